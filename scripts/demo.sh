@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares the demo program folder demo/ and runs the program on it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+folder="$PWD/demo"
+scripts/make-demo-folder.sh "$folder"
+label=build/src/tools/zelkon-label
+echo "== Printer models"
+"$label" --folder "$folder" models | cut -f1,2,3,9
+echo "== Label format of the current model"
+"$label" --folder "$folder" format | head -n 12
+echo "   ..."
+for model in CX200 OS214 TTP243E; do
+  echo "== Job for $model (bytes shown with escapes)"
+  "$label" --folder "$folder" job --model "$model" --item "$folder/Demo Item.ini" | od -c | head -n 12
+done

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zelkon {
+
+// A failure that ends the current user action; what() is the exact text shown to the user.
+class UserError : public std::runtime_error {
+public:
+    explicit UserError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Text that had to be a whole number and is not; the message names the text.
+class InvalidInteger : public UserError {
+public:
+    explicit InvalidInteger(const std::string& text);
+};
+
+// A file that could not be written; `systemError` is the errno of the step that failed.
+class FileWriteError : public UserError {
+public:
+    FileWriteError(const std::string& message, int systemError)
+        : UserError(message), systemError_(systemError) {}
+    int SystemError() const { return systemError_; }
+
+private:
+    int systemError_;
+};
+
+// A quiet stop: the action ends without a message, and a loop that fired it stops as well.
+// Deliberately not a UserError, so that a handler for shown errors does not swallow it.
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
+
+} // namespace zelkon

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelkon {
+
+// Files copied from Windows may differ in letter case from the names the program uses.
+// Returns the path of an existing file or folder that matches `path` exactly or, component by
+// component, without regard to case; where nothing matches, the rest of `path` is kept as given
+// (so a new file gets the exact name).
+std::string ResolvePath(const std::string& path);
+
+bool PathExists(const std::string& path);
+
+// Whole file as bytes, or nothing when it cannot be opened. The path is resolved first.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Replaces the file's content so that a crash never leaves it half-written: a temporary file
+// in the same folder is written, flushed to disk and renamed over the original, which keeps its
+// permissions. Throws UserError "Unable to write to <path>" when any step fails; the original
+// is then untouched and the temporary file removed.
+void AtomicWriteFile(const std::string& path, std::string_view bytes);
+
+// Creates the folder and its parents. Returns false when that is not possible.
+bool MakeFolders(const std::string& path);
+
+// The folder holding the program's files, without a trailing separator ("/" gives ""):
+// `option` when not empty, else $ZELKON_BARCODE_FOLDER when set and not empty, else the folder
+// of the running executable.
+std::string ProgramFolder(const std::string& option = {});
+
+// "\" in a path read from settings turned into "/".
+std::string SettingsPathToNative(std::string_view path);
+
+} // namespace zelkon

@@ -1,0 +1,181 @@
+#include "config/IniFile.h"
+
+#include "common/Files.h"
+#include "common/Text.h"
+
+#include <optional>
+
+namespace zelkon {
+
+namespace {
+
+// One line of the file as it lies in the byte string: [begin, end) without its line break,
+// `next` the start of the following line.
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t next;
+};
+
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t lf = text.find('\n', pos);
+        std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        std::size_t end = lf == std::string::npos ? text.size() : lf;
+        if (end > pos && text[end - 1] == '\r')
+            --end;
+        lines.push_back({pos, end, next});
+        pos = next;
+    }
+    return lines;
+}
+
+// The section name when the line is a section header.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = TrimView(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    line.remove_prefix(1);
+    std::size_t close = line.find(']');
+    if (close != std::string_view::npos)
+        line = line.substr(0, close);
+    return TrimView(line);
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view rawValue;
+};
+
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{TrimView(line.substr(0, eq)), line.substr(eq + 1)};
+}
+
+// Where a key lives in the text: the line of the key (if any) and where the section is.
+struct Location {
+    bool sectionFound = false;
+    std::optional<Line> keyLine;
+    std::string_view storedKey;
+    std::size_t sectionEnd = 0; // just after the last non-blank line of the section
+};
+
+Location Find(const std::string& text, std::string_view section, std::string_view key) {
+    Location loc;
+    const std::string_view wantedSection = TrimView(section);
+    const std::string_view wantedKey = TrimView(key);
+    bool inSection = false;
+    for (const Line& line : SplitLines(text)) {
+        std::string_view content(text.data() + line.begin, line.end - line.begin);
+        if (auto name = SectionName(content)) {
+            if (loc.sectionFound && inSection)
+                break; // the first matching section is the one used
+            inSection = EqualsNoCase(*name, wantedSection);
+            if (inSection) {
+                loc.sectionFound = true;
+                loc.sectionEnd = line.next;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!TrimView(content).empty())
+            loc.sectionEnd = line.next;
+        if (loc.keyLine)
+            continue;
+        if (auto kl = ParseKeyLine(content); kl && EqualsNoCase(kl->key, wantedKey)) {
+            loc.keyLine = line;
+            loc.storedKey = kl->key;
+        }
+    }
+    return loc;
+}
+
+std::optional<std::string> RawValue(const std::string& text, std::string_view section,
+                                    std::string_view key) {
+    Location loc = Find(text, section, key);
+    if (!loc.keyLine)
+        return std::nullopt;
+    std::string_view content(text.data() + loc.keyLine->begin, loc.keyLine->end - loc.keyLine->begin);
+    return std::string(ParseKeyLine(content)->rawValue);
+}
+
+} // namespace
+
+std::string CleanIniValue(std::string_view raw) {
+    std::string_view value = TrimView(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > IniFile::MaxValueLength)
+        value = value.substr(0, IniFile::MaxValueLength);
+    return std::string(value);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    auto text = ReadFileBytes(path_);
+    if (!text)
+        return std::string(defaultValue);
+    auto raw = RawValue(*text, section, key);
+    return raw ? CleanIniValue(*raw) : std::string(defaultValue);
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    auto text = ReadFileBytes(path_);
+    return text && RawValue(*text, section, key).has_value();
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    int value = 0;
+    return TryToInt(ReadString(section, key, ""), value) ? value : defaultValue;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+int IniFile::ReadStrictInteger(std::string_view section, std::string_view key,
+                               std::string_view defaultValue) const {
+    return StrictToInt(ReadString(section, key, defaultValue));
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    std::string text = ReadFileBytes(path_).value_or(std::string());
+    Location loc = Find(text, section, key);
+    const std::string_view crlf = "\r\n";
+    if (loc.keyLine) {
+        std::string line = std::string(loc.storedKey) + "=" + std::string(value);
+        // The key's line is rewritten and ends in CR LF (a last line without a break stays so).
+        if (loc.keyLine->next > loc.keyLine->end)
+            line += crlf;
+        text.replace(loc.keyLine->begin, loc.keyLine->next - loc.keyLine->begin, line);
+    } else {
+        std::string line = std::string(TrimView(key)) + "=" + std::string(value) + std::string(crlf);
+        if (loc.sectionFound) {
+            std::size_t at = loc.sectionEnd;
+            if (at > 0 && text[at - 1] != '\n') {
+                line.insert(0, crlf);
+            }
+            text.insert(at, line);
+        } else {
+            if (!text.empty() && text.back() != '\n')
+                text += crlf;
+            text += "[" + std::string(TrimView(section)) + "]" + std::string(crlf) + line;
+        }
+    }
+    AtomicWriteFile(path_, text);
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+} // namespace zelkon

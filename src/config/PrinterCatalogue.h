@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zelkon {
+
+enum class PrinterDialect {
+    Sato,
+    Ring,
+    ArgoxR,
+    Tec,
+    Monarch9800,
+    Bixolon,
+    ArgoxOS,
+    Meto,
+    Tsc,
+    EasyCoder,
+    ShelfTag,
+};
+
+std::string_view DialectName(PrinterDialect dialect);
+
+// One constant row of the model catalogue. An empty text is an absent value.
+struct PrinterModel {
+    int index;
+    std::string_view code;
+    std::string_view selectorName;
+    std::string_view listName;
+    std::string_view printTitle;
+    std::string_view setupTitle;
+    std::string_view editorClass;
+    std::string_view editorTitle;
+    PrinterDialect dialect;
+};
+
+inline constexpr int PrinterModelCount = 22;
+
+const std::array<PrinterModel, PrinterModelCount>& PrinterModels();
+
+// Exact comparison: callers upper-case the code as they read it.
+const PrinterModel* FindModelByCode(std::string_view code);
+// -1 and any index outside 0..21 give nothing.
+const PrinterModel* FindModelByIndex(int index);
+std::optional<PrinterDialect> DialectOfCode(std::string_view code);
+
+} // namespace zelkon

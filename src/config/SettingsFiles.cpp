@@ -1,0 +1,89 @@
+#include "config/SettingsFiles.h"
+
+#include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace zelkon {
+
+std::string SetupIniPath(const std::string& folder) { return folder + "/Setup.ini"; }
+std::string RegisterIniPath(const std::string& folder) { return folder + "/Register.ini"; }
+std::string ReportIniPath(const std::string& folder) { return folder + "/Report.ini"; }
+
+std::string FormatSetPath(const std::string& folder, int index) {
+    if (index == 0)
+        return folder + "/Barcode.Ini";
+    return folder + "/Barcode " + std::to_string(index) + ".ini";
+}
+
+int StartFormatSetIndex(const std::string& folder) {
+    const int count = StrictToInt(ReportIniAccess(folder, "BARCODE", "REPORT_COUNT", "RC"));
+    const int index = StrictToInt(ReportIniAccess(folder, "BARCODE", "DEFAULT_REPORT", "RC"));
+    return index >= 0 && index <= count ? index : 0;
+}
+
+AppSettings LoadAppSettings(const std::string& programFolder) {
+    AppSettings s;
+    s.ProgramFolder = programFolder;
+    const IniFile setup(SetupIniPath(programFolder));
+    const IniFile reg(RegisterIniPath(programFolder));
+    s.DefaultStore = reg.ReadString("STORE", "DEFAULT_STORE", "");
+    s.PosAmountPicture = setup.ReadString("GENERAL", "AMT_PICTURE", "");
+    s.PosQtyPicture = setup.ReadString("GENERAL", "QTY_PICTURE", "");
+    s.PluPricePrice = setup.ReadString("POS", "PLUPRICE_PRICE", "");
+    s.DefaultMatch = ToUpperAscii(setup.ReadString("GENERAL", "DEFAULT_TRIMING_SEARCH_RECORD", "B"));
+    s.CurrentFormatSet = IniFile(FormatSetPath(programFolder, StartFormatSetIndex(programFolder)));
+    s.AmountPicture = s.CurrentFormatSet.ReadString("GENERAL", "AMT_PICTURE", "#,###,##0");
+    s.CurrentModel = ToUpperAscii(s.CurrentFormatSet.ReadString("GENERAL", "MODEL", ""));
+    return s;
+}
+
+std::string ReportIniAccess(const std::string& folder, const std::string& section, const std::string& key,
+                            const std::string& mode, const std::string& value) {
+    const std::string path = ReportIniPath(folder);
+    if (!PathExists(ResolvePath(path))) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f)
+            throw UserError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+        std::fclose(f);
+    }
+    IniFile ini(path);
+    if (mode == "R")
+        return ini.ReadString(section, key, "");
+    if (mode == "RC")
+        return ini.ReadString(section, key, "0");
+    if (mode == "W")
+        ini.WriteString(section, key, value);
+    return {};
+}
+
+bool CopyDefaultReport(const std::string& source, const std::string& target, UserMessages& messages) {
+    const std::string from = ResolvePath(source);
+    if (!PathExists(from)) {
+        messages.ShowError("Default Report Not Exists !\r\nNo additional report to be create.\r\n" + source);
+        return false;
+    }
+    if (PathExists(ResolvePath(target))) {
+        messages.ShowInformation("Report Exists ! \r\nThe existing report will be use.\r\n" + target);
+        return true;
+    }
+    auto bytes = ReadFileBytes(from);
+    if (!bytes) {
+        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(errno));
+        return false;
+    }
+    try {
+        AtomicWriteFile(target, *bytes);
+    } catch (const FileWriteError& e) {
+        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(e.SystemError()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace zelkon

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "config/IniFile.h"
+
+#include <string>
+
+namespace zelkon {
+
+class UserMessages;
+
+// File names inside the program folder (held without a trailing separator).
+std::string SetupIniPath(const std::string& folder);
+std::string RegisterIniPath(const std::string& folder);
+std::string ReportIniPath(const std::string& folder);
+// Index 0 is the default set "Barcode.Ini"; index n the named set "Barcode n.ini".
+std::string FormatSetPath(const std::string& folder, int index);
+
+// The index of the set chosen at start: DEFAULT_REPORT of the BARCODE registry in Report.ini.
+// An index outside 0..REPORT_COUNT gives the default set. Throws InvalidInteger when either
+// value is not a whole number.
+int StartFormatSetIndex(const std::string& folder);
+
+// The process-wide settings, filled once at start.
+struct AppSettings {
+    std::string ProgramFolder;
+    std::string DefaultStore;
+    std::string PosAmountPicture;
+    std::string PosQtyPicture;
+    std::string PluPricePrice;
+    std::string DefaultMatch = "B";
+    IniFile CurrentFormatSet{""};
+    std::string AmountPicture = "#,###,##0";
+    std::string CurrentModel;
+};
+
+// Fills the settings in the order the program does at start: Register.ini, Setup.ini, the current
+// format set from Report.ini, then its GENERAL values. Missing files give the defaults.
+AppSettings LoadAppSettings(const std::string& programFolder);
+
+// Registry of named variants in Report.ini. Mode "R" reads (absent: ""), "RC" reads (absent: "0"),
+// "W" writes `value` and returns "", any other mode does nothing. A missing Report.ini is first
+// created empty; failing that throws the system's file error.
+std::string ReportIniAccess(const std::string& folder, const std::string& section, const std::string& key,
+                            const std::string& mode, const std::string& value = {});
+
+// Makes the file of a new named variant from the default file. Missing source: error message,
+// false. Existing target: information message, true (the file is used as it is). A copy that
+// fails: error message naming the target and the reason, false. The copy is written atomically.
+bool CopyDefaultReport(const std::string& source, const std::string& target, UserMessages& messages);
+
+} // namespace zelkon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Currency.h"
+
+#include <string>
+#include <string_view>
+
+namespace zelkon {
+
+// The amount formatted with a number picture ("#" optional digit, "0" forced digit, "," thousands
+// separator, "." decimal point; other characters are copied around the number), rounded half
+// away from zero to the picture's decimals, then stripped of blanks and control characters at
+// both ends. A negative amount is "-" followed by the formatted magnitude. An empty picture
+// gives the plain decimal form ("1234.5").
+std::string AmountText(Currency amount, std::string_view picture);
+
+// True when the text is a floating-point number: blanks, an optional sign, digits with at most one
+// decimal point (at least one digit or the point), an optional exponent, blanks. Never throws.
+bool IsNumeric(std::string_view text);
+
+// The field with the given index (from 0) of the text split at the delimiter and at line breaks;
+// "" when there are fewer fields.
+std::string ExtractField(std::string_view text, std::string_view delimiter, int index);
+
+// The label count written by the dialects that divide by the columns: the quantity divided by 2
+// when `columns` is exactly "2" (by 1 otherwise), rounded up.
+int LabelCount(int quantity, std::string_view columns);
+
+} // namespace zelkon

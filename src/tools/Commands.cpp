@@ -1,0 +1,164 @@
+#include "tools/Commands.h"
+
+#include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Text.h"
+#include "config/PrinterCatalogue.h"
+#include "config/SettingsFiles.h"
+#include "engine/PrintAction.h"
+#include "formats/LabelFormat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+namespace zelkon::tool {
+
+std::string Escaped(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 || b > 126 || b == '\\') {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string TakeOption(std::vector<std::string>& args, const std::string& name) {
+    auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end())
+        return {};
+    if (it + 1 == args.end())
+        throw UsageError{"option " + name + " needs a value"};
+    std::string value = *(it + 1);
+    args.erase(it, it + 2);
+    return value;
+}
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
+    auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end())
+        return false;
+    args.erase(it);
+    return true;
+}
+
+void RequireNoMoreArgs(const std::vector<std::string>& args) {
+    if (!args.empty())
+        throw UsageError{"unknown option: " + args.front()};
+}
+
+int Models(CommandContext& ctx) {
+    RequireNoMoreArgs(ctx.args);
+    for (const PrinterModel& m : PrinterModels()) {
+        ctx.out << m.index << '\t' << m.code << '\t' << m.selectorName << '\t' << m.listName << '\t'
+                << m.printTitle << '\t' << m.setupTitle << '\t' << m.editorClass << '\t' << m.editorTitle
+                << '\t' << DialectName(m.dialect) << '\n';
+    }
+    return 0;
+}
+
+int Format(CommandContext& ctx) {
+    std::string model = TakeOption(ctx.args, "--model");
+    RequireNoMoreArgs(ctx.args);
+    AppSettings settings = LoadAppSettings(ctx.folder);
+    if (model.empty())
+        model = settings.CurrentModel;
+    LabelFormat format;
+    LoadedKeys loaded;
+    CheckFmt(settings.CurrentFormatSet, ToUpperAscii(model), format, &loaded);
+    for (const auto& [key, value] : loaded)
+        ctx.out << key << '=' << Escaped(value) << '\n';
+    return 0;
+}
+
+} // namespace zelkon::tool
+
+namespace zelkon::tool {
+
+namespace {
+
+Currency AmountOption(const IniFile& file, const char* key) {
+    const std::string text = file.ReadString("LABEL", key, "0");
+    auto amount = ParseCurrency(text.empty() ? "0" : text);
+    if (!amount)
+        throw UserError(std::string("'") + text + "' is not a valid amount for " + key);
+    return *amount;
+}
+
+LabelItem ReadItemFile(const std::string& path) {
+    if (!PathExists(ResolvePath(path)))
+        throw UserError("Item file not found: " + path);
+    const IniFile file(path);
+    auto text = [&file](const char* key) { return file.ReadString("LABEL", key, ""); };
+    LabelItem item;
+    item.pluCode = text("pluCode");
+    item.company = text("company");
+    item.pluText = text("pluText");
+    item.barcodeText = text("barcodeText");
+    item.aluText = text("aluText");
+    item.serialNumber = text("serialNumber");
+    item.description = text("description");
+    item.description2 = text("description2");
+    item.otherDescription = text("otherDescription");
+    item.shortDescription = text("shortDescription");
+    item.scanCode = text("scanCode");
+    item.unitPrice = AmountOption(file, "unitPrice");
+    item.department = text("department");
+    item.unitOfMeasure = text("unitOfMeasure");
+    item.expiryDate = text("expiryDate");
+    item.category = text("category");
+    item.group = text("group");
+    item.brand = text("brand");
+    item.attribute = text("attribute");
+    item.size = text("size");
+    item.documentDate = text("documentDate");
+    item.supplier = text("supplier");
+    const std::string quantity = text("quantity");
+    int value = 0;
+    if (quantity.empty())
+        value = 0;
+    else if (!TryToInt(quantity, value) || value < 1 || value > 9999)
+        throw UserError("'" + quantity + "' is not a valid quantity: a whole number from 1 to 9999 is needed");
+    item.quantity = value;
+    item.quantityText = std::to_string(value);
+    const std::string scale = text("scaleMode");
+    if (scale != "" && scale != "0" && scale != "1")
+        throw UserError("'" + scale + "' is not a valid scaleMode: 1 or 0 is needed");
+    item.scaleMode = scale == "1";
+    item.weight = text("weight");
+    item.weightUnitPrice = AmountOption(file, "weightUnitPrice");
+    item.netPrice = AmountOption(file, "netPrice");
+    return item;
+}
+
+} // namespace
+
+int Job(CommandContext& ctx) {
+    std::string model = TakeOption(ctx.args, "--model");
+    const std::string itemFile = TakeOption(ctx.args, "--item");
+    RequireNoMoreArgs(ctx.args);
+    if (itemFile.empty())
+        throw UsageError{"job needs --item FILE"};
+    LabelItem item = ReadItemFile(itemFile);
+
+    const AppSettings settings = LoadAppSettings(ctx.folder);
+    model = model.empty() ? settings.CurrentModel : ToUpperAscii(model);
+    LabelFormat format;
+    CheckFmt(settings.CurrentFormatSet, model, format);
+    PrintOptions options;
+    options.model = model;
+    options.amountPicture = settings.AmountPicture;
+    options.singleRowForTwoColumns =
+        settings.CurrentFormatSet.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
+    RunPrintAction(item, format, options, [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+    return 0;
+}
+
+} // namespace zelkon::tool

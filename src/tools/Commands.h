@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zelkon::tool {
+
+// A wrong command line; main writes the usage text and ends with status 2.
+struct UsageError {
+    std::string message;
+};
+
+// What a command gets: the program folder and its own arguments (options and values).
+struct CommandContext {
+    std::string folder;
+    std::vector<std::string> args;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Each returns the process exit status.
+int Models(CommandContext& ctx);
+int Format(CommandContext& ctx);
+int Job(CommandContext& ctx);
+
+// Writes bytes below 32 or above 126, and the backslash, as \xNN.
+std::string Escaped(const std::string& bytes);
+
+// The value of option `name` in args (removed from args), or "" when absent.
+// Throws UsageError when the option has no value.
+std::string TakeOption(std::vector<std::string>& args, const std::string& name);
+bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+void RequireNoMoreArgs(const std::vector<std::string>& args);
+
+} // namespace zelkon::tool

@@ -1,0 +1,49 @@
+// zelkon-label: the label rules without a screen.
+#include "common/Errors.h"
+#include "common/Files.h"
+#include "tools/Commands.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+const char* const kUsage = R"(usage: zelkon-label [--folder DIR] COMMAND [options]
+
+commands:
+  models                        the printer model catalogue, one tab-separated line per model
+  format [--model CODE]         the label format as the print screen loads it
+  job [--model CODE] --item FILE [--send]
+                                the job of one print action (to standard output, or delivered)
+
+The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace zelkon::tool;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::map<std::string, int (*)(CommandContext&)> commands{
+        {"models", &Models},
+        {"format", &Format},
+        {"job", &Job},
+    };
+    try {
+        std::string folderOption = TakeOption(args, "--folder");
+        if (args.empty() || !commands.contains(args.front()))
+            throw UsageError{args.empty() ? "no command given" : "unknown command: " + args.front()};
+        auto command = commands.at(args.front());
+        args.erase(args.begin());
+        CommandContext ctx{zelkon::ProgramFolder(folderOption), args, std::cout, std::cerr};
+        return command(ctx);
+    } catch (const UsageError& e) {
+        std::cerr << "zelkon-label: " << e.message << "\n\n" << kUsage;
+        return 2;
+    } catch (const zelkon::SilentAbort&) {
+        return 3;
+    } catch (const zelkon::UserError& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}
