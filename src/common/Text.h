@@ -9,6 +9,9 @@ namespace zelkon {
 std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
 
+// Only spaces and tabs removed from both ends (control characters are part of printer templates).
+std::string_view TrimBlanks(std::string_view text);
+
 // ASCII letters only: bytes above 127 are Windows-1252 text and keep their value.
 std::string ToUpperAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);

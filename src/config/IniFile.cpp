@@ -34,14 +34,14 @@ std::vector<Line> SplitLines(const std::string& text) {
 
 // The section name when the line is a section header.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = TrimView(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
     std::size_t close = line.find(']');
     if (close != std::string_view::npos)
         line = line.substr(0, close);
-    return TrimView(line);
+    return TrimBlanks(line);
 }
 
 struct KeyLine {
@@ -53,7 +53,7 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos)
         return std::nullopt;
-    return KeyLine{TrimView(line.substr(0, eq)), line.substr(eq + 1)};
+    return KeyLine{TrimBlanks(line.substr(0, eq)), line.substr(eq + 1)};
 }
 
 // Where a key lives in the text: the line of the key (if any) and where the section is.
@@ -66,8 +66,8 @@ struct Location {
 
 Location Find(const std::string& text, std::string_view section, std::string_view key) {
     Location loc;
-    const std::string_view wantedSection = TrimView(section);
-    const std::string_view wantedKey = TrimView(key);
+    const std::string_view wantedSection = TrimBlanks(section);
+    const std::string_view wantedKey = TrimBlanks(key);
     bool inSection = false;
     for (const Line& line : SplitLines(text)) {
         std::string_view content(text.data() + line.begin, line.end - line.begin);
@@ -83,7 +83,7 @@ Location Find(const std::string& text, std::string_view section, std::string_vie
         }
         if (!inSection)
             continue;
-        if (!TrimView(content).empty())
+        if (!TrimBlanks(content).empty())
             loc.sectionEnd = line.next;
         if (loc.keyLine)
             continue;
@@ -107,7 +107,7 @@ std::optional<std::string> RawValue(const std::string& text, std::string_view se
 } // namespace
 
 std::string CleanIniValue(std::string_view raw) {
-    std::string_view value = TrimView(raw);
+    std::string_view value = TrimBlanks(raw);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     if (value.size() > IniFile::MaxValueLength)
@@ -154,7 +154,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
             line += crlf;
         text.replace(loc.keyLine->begin, loc.keyLine->next - loc.keyLine->begin, line);
     } else {
-        std::string line = std::string(TrimView(key)) + "=" + std::string(value) + std::string(crlf);
+        std::string line = std::string(TrimBlanks(key)) + "=" + std::string(value) + std::string(crlf);
         if (loc.sectionFound) {
             std::size_t at = loc.sectionEnd;
             if (at > 0 && text[at - 1] != '\n') {
@@ -164,7 +164,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         } else {
             if (!text.empty() && text.back() != '\n')
                 text += crlf;
-            text += "[" + std::string(TrimView(section)) + "]" + std::string(crlf) + line;
+            text += "[" + std::string(TrimBlanks(section)) + "]" + std::string(crlf) + line;
         }
     }
     AtomicWriteFile(path_, text);

@@ -1,0 +1,132 @@
+#include "common/Errors.h"
+#include "config/SettingsFiles.h"
+#include "support/MessageRecorder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zelkon {
+namespace {
+
+using testing::MessageRecorder;
+using testing::TempFolder;
+
+TEST(AppSettingsTest, DefaultsWhenNoFileExists) {
+    TempFolder dir;
+    AppSettings s = LoadAppSettings(dir.Path());
+    EXPECT_EQ(s.ProgramFolder, dir.Path());
+    EXPECT_EQ(s.DefaultStore, "");
+    EXPECT_EQ(s.PosAmountPicture, "");
+    EXPECT_EQ(s.PosQtyPicture, "");
+    EXPECT_EQ(s.PluPricePrice, "");
+    EXPECT_EQ(s.DefaultMatch, "B");
+    EXPECT_EQ(s.CurrentFormatSet.Path(), dir.File("Barcode.Ini"));
+    EXPECT_EQ(s.AmountPicture, "#,###,##0");
+    EXPECT_EQ(s.CurrentModel, "");
+    // Choosing the format set created an empty Report.ini.
+    EXPECT_EQ(dir.Read("Report.ini"), "");
+}
+
+TEST(AppSettingsTest, ValuesFromTheSuiteAndTheCurrentFormatSet) {
+    TempFolder dir;
+    dir.Write("Setup.ini", "[GENERAL]\r\nAMT_PICTURE=#,##0.00\r\nQTY_PICTURE=#,##0\r\n"
+                           "DEFAULT_TRIMING_SEARCH_RECORD=p\r\n[POS]\r\nPLUPRICE_PRICE=5\r\n");
+    dir.Write("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n");
+    dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=2\r\nDEFAULT_REPORT=2\r\n");
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    dir.Write("Barcode 2.ini", "[GENERAL]\r\nMODEL=r0000\r\nAMT_PICTURE=0.00\r\n");
+    AppSettings s = LoadAppSettings(dir.Path());
+    EXPECT_EQ(s.DefaultStore, "HQ");
+    EXPECT_EQ(s.PosAmountPicture, "#,##0.00");
+    EXPECT_EQ(s.PosQtyPicture, "#,##0");
+    EXPECT_EQ(s.PluPricePrice, "5");
+    EXPECT_EQ(s.DefaultMatch, "P");
+    EXPECT_EQ(s.CurrentFormatSet.Path(), dir.File("Barcode 2.ini"));
+    EXPECT_EQ(s.CurrentModel, "R0000");
+    EXPECT_EQ(s.AmountPicture, "0.00");
+}
+
+TEST(AppSettingsTest, StartSetOutsideTheListFallsBackToTheDefaultSet) {
+    TempFolder dir;
+    dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=1\r\nDEFAULT_REPORT=5\r\n");
+    EXPECT_EQ(LoadAppSettings(dir.Path()).CurrentFormatSet.Path(), dir.File("Barcode.Ini"));
+}
+
+TEST(AppSettingsTest, StartSetThatIsNotANumberIsAnInvalidInteger) {
+    TempFolder dir;
+    dir.Write("Report.ini", "[BARCODE]\r\nDEFAULT_REPORT=two\r\n");
+    EXPECT_THROW(LoadAppSettings(dir.Path()), InvalidInteger);
+}
+
+TEST(ReportIniAccessTest, Modes) {
+    TempFolder dir;
+    const std::string f = dir.Path();
+    EXPECT_EQ(ReportIniAccess(f, "BARCODE", "REPORT_COUNT", "RC"), "0");
+    EXPECT_EQ(ReportIniAccess(f, "BARCODE", "1", "R"), "");
+    ReportIniAccess(f, "BARCODE", "1", "W", "Shelf A");
+    EXPECT_EQ(ReportIniAccess(f, "barcode", "1", "R"), "Shelf A");
+    EXPECT_EQ(ReportIniAccess(f, "BARCODE", "1", "RC"), "Shelf A");
+    EXPECT_EQ(ReportIniAccess(f, "BARCODE", "1", "X", "other"), "");
+    EXPECT_EQ(dir.Read("Report.ini"), "[BARCODE]\r\n1=Shelf A\r\n");
+}
+
+TEST(ReportIniAccessTest, UnknownModeStillCreatesTheFile) {
+    TempFolder dir;
+    ReportIniAccess(dir.Path(), "BARCODE", "1", "?");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Report.ini")));
+    EXPECT_EQ(dir.Read("Report.ini"), "");
+}
+
+TEST(ReportIniAccessTest, FolderThatCannotHoldTheFileIsAnError) {
+    TempFolder dir;
+    dir.Write("file", "x");
+    EXPECT_THROW(ReportIniAccess(dir.File("file"), "BARCODE", "1", "R"), UserError);
+}
+
+TEST(CopyDefaultReportTest, CopiesTheDefaultFile) {
+    TempFolder dir;
+    MessageRecorder messages;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    EXPECT_TRUE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
+    EXPECT_EQ(dir.Read("Barcode 1.ini"), "[GENERAL]\r\nMODEL=CX200\r\n");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(CopyDefaultReportTest, MissingSourceIsReportedAndNothingCopied) {
+    TempFolder dir;
+    MessageRecorder messages;
+    EXPECT_FALSE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              (MessageRecorder::Message{"error", "Default Report Not Exists !\r\nNo additional report to be create.\r\n" +
+                                                     dir.File("Barcode.Ini")}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode 1.ini")));
+}
+
+TEST(CopyDefaultReportTest, ExistingTargetIsUsedAsItIs) {
+    TempFolder dir;
+    MessageRecorder messages;
+    dir.Write("Barcode.Ini", "new");
+    dir.Write("Barcode 1.ini", "old");
+    EXPECT_TRUE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
+    EXPECT_EQ(dir.Read("Barcode 1.ini"), "old");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], (MessageRecorder::Message{"information", "Report Exists ! \r\nThe existing report will be use.\r\n" +
+                                                                         dir.File("Barcode 1.ini")}));
+}
+
+TEST(CopyDefaultReportTest, FailedCopyIsAnErrorNotASuccess) {
+    TempFolder dir;
+    MessageRecorder messages;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\n");
+    const std::string target = dir.File("missing-folder/Barcode 1.ini");
+    EXPECT_FALSE(CopyDefaultReport(dir.File("Barcode.Ini"), target, messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "error");
+    EXPECT_EQ(messages.shown[0].text, "Unable to copy to " + target + "\r\nNo such file or directory");
+}
+
+} // namespace
+} // namespace zelkon
