@@ -104,8 +104,9 @@ public:
     Reader(const IniFile& ini, std::string_view section, LoadedKeys* loaded)
         : ini_(ini), section_(section), loaded_(loaded) {}
 
-    std::string Text(std::string_view key, std::string_view defaultValue = "") {
-        std::string value = ini_.ReadString(section_, key, defaultValue);
+    // The value as read, after `prefix`.
+    std::string Text(std::string_view key, const std::string& prefix = {}) {
+        std::string value = prefix + ini_.ReadString(section_, key, "");
         Record(key, value);
         return value;
     }
@@ -193,26 +194,26 @@ void LoadLabelFormat(const IniFile& formatSet, std::string_view model, bool esca
                     format.flags[i] = r.Flag(key);
                     handled = true;
                 } else if (key == k.column1 || key == k.column2) {
-                    format.templates[key == k.column1 ? 0 : 1][i] = prefix + r.Text(key);
+                    format.templates[key == k.column1 ? 0 : 1][i] = r.Text(key, prefix);
                     handled = true;
                 }
             }
             for (std::size_t column = 0; column < 2 && !handled; ++column)
                 for (std::size_t which = 0; which < kDiscountSuffixes.size() && !handled; ++which)
                     if (key == std::string(column == 0 ? "1_" : "2_") + std::string(kDiscountSuffixes[which])) {
-                        *DiscountSlot(format, column, which) = prefix + r.Text(key);
+                        *DiscountSlot(format, column, which) = r.Text(key, prefix);
                         handled = true;
                     }
             if (handled)
                 continue;
             if (key == "START_PRINT")
-                format.startPrint = prefix + r.Text(key);
+                format.startPrint = r.Text(key, prefix);
             else if (key == "QUANTITY")
-                format.quantity = prefix + r.Text(key);
+                format.quantity = r.Text(key, prefix);
             else if (key == "MID_PRINT")
                 format.midPrint = r.Text(key);
             else if (key == "END_PRINT")
-                format.endPrint = prefix + r.Text(key);
+                format.endPrint = r.Text(key, prefix);
             else if (key == "NO_COLUMN")
                 format.columns = r.Text(key);
             else if (key == "WITH_SCALE")
