@@ -1,0 +1,108 @@
+#include "engine/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace zelkon {
+namespace {
+
+Currency Amount(const char* text) { return *ParseCurrency(text); }
+
+TEST(AmountTextTest, NumberPictures) {
+    struct Case {
+        const char* picture;
+        const char* amount;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"#,###,##0.00", "1234.5", "1,234.50"},
+        {"#,###,##0", "1234567", "1,234,567"},
+        {"#,###,##0", "0", "0"},
+        {"#,###,##0", "999.5", "1,000"},      // half rounds away from zero
+        {"#,###,##0", "2.5", "3"},
+        {"0.00", "5.4", "5.40"},
+        {"0.00", "0.005", "0.01"},
+        {"0.00", "0.0049", "0.00"},
+        {"0.000000", "1.5", "1.500000"},     // more decimals than the amount holds
+        {"0.0#", "1.25", "1.25"},
+        {"0.0#", "1.5", "1.5"},
+        {"#.##", "0.5", ".5"},               // no forced integer digit
+        {"#,##0.00", "1000000.1", "1,000,000.10"},
+        {"RM #,##0.00", "12.9", "RM 12.90"}, // literal text stays in front
+        {" 0.00 ", "3", "3.00"},             // blanks around the result are stripped
+        {"#,##0.00;(#,##0.00)", "7", "7.00"}, // only the first section is used
+        {"", "1234.5", "1234.5"},            // no picture: plain decimal form
+        {"", "3", "3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AmountText(Amount(c.amount), c.picture), c.expected) << c.picture << " of " << c.amount;
+}
+
+TEST(AmountTextTest, NegativeAmountIsMinusAndTheMagnitude) {
+    EXPECT_EQ(AmountText(Amount("-1234.5"), "#,##0.00"), "-1,234.50");
+    EXPECT_EQ(AmountText(Amount("-2.5"), "0"), "-3");
+    EXPECT_EQ(AmountText(Amount("-0.001"), "0.00"), "0.00"); // nothing left to be negative
+    EXPECT_EQ(AmountText(Amount("-0.25"), ""), "-0.25");
+}
+
+TEST(CurrencyTest, ParsingRoundsTheFifthDecimalHalfToEven) {
+    EXPECT_EQ(Amount("1.2345").units, 12345);
+    EXPECT_EQ(Amount("0.00005").units, 0);
+    EXPECT_EQ(Amount("0.00015").units, 2);
+    EXPECT_EQ(Amount("0.000051").units, 1);
+    EXPECT_EQ(Amount("-5.4").units, -54000);
+    EXPECT_EQ(Amount("12").units, 120000);
+    for (const char* bad : {"", "-", "1,5", "1.2.3", "abc", "1e3", " 1"})
+        EXPECT_FALSE(ParseCurrency(bad).has_value()) << bad;
+    EXPECT_EQ(Currency::FromDouble(5.4).units, 54000);
+}
+
+TEST(IsNumericTest, FloatingPointText) {
+    for (const char* yes : {"123", "9556001002347", " 12 ", "-1.5", "+7", "1.", ".5", ".", "1e5", "2.5E-3", "0012"})
+        EXPECT_TRUE(IsNumeric(yes)) << '"' << yes << '"';
+    for (const char* no : {"", " ", "ABC-123", "12a", "1.2.3", "+", "-", "1e", "1e+", "e5", "1 2", "1,5", "\t1"})
+        EXPECT_FALSE(IsNumeric(no)) << '"' << no << '"';
+}
+
+TEST(ExtractFieldTest, SplitsAtTheDelimiterAndAtLineBreaks) {
+    struct Case {
+        const char* text;
+        const char* delimiter;
+        int index;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a b c", " ", 1, "b"},
+        {"a b c d", " ", 3, "d"},
+        {"a  b", " ", 1, ""},       // two delimiters in a row: an empty field
+        {"a  b", " ", 2, "b"},
+        {"a b", " ", 2, ""},        // fewer fields
+        {"", ",", 0, ""},           // empty text has no fields
+        {"a,", ",", 1, ""},         // a final break does not start another field
+        {"a\r\nb,c", ",", 1, "b"},  // breaks already in the text separate fields too
+        {"a\rb\nc", ",", 2, "c"},
+        {"4,8,OFF", ",", 2, "OFF"},
+        {"x", "", 0, "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExtractField(c.text, c.delimiter, c.index), c.expected) << c.text << " #" << c.index;
+}
+
+TEST(LabelCountTest, QuantityPerRowRoundedUp) {
+    struct Case {
+        int quantity;
+        const char* columns;
+        int expected;
+    };
+    const Case cases[] = {
+        {5, "2", 3}, {4, "2", 2}, {3, "2", 2}, {1, "2", 1}, {7, "2", 4},
+        {5, "3", 5}, {5, "1", 5}, {5, "", 5}, {5, "02", 5},
+        {500, "1", 500},   // the old formula gave 501
+        {2000, "2", 1000}, // and 1,001 here
+        {9999, "2", 5000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelCount(c.quantity, c.columns), c.expected) << c.quantity << " on \"" << c.columns << '"';
+}
+
+} // namespace
+} // namespace zelkon
