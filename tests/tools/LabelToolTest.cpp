@@ -1,0 +1,155 @@
+// zelkon-label run as a separate process, as scripts and shop staff run it.
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <sstream>
+
+namespace zelkon {
+namespace {
+
+using testing::TempFolder;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+ToolRun Tool(const TempFolder& dir, const std::vector<std::string>& args) {
+    std::string command = "env -u ZELKON_BARCODE_FOLDER " + Quote(ZELKON_LABEL_TOOL);
+    for (const std::string& a : args)
+        command += " " + Quote(a);
+    command += " >" + Quote(dir.File(".out")) + " 2>" + Quote(dir.File(".err"));
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read(".out"), dir.Read(".err")};
+}
+
+TEST(ModelsCommand, OneTabSeparatedLinePerModel) {
+    TempFolder dir;
+    ToolRun r = Tool(dir, {"models"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "0\tCX200\tSato CX200\tSato CX200\tSato CX200 Printing Module\tSato CX200 Setup\t"
+                        "TfrmCX200Fmt\tSato CX200 Label Format\tSato");
+    EXPECT_EQ(lines[16], "16\tEASYPC4\tEasy Coder PC4 / PC41\tEasy Coder PC4 / PC41\t"
+                         "Intermec Easycoder PC4 / PC41 Printing Module\t\tTfrmEASYPC4Fmt\t"
+                         "Easy Coder PC4 / PC41 Label Format\tEasyCoder");
+    EXPECT_EQ(lines[19], "19\tSHELF\tShelf Printer\tPrint Shelf Tag\t\t\t\t\tShelfTag");
+}
+
+TEST(FormatCommand, PrintsLoadedKeysWithEscapes) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=cx200\r\n[CX200]\r\nUSING_WINXP_2000=1\r\nCOMPANY=Y\r\n"
+                             "START_PRINT=A\\B\xe9\r\n1ST_DESCRIPTION=30\r\n");
+    ToolRun r = Tool(dir, {"format", "--folder", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 10), "COMPANY=Y\n");
+    EXPECT_NE(r.out.find("\nSTART_PRINT=\\x1BA\\x5CB\\xE9\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1ST_DESCRIPTION=30\nGENERAL/WEIGHT_PREFIX=\n"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 28), "GENERAL/DETAILS_CHANGABLE=1\n");
+}
+
+TEST(FormatCommand, OtherModelAndShelf) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n[OS214]\r\nUSING_WINXP_2000=1\r\nSTART_PRINT=A\r\n");
+    ToolRun os = Tool(dir, {"--folder", dir.Path(), "format", "--model", "OS214"});
+    ASSERT_EQ(os.status, 0) << os.err;
+    EXPECT_NE(os.out.find("\nSTART_PRINT=A\n"), std::string::npos);
+    EXPECT_NE(os.out.find("\nEDGE_SENSOR=\n"), std::string::npos);
+
+    ToolRun shelf = Tool(dir, {"--folder", dir.Path(), "format", "--model", "SHELF"});
+    ASSERT_EQ(shelf.status, 0);
+    EXPECT_EQ(shelf.out.substr(0, 22), "GENERAL/WEIGHT_PREFIX=");
+}
+
+TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n[CX200]\r\n1ST_DESCRIPTION=4O\r\n");
+    ToolRun r = Tool(dir, {"format", "--folder", dir.Path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "'4O' is not a valid integer value\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(Usage, UnknownCommandOrOptionIsStatus2) {
+    TempFolder dir;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"print-all"}, {"models", "--verbose"}, {"format", "--model"}, {"job"}}) {
+        ToolRun r = Tool(dir, args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_NE(r.err.find("usage: zelkon-label"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+const char* kItem = "[LABEL]\r\npluCode=1001\r\ncompany=\" Kedai \"\r\nscanCode=9556001002347\r\n"
+                    "unitPrice=12.9\r\nquantity=3\r\n";
+
+TEST(JobCommand, WritesTheJobOfOnePrintAction) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\n"
+                             "[OS214]\r\nSTART_PRINT=L\r\nCOMPANY=Y\r\n1_COMPANY=C\r\nBAREAN13=Y\r\n1_BAR_EAN13=T\r\n"
+                             "PRICE=Y\r\n1_PRICE=P\r\nCURRENCY=RM\r\nQUANTITY=Q\r\nEND_PRINT=E\r\n");
+    const std::string item = dir.Write("item.ini", kItem);
+    ToolRun r = Tool(dir, {"job", "--item", item, "--folder", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\x02L\r\nC Kedai \r\nT955600100234\r\nPRM 12.90\r\nQ0003\r\nE");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(JobCommand, SingleRowOptionAndModelOverride) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nPRINT_SINGLE_ROW_FOR_TWO_COLUMNS=1\r\n"
+                             "[MN4]\r\nSTART_PRINT=S\r\nQTY=Y\r\n1_QTY=N\r\nQUANTITY=Q\r\nEND_PRINT=E\r\n");
+    const std::string item = dir.Write("item.ini", kItem);
+    ToolRun r = Tool(dir, {"job", "--model", "mn4", "--item", item, "--folder", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\x02\x02S\r\nN2\r\nQ0002\r\nE"); // 3 became 2 on the screen
+}
+
+TEST(JobCommand, EmptyKeyIsSilentWithStatus3) {
+    TempFolder dir;
+    const std::string item = dir.Write("item.ini", "[LABEL]\r\ncompany=X\r\nquantity=1\r\n");
+    ToolRun r = Tool(dir, {"job", "--model", "CX200", "--item", item, "--folder", dir.Path()});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(JobCommand, BadItemValuesAreErrors) {
+    TempFolder dir;
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    for (Case c : {Case{"quantity=0", "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+                   Case{"quantity=10000", "'10000' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+                   Case{"unitPrice=1,50", "'1,50' is not a valid amount for unitPrice\n"},
+                   Case{"scaleMode=yes", "'yes' is not a valid scaleMode: 1 or 0 is needed\n"}}) {
+        const std::string item = dir.Write("item.ini", std::string("[LABEL]\r\npluCode=1\r\n") + c.line + "\r\n");
+        ToolRun r = Tool(dir, {"job", "--model", "CX200", "--item", item, "--folder", dir.Path()});
+        EXPECT_EQ(r.status, 1) << c.line;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+    ToolRun missing = Tool(dir, {"job", "--item", dir.File("none.ini"), "--folder", dir.Path()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Item file not found: " + dir.File("none.ini") + "\n");
+}
+
+} // namespace
+} // namespace zelkon
