@@ -147,10 +147,10 @@ class JobWriter {
 public:
     JobWriter(const LabelItem& item, const LabelFormat& format, const DialectProfile& profile,
               std::string_view picture)
-        : item_(item), format_(format), p_(profile), picture_(picture) {}
+        : item_(item), format_(format), p_(profile), amountText_(picture) {}
 
     LabelJob Build() {
-        job_.reserve(1024);
+        job_.reserve(2048);
         Expand(p_.head);
         Column(1);
         if (p_.secondColumn && format_.columns > std::string_view("1"))
@@ -266,7 +266,7 @@ private:
         if (!item_.scaleMode || !(item_.netPrice < item_.unitPrice))
             return;
         const DiscountTemplates& t = format_.discount[static_cast<std::size_t>(c - 1)];
-        const std::string discount = AmountText(item_.unitPrice - item_.netPrice, picture_);
+        const std::string discount = amountText_(item_.unitPrice - item_.netPrice);
         Line(t.text, {}, {}, {});
         Line(t.barcode, "*", discount, "*");
         Line(t.barcodeText, {}, format_.currency + " " + discount, {});
@@ -275,17 +275,20 @@ private:
 
     // The currency symbol, one blank and the amount.
     std::string CurrencyText(Currency amount) const {
-        return format_.currency + " " + AmountText(amount, picture_);
+        std::string text = format_.currency;
+        text += ' ';
+        text += amountText_(amount);
+        return text;
     }
 
     void Expand(std::string_view pattern) {
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            if (pattern[i] != '{' || i + 2 >= pattern.size() || pattern[i + 2] != '}') {
-                job_ += pattern[i];
-                continue;
-            }
-            const char token = pattern[i + 1];
-            i += 2;
+        while (!pattern.empty()) {
+            const std::size_t brace = pattern.find('{');
+            job_ += pattern.substr(0, brace); // fixed text up to the next token
+            if (brace == std::string_view::npos || brace + 2 >= pattern.size())
+                return;
+            const char token = pattern[brace + 1];
+            pattern.remove_prefix(brace + 3);
             switch (token) {
             case 'S': job_ += format_.startPrint; break;
             case 'Q': job_ += format_.quantity; break;
@@ -318,7 +321,7 @@ private:
     const LabelItem& item_;
     const LabelFormat& format_;
     const DialectProfile& p_;
-    std::string_view picture_;
+    AmountFormatter amountText_;
     LabelJob job_;
 };
 

@@ -2,93 +2,13 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace zelkon {
 
 namespace {
-
-// A number picture taken apart: literal text before and after the digits, and the digit rules.
-struct Picture {
-    std::string prefix, suffix;
-    bool hasDigits = false;
-    bool thousands = false;
-    int minIntegerDigits = 0;
-    int minDecimals = 0;
-    int maxDecimals = 0;
-};
-
-Picture ParsePicture(std::string_view text) {
-    if (auto semicolon = text.find(';'); semicolon != std::string_view::npos)
-        text = text.substr(0, semicolon); // the positive section serves every amount
-    Picture p;
-    bool inDecimals = false;
-    int integerPlaces = 0;
-    int firstForcedInteger = -1;
-    std::string literal;
-    char quote = 0;
-    for (char c : text) {
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                literal += c;
-            continue;
-        }
-        switch (c) {
-        case '"':
-        case '\'':
-            quote = c;
-            break;
-        case '#':
-        case '0':
-            if (!p.hasDigits) {
-                p.prefix = literal;
-                p.hasDigits = true;
-            }
-            literal.clear();
-            if (inDecimals) {
-                ++p.maxDecimals;
-                if (c == '0')
-                    p.minDecimals = p.maxDecimals;
-            } else {
-                if (c == '0' && firstForcedInteger < 0)
-                    firstForcedInteger = integerPlaces;
-                ++integerPlaces;
-            }
-            break;
-        case '.':
-            if (!inDecimals) {
-                if (!p.hasDigits) {
-                    p.prefix = literal;
-                    p.hasDigits = true;
-                }
-                literal.clear();
-                inDecimals = true;
-            } else {
-                literal += c;
-            }
-            break;
-        case ',':
-            if (!inDecimals) {
-                p.thousands = true;
-            } else {
-                literal += c;
-            }
-            break;
-        default:
-            literal += c;
-        }
-    }
-    if (firstForcedInteger >= 0)
-        p.minIntegerDigits = integerPlaces - firstForcedInteger;
-    if (p.hasDigits)
-        p.suffix = literal;
-    else
-        p.prefix = literal;
-    return p;
-}
 
 std::string PlainDecimal(std::int64_t units) {
     std::string out = std::to_string(units / Currency::Scale);
@@ -102,71 +22,113 @@ std::string PlainDecimal(std::int64_t units) {
     return out;
 }
 
-std::string FormatMagnitude(std::int64_t units, const Picture& p) {
-    if (!p.hasDigits)
-        return p.prefix;
-    // Round to the picture's decimals, halves away from zero.
-    const int decimals = p.maxDecimals < 4 ? p.maxDecimals : 4;
-    std::int64_t step = 1;
-    for (int i = decimals; i < 4; ++i)
-        step *= 10;
-    const std::int64_t rounded = (units + step / 2) / step; // in units of 10^-decimals
-    std::int64_t divisor = 1;
-    for (int i = 0; i < decimals; ++i)
-        divisor *= 10;
-    const std::int64_t integerPart = rounded / divisor;
-    std::int64_t fractionPart = rounded % divisor;
-
-    std::string integerDigits = integerPart == 0 ? std::string() : std::to_string(integerPart);
-    while (static_cast<int>(integerDigits.size()) < p.minIntegerDigits)
-        integerDigits.insert(integerDigits.begin(), '0');
-    if (p.thousands && integerDigits.size() > 3) {
-        std::string grouped;
-        const std::size_t lead = integerDigits.size() % 3;
-        for (std::size_t i = 0; i < integerDigits.size(); ++i) {
-            if (i != 0 && (i + 3 - lead) % 3 == 0)
-                grouped += ',';
-            grouped += integerDigits[i];
-        }
-        integerDigits = std::move(grouped);
-    }
-
-    std::string decimalDigits;
-    if (p.maxDecimals > 0) {
-        decimalDigits = std::to_string(fractionPart + divisor).substr(1);
-        decimalDigits.append(static_cast<std::size_t>(p.maxDecimals - decimals), '0');
-        while (static_cast<int>(decimalDigits.size()) > p.minDecimals && decimalDigits.back() == '0')
-            decimalDigits.pop_back();
-    }
-    std::string out = p.prefix + integerDigits;
-    if (!decimalDigits.empty())
-        out += '.' + decimalDigits;
-    return out + p.suffix;
-}
-
-bool IsZeroWhenFormatted(std::int64_t units, const Picture& p) {
-    if (!p.hasDigits)
-        return true;
-    const int decimals = p.maxDecimals < 4 ? p.maxDecimals : 4;
-    std::int64_t step = 1;
-    for (int i = decimals; i < 4; ++i)
-        step *= 10;
-    return (units + step / 2) / step == 0;
-}
-
 } // namespace
 
-std::string AmountText(Currency amount, std::string_view picture) {
+AmountFormatter::AmountFormatter(std::string_view picture) : plain_(picture.empty()) {
+    if (auto semicolon = picture.find(';'); semicolon != std::string_view::npos)
+        picture = picture.substr(0, semicolon); // the positive section serves every amount
+    bool inDecimals = false;
+    int integerPlaces = 0;
+    int firstForcedInteger = -1;
+    std::string literal;
+    char quote = 0;
+    auto startDigits = [&] {
+        if (!hasDigits_) {
+            prefix_ = literal;
+            hasDigits_ = true;
+        }
+        literal.clear();
+    };
+    for (char c : picture) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                literal += c;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '#' || c == '0') {
+            startDigits();
+            if (inDecimals) {
+                ++maxDecimals_;
+                if (c == '0')
+                    minDecimals_ = maxDecimals_;
+            } else {
+                if (c == '0' && firstForcedInteger < 0)
+                    firstForcedInteger = integerPlaces;
+                ++integerPlaces;
+            }
+        } else if (c == '.' && !inDecimals) {
+            startDigits();
+            inDecimals = true;
+        } else if (c == ',' && !inDecimals) {
+            thousands_ = true;
+        } else {
+            literal += c;
+        }
+    }
+    if (firstForcedInteger >= 0)
+        minIntegerDigits_ = integerPlaces - firstForcedInteger;
+    if (hasDigits_)
+        suffix_ = literal;
+    else
+        prefix_ = literal;
+}
+
+// The magnitude rounded half away from zero to the picture's decimals (at most four), in units of
+// 10^-decimals; `divisor` is 10^decimals.
+std::int64_t AmountFormatter::Rounded(std::int64_t units, std::int64_t& divisor) const {
+    const int decimals = maxDecimals_ < 4 ? maxDecimals_ : 4;
+    std::int64_t step = 1;
+    for (int i = decimals; i < 4; ++i)
+        step *= 10;
+    divisor = Currency::Scale / step;
+    return (units + step / 2) / step;
+}
+
+std::string AmountFormatter::Magnitude(std::int64_t units) const {
+    if (!hasDigits_)
+        return prefix_;
+    std::int64_t divisor = 1;
+    const std::int64_t rounded = Rounded(units, divisor);
+    const std::int64_t integerPart = rounded / divisor;
+
+    std::string integerDigits = integerPart == 0 ? std::string() : std::to_string(integerPart);
+    if (static_cast<int>(integerDigits.size()) < minIntegerDigits_)
+        integerDigits.insert(0, static_cast<std::size_t>(minIntegerDigits_) - integerDigits.size(), '0');
+    std::string out = prefix_;
+    const std::size_t lead = integerDigits.size() % 3;
+    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
+        if (thousands_ && i != 0 && (i + 3 - lead) % 3 == 0)
+            out += ',';
+        out += integerDigits[i];
+    }
+    if (maxDecimals_ > 0) {
+        std::string decimalDigits = std::to_string(rounded % divisor + divisor).substr(1);
+        decimalDigits.resize(static_cast<std::size_t>(maxDecimals_), '0');
+        while (static_cast<int>(decimalDigits.size()) > minDecimals_ && decimalDigits.back() == '0')
+            decimalDigits.pop_back();
+        if (!decimalDigits.empty())
+            out.append(1, '.').append(decimalDigits);
+    }
+    return out + suffix_;
+}
+
+std::string AmountFormatter::operator()(Currency amount) const {
     const bool negative = amount.units < 0;
     const std::int64_t magnitude = negative ? -amount.units : amount.units;
-    if (picture.empty())
+    if (plain_)
         return (negative ? "-" : "") + PlainDecimal(magnitude);
-    const Picture p = ParsePicture(picture);
-    std::string text = Trim(FormatMagnitude(magnitude, p));
-    if (negative && !IsZeroWhenFormatted(magnitude, p))
+    std::string text = Trim(Magnitude(magnitude));
+    std::int64_t divisor = 1;
+    if (negative && hasDigits_ && Rounded(magnitude, divisor) != 0)
         text.insert(text.begin(), '-');
     return text;
 }
+
+std::string AmountText(Currency amount, std::string_view picture) { return AmountFormatter(picture)(amount); }
 
 bool IsNumeric(std::string_view text) {
     std::size_t i = 0;
@@ -206,6 +168,20 @@ bool IsNumeric(std::string_view text) {
 std::string ExtractField(std::string_view text, std::string_view delimiter, int index) {
     if (index < 0)
         return {};
+    // The usual case, a one-character delimiter in text without line breaks, needs no copy.
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    if (delimiter.size() == 1 && !isBreak(delimiter[0]) && std::none_of(text.begin(), text.end(), isBreak)) {
+        std::size_t start = 0;
+        for (int field = 0; start < text.size(); ++field) {
+            std::size_t end = text.find(delimiter[0], start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            if (field == index)
+                return std::string(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return {};
+    }
     std::string source(text);
     if (!delimiter.empty()) {
         std::string replaced;

@@ -2,10 +2,30 @@
 
 #include "engine/Currency.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zelkon {
+
+// A number picture parsed once, for formatting many amounts.
+class AmountFormatter {
+public:
+    explicit AmountFormatter(std::string_view picture);
+    std::string operator()(Currency amount) const;
+
+private:
+    bool plain_;            // empty picture: plain decimal form
+    bool hasDigits_ = false;
+    bool thousands_ = false;
+    int minIntegerDigits_ = 0;
+    int minDecimals_ = 0;
+    int maxDecimals_ = 0;
+    std::string prefix_, suffix_;
+
+    std::string Magnitude(std::int64_t units) const;
+    std::int64_t Rounded(std::int64_t units, std::int64_t& divisor) const;
+};
 
 // The amount formatted with a number picture ("#" optional digit, "0" forced digit, "," thousands
 // separator, "." decimal point; other characters are copied around the number), rounded half
