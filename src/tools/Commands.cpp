@@ -2,10 +2,15 @@
 
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "common/Messages.h"
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
 #include "config/SettingsFiles.h"
+#include "engine/Delivery.h"
 #include "engine/PrintAction.h"
+#ifdef ZELKON_LABEL_SEND
+#include "engine/DeliveryDevices.h"
+#endif
 #include "formats/LabelFormat.h"
 
 #include <algorithm>
@@ -84,6 +89,30 @@ namespace zelkon::tool {
 
 namespace {
 
+// Messages of a print action on standard error, "\r\n" as one line break.
+class StreamMessages : public UserMessages {
+public:
+    explicit StreamMessages(std::ostream& out) : out_(out) {}
+    void ShowError(const std::string& text) override { Write(text); }
+    void ShowInformation(const std::string& text) override { Write(text); }
+    bool Confirm(const std::string& text) override {
+        Write(text);
+        return false;
+    }
+
+private:
+    void Write(const std::string& text) {
+        std::string shown;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                continue;
+            shown += text[i];
+        }
+        out_ << shown << '\n' << std::flush;
+    }
+    std::ostream& out_;
+};
+
 Currency AmountOption(const IniFile& file, const char* key) {
     const std::string text = file.ReadString("LABEL", key, "0");
     auto amount = ParseCurrency(text.empty() ? "0" : text);
@@ -143,6 +172,7 @@ LabelItem ReadItemFile(const std::string& path) {
 int Job(CommandContext& ctx) {
     std::string model = TakeOption(ctx.args, "--model");
     const std::string itemFile = TakeOption(ctx.args, "--item");
+    const bool send = TakeFlag(ctx.args, "--send");
     RequireNoMoreArgs(ctx.args);
     if (itemFile.empty())
         throw UsageError{"job needs --item FILE"};
@@ -150,6 +180,10 @@ int Job(CommandContext& ctx) {
 
     const AppSettings settings = LoadAppSettings(ctx.folder);
     model = model.empty() ? settings.CurrentModel : ToUpperAscii(model);
+    StreamMessages messages(ctx.err);
+    CommSettings comm;
+    if (send) // as the print screen does it: the port settings first, then the format
+        CheckPara(settings.CurrentFormatSet, model, comm, messages);
     LabelFormat format;
     CheckFmt(settings.CurrentFormatSet, model, format);
     PrintOptions options;
@@ -157,8 +191,24 @@ int Job(CommandContext& ctx) {
     options.amountPicture = settings.AmountPicture;
     options.singleRowForTwoColumns =
         settings.CurrentFormatSet.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
-    RunPrintAction(item, format, options, [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+    if (!send) {
+        RunPrintAction(item, format, options, [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+        return 0;
+    }
+#ifdef ZELKON_LABEL_SEND
+    DeliveryDevices devices(settings.ProgramFolder);
+    const DeliveryTargets targets{.programFolder = settings.ProgramFolder,
+                                  .printerDriver = ReadPrinterDriver(settings.CurrentFormatSet, model),
+                                  .port = comm.port,
+                                  .serialPort = devices.Port(),
+                                  .printQueue = devices.Queue(),
+                                  .messages = messages};
+    RunPrintAction(item, format, options, [&targets](const LabelJob& job) { DeliverJob(job, targets); });
+    devices.Port().Close(); // lets the job leave the port before the process ends
     return 0;
+#else
+    throw UserError("This build of zelkon-label cannot send jobs.");
+#endif
 }
 
 } // namespace zelkon::tool

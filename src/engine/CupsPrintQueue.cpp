@@ -1,0 +1,90 @@
+#include "engine/CupsPrintQueue.h"
+
+#include <cups/cups.h>
+
+#include <sys/socket.h>
+
+#include <memory>
+
+namespace zelkon {
+
+namespace {
+
+struct HttpClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpClose>;
+
+bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+// The status of the last request, never a success: a step that failed without an IPP answer
+// (a broken connection) counts as an internal error.
+int LastFailure() {
+    const ipp_status_t status = cupsLastError();
+    return static_cast<int>(Failed(status) ? status : IPP_STATUS_ERROR_INTERNAL);
+}
+
+Connection Connect(const std::string& server) {
+    std::string host = server.empty() ? cupsServer() : server;
+    int port = ippPort();
+    if (!host.empty() && host.front() != '/') {
+        const auto colon = host.rfind(':');
+        if (colon != std::string::npos && colon + 1 < host.size() &&
+            host.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
+            port = std::stoi(host.substr(colon + 1));
+            host.erase(colon);
+        }
+    }
+    return Connection(httpConnect2(host.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+}
+
+// Get-Printer-Attributes for the queue: successful-ok when it exists, client-error-not-found when
+// it does not.
+ipp_status_t AskForQueue(http_t* http, const std::string& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    const ipp_status_t status = response ? ippGetStatusCode(response) : cupsLastError();
+    ippDelete(response);
+    return status;
+}
+
+} // namespace
+
+RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::string_view bytes) {
+    const Connection http = Connect(server_);
+    if (!http)
+        return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE};
+
+    const ipp_status_t found = AskForQueue(http.get(), queue);
+    if (found == IPP_STATUS_ERROR_NOT_FOUND)
+        return {Outcome::NoSuchQueue, static_cast<int>(found)};
+    if (Failed(found))
+        return {Outcome::Failed, static_cast<int>(found)};
+    // A raw job of no bytes prints nothing, and the scheduler refuses an empty document.
+    if (bytes.empty())
+        return {};
+
+    const int job = cupsCreateJob(http.get(), queue.c_str(), "Print job", 0, nullptr);
+    if (job == 0)
+        return {Outcome::Failed, LastFailure()};
+    auto fail = [&]() -> Result {
+        const int status = LastFailure();
+        cupsCancelJob2(http.get(), queue.c_str(), job, 0);
+        return {Outcome::Failed, status};
+    };
+    if (cupsStartDocument(http.get(), queue.c_str(), job, "Print job", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+        return fail();
+    if (cupsWriteRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+        return fail();
+    if (Failed(cupsFinishDocument(http.get(), queue.c_str())))
+        return fail();
+    return {};
+}
+
+} // namespace zelkon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Delivery.h"
+
+#include <string>
+
+namespace zelkon {
+
+// Raw jobs to a CUPS queue through libcups. Every step is checked: the queue is asked for first
+// (so that a queue that does not exist is told apart from a server that fails), then the job is
+// created, its one raw document sent and finished. A failure after the job was created cancels it.
+// Status numbers are the IPP status codes of the failing step in decimal.
+class CupsPrintQueue : public RawPrintQueue {
+public:
+    // `server` is a host name, "host:port", or the path of a local socket; empty uses the client's
+    // default (CUPS_SERVER, client.conf, else the local scheduler).
+    explicit CupsPrintQueue(std::string server = {}) : server_(std::move(server)) {}
+
+    Result SendRaw(const std::string& queue, std::string_view bytes) override;
+
+private:
+    std::string server_;
+};
+
+} // namespace zelkon

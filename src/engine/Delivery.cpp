@@ -1,0 +1,158 @@
+#include "engine/Delivery.h"
+
+#include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "config/PrinterCatalogue.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace zelkon {
+
+namespace {
+
+bool IsLabelPrinter(std::string_view model) {
+    const PrinterModel* row = FindModelByCode(model);
+    return row != nullptr && row->dialect != PrinterDialect::ShelfTag;
+}
+
+[[noreturn]] void ThrowFileError(int error) {
+    throw FileWriteError(std::strerror(error), error);
+}
+
+} // namespace
+
+void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages) {
+    if (!IsLabelPrinter(model))
+        return;
+    auto read = [&](std::string_view key) { return ToUpperAscii(formatSet.ReadString(model, key, "")); };
+    const std::string comPort = read("COM_PORT");
+    const std::string baudRate = read("BAUD_RATE");
+    const std::string parity = read("PARITY");
+    const std::string dataBits = read("DATA_BITS");
+    const std::string stopBits = read("STOP_BITS");
+    const bool usingWinXp = formatSet.ReadBool(model, "USING_WINXP_2000", false);
+
+    PortConfig& port = settings.port;
+    if (comPort.size() == 1 && comPort[0] >= '1' && comPort[0] <= '8')
+        port.port = comPort[0] - '0';
+    else
+        messages.ShowError("Port Not Defined !\r\nPlease define the port.");
+
+    static constexpr std::array<std::string_view, 6> rates{"57600", "38400", "19200", "9600", "4800", "2400"};
+    bool rateFound = false;
+    for (std::string_view rate : rates) {
+        if (baudRate == rate) {
+            port.baudRate = StrictToInt(rate);
+            rateFound = true;
+        }
+    }
+    if (!rateFound)
+        messages.ShowError("Baudrate Not Defined !\r\nPlease define the baudrate.");
+
+    if (parity == "E")
+        port.parity = Parity::Even;
+    else if (parity == "O")
+        port.parity = Parity::Odd;
+    else if (parity == "N")
+        port.parity = Parity::None;
+    else
+        messages.ShowError("Parity Not Defined !\r\nPlease define the parity.");
+
+    if (dataBits == "7" || dataBits == "8")
+        port.dataBits = dataBits[0] - '0';
+    else
+        messages.ShowError("Data Bits Not Defined !\r\nPlease define the data bits.");
+
+    if (stopBits == "1" || stopBits == "2")
+        port.stopBits = stopBits[0] - '0';
+    else
+        messages.ShowError("Stop Bits Not Defined !\r\nPlease define the stop bits.");
+
+    settings.escapePrefix = usingWinXp ? "\x1b" : "";
+}
+
+std::string ReadPrinterDriver(const IniFile& formatSet, std::string_view model) {
+    return formatSet.ReadString(model, "PRINTER_DRIVER", "");
+}
+
+bool UsesPrinterQueue(std::string_view printerDriver) { return !TrimView(printerDriver).empty(); }
+
+std::string SerialDeviceOf(const std::string& programFolder, int port) {
+    const std::string key = "COM" + std::to_string(port);
+    const std::string device = IniFile(programFolder + "/Ports.ini").ReadString("PORTS", key, "");
+    if (!device.empty())
+        return SettingsPathToNative(device);
+    return "/dev/ttyS" + std::to_string(port - 1);
+}
+
+std::chrono::milliseconds WriteTimeout(std::size_t bytes) {
+    return std::chrono::milliseconds(100) * static_cast<long long>(bytes) + std::chrono::milliseconds(1000);
+}
+
+void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content) {
+    const std::string jobFolder = ResolvePath(folder + "/Log/Temp");
+    if (!PathExists(jobFolder) && !MakeFolders(jobFolder))
+        throw UserError("Cannot create " + jobFolder + "/");
+
+    const std::string path = ResolvePath(jobFolder + "/" + fileName);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        ThrowFileError(errno);
+    std::string bytes(content);
+    bytes += "\r\n";
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            ThrowFileError(error);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0)
+        ThrowFileError(errno);
+}
+
+bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, const LabelJob& job,
+                      UserMessages& messages) {
+    const RawPrintQueue::Result result = queue.SendRaw(printerName, job);
+    switch (result.outcome) {
+    case RawPrintQueue::Outcome::Sent:
+        return true;
+    case RawPrintQueue::Outcome::NoSuchQueue:
+        messages.ShowError("Printer name does not exists.");
+        return false;
+    case RawPrintQueue::Outcome::Failed:
+        break;
+    }
+    messages.ShowError("Error " + std::to_string(result.status));
+    return false;
+}
+
+void DeliverJob(const LabelJob& job, const DeliveryTargets& targets) {
+    WriteJobFile("Barcode.Txt", targets.programFolder, job);
+    if (targets.printingLog)
+        targets.printingLog->ShowJob(job);
+    // The check is cleared before it would be tested, so the job is never shown in a message box
+    // and no box waits for a click in the middle of a batch run.
+    if (targets.viewPrintFormat)
+        targets.viewPrintFormat->checked = false;
+    if (UsesPrinterQueue(targets.printerDriver)) {
+        SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages);
+        return;
+    }
+    targets.serialPort.Open(targets.port);
+    targets.serialPort.Write(job);
+}
+
+} // namespace zelkon

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "config/IniFile.h"
+#include "engine/LabelItem.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zelkon {
+
+class UserMessages;
+
+enum class Parity { None, Odd, Even };
+
+// The line settings of the label printer's serial port. The defaults are those of a port nothing
+// has been loaded into. The rest of the line is the same for every model and is applied by the
+// port itself: no flow control of any kind, DTR and RTS held off, no parity checking or
+// replacement, null bytes kept, reads that return at once.
+struct PortConfig {
+    int port = 2; // COM1 to COM8
+    int baudRate = 9600;
+    Parity parity = Parity::None;
+    int dataBits = 8;
+    int stopBits = 1;
+    bool operator==(const PortConfig&) const = default;
+};
+
+// What the print screen loads from the current model's section when it is created.
+struct CommSettings {
+    PortConfig port;
+    std::string escapePrefix; // ESC when USING_WINXP_2000 is on, else empty (Sato templates)
+};
+
+// Loads the communication settings of `model` (an upper-case code) into `settings`. Only the
+// label printer models are read; for any other code `settings` keeps what it holds. Each value is
+// upper-cased; one that is not accepted shows its own error message and leaves that setting as it
+// was, and the good ones are still applied. Nothing is opened.
+void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages);
+
+// PRINTER_DRIVER of the model section, as held.
+std::string ReadPrinterDriver(const IniFile& formatSet, std::string_view model);
+
+// True when the job goes to the named print queue, false for the serial port: a name that is
+// blank after trimming selects the port.
+bool UsesPrinterQueue(std::string_view printerDriver);
+
+// The device file of COM`port` (1 to 8): the entry COMn of section PORTS in Ports.ini in the
+// program folder, or /dev/ttyS(n-1) when there is none.
+std::string SerialDeviceOf(const std::string& programFolder, int port);
+
+// How long one write of `bytes` bytes may take to leave the port: 100 ms per byte plus 1,000 ms.
+std::chrono::milliseconds WriteTimeout(std::size_t bytes);
+
+// Writes `content` followed by CR LF to `fileName` in folder + "/Log/Temp/", making the folder and
+// its parents when missing. Throws UserError "Cannot create <folder>/Log/Temp/" when the folder
+// cannot be made, and FileWriteError with the system's message when the file cannot be written.
+void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content);
+
+// The print screen's printing log.
+class PrintingLog {
+public:
+    virtual ~PrintingLog() = default;
+    // Replaces the log's content with the job text.
+    virtual void ShowJob(const LabelJob& job) = 0;
+};
+
+// The label printer's serial port. The owner keeps it open between jobs and closes it at the end.
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+    // Opens the device of config.port with the line settings. A port that is open is first closed
+    // as Close does. Throws UserError "Unable to open com port: N" or "Unable to set com state: N"
+    // (N the system's error number); the port is closed afterwards.
+    virtual void Open(const PortConfig& config) = 0;
+    // Starts writing the bytes and returns without waiting for them to leave. Throws UserError
+    // "Operation failed: N" when the write cannot be started.
+    virtual void Write(std::string_view bytes) = 0;
+    // Waits until the bytes of the writes still running have left the port, at most WriteTimeout
+    // of what is pending, then closes it. Nothing happens when the port is closed.
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
+// A print queue that takes raw jobs.
+class RawPrintQueue {
+public:
+    enum class Outcome { Sent, NoSuchQueue, Failed };
+    struct Result {
+        Outcome outcome = Outcome::Sent;
+        int status = 0; // the queue system's status number when Failed
+    };
+    virtual ~RawPrintQueue() = default;
+    // Sends all bytes as one raw document of a job titled "Print job" to the named queue.
+    virtual Result SendRaw(const std::string& queue, std::string_view bytes) = 0;
+};
+
+// Sends the job to the named queue. A failure shows "Printer name does not exists." for a queue
+// that does not exist, "Error " and the status number otherwise, and does not stop the caller.
+// Returns true when the job was sent.
+bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, const LabelJob& job,
+                      UserMessages& messages);
+
+// The View Print Format menu item of the print screen. Delivery clears the check before it tests
+// it, so the job is never shown in a message box; a box per label would stop every batch run.
+struct ViewPrintFormat {
+    bool checked = true;
+    void Toggle() { checked = !checked; }
+};
+
+// Everything a delivery reaches; the print screen owns all of it.
+struct DeliveryTargets {
+    std::string programFolder;
+    std::string printerDriver; // PRINTER_DRIVER of the current model
+    PortConfig port;           // as CheckPara loaded it
+    SerialPort& serialPort;
+    RawPrintQueue& printQueue;
+    UserMessages& messages;
+    PrintingLog* printingLog = nullptr;
+    ViewPrintFormat* viewPrintFormat = nullptr;
+};
+
+// Delivers one job, in this order: the job file "Barcode.Txt", the printing log, the View Print
+// Format check, then the send: to the print queue when printerDriver is not blank (a failure is
+// shown and the caller goes on), else the serial port is (re)opened and the job written without
+// waiting. A job file or port failure throws UserError and stops the print action; what was done
+// before it stays done.
+void DeliverJob(const LabelJob& job, const DeliveryTargets& targets);
+
+} // namespace zelkon

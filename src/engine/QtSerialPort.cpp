@@ -1,0 +1,187 @@
+#include "engine/QtSerialPort.h"
+
+#include "common/Errors.h"
+
+#include <QSerialPort>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace zelkon {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// QSerialPort reports its own error kinds only; this is the errno that stands for one when the
+// system's own number is no longer at hand.
+int ErrnoOf(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return ENOENT;
+    case QSerialPort::PermissionError:
+        return EACCES;
+    case QSerialPort::OpenError:
+        return EBUSY;
+    case QSerialPort::UnsupportedOperationError:
+        return EINVAL;
+    case QSerialPort::NotOpenError:
+        return EBADF;
+    default:
+        return EIO;
+    }
+}
+
+int CurrentErrno(const QSerialPort& port) { return errno != 0 ? errno : ErrnoOf(port.error()); }
+
+QSerialPort::Parity QtParity(Parity parity) {
+    switch (parity) {
+    case Parity::Odd:
+        return QSerialPort::OddParity;
+    case Parity::Even:
+        return QSerialPort::EvenParity;
+    case Parity::None:
+        break;
+    }
+    return QSerialPort::NoParity;
+}
+
+// What QSerialPort leaves to the system's defaults: no software flow control in either direction,
+// no parity checking or marking, no byte changed on the way in or out, reads that return at once,
+// modem status lines ignored. Sets errno and returns false on failure.
+bool ApplyFixedLine(int fd) {
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0)
+        return false;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IGNBRK | BRKINT);
+    tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+        return false;
+    // DTR and RTS are held off. A line without modem control (a pseudo-terminal) has none to hold.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(fd, TIOCMBIC, &lines);
+    return true;
+}
+
+// Bytes still in the system's output queue of the device, 0 when it cannot tell.
+int OutputQueue(int fd) {
+    int pending = 0;
+    return ::ioctl(fd, TIOCOUTQ, &pending) == 0 ? pending : 0;
+}
+
+} // namespace
+
+QtSerialPort::QtSerialPort(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+QtSerialPort::~QtSerialPort() { Close(); }
+
+bool QtSerialPort::IsOpen() const { return port_ && port_->isOpen(); }
+
+void QtSerialPort::Open(const PortConfig& config) {
+    Close();
+    const std::string device = SerialDeviceOf(programFolder_, config.port);
+
+    // QSerialPort keeps the system's error number to itself, so the device is first opened here
+    // the way QSerialPort opens it, for the errno of an absent or refused device.
+    errno = 0;
+    const int probe = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        throw UserError("Unable to open com port: " + std::to_string(errno));
+    ::close(probe);
+
+    port_ = std::make_unique<QSerialPort>();
+    port_->setPortName(QString::fromLocal8Bit(device.c_str()));
+    port_->setReadBufferSize(1024);
+    errno = 0;
+    if (!port_->open(QIODevice::ReadWrite)) {
+        // The device opened above, so a refusal now is QSerialPort's lock: another program has it.
+        const int error = port_->error() == QSerialPort::PermissionError ? EBUSY : CurrentErrno(*port_);
+        port_.reset();
+        throw UserError("Unable to open com port: " + std::to_string(error));
+    }
+
+    errno = 0;
+    const bool applied = port_->setBaudRate(config.baudRate) &&
+                         port_->setDataBits(config.dataBits == 7 ? QSerialPort::Data7 : QSerialPort::Data8) &&
+                         port_->setParity(QtParity(config.parity)) &&
+                         port_->setStopBits(config.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+                         port_->setFlowControl(QSerialPort::NoFlowControl) && ApplyFixedLine(port_->handle());
+    if (!applied) {
+        const int error = CurrentErrno(*port_);
+        Discard();
+        throw UserError("Unable to set com state: " + std::to_string(error));
+    }
+    device_ = device;
+}
+
+void QtSerialPort::Write(std::string_view bytes) {
+    if (!IsOpen())
+        throw UserError("Operation failed: " + std::to_string(EBADF));
+    errno = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (port_->write(bytes.data(), size) != size)
+        throw UserError("Operation failed: " + std::to_string(CurrentErrno(*port_)));
+    if (bytes.empty())
+        return;
+    // Start the write now, as far as the device takes bytes without waiting; the rest follows
+    // from the event loop, or at the latest when the port is re-opened or closed.
+    errno = 0;
+    port_->waitForBytesWritten(0);
+    const QSerialPort::SerialPortError error = port_->error();
+    if (error == QSerialPort::WriteError || error == QSerialPort::ResourceError) {
+        const int number = CurrentErrno(*port_);
+        Discard();
+        throw UserError("Operation failed: " + std::to_string(number));
+    }
+    port_->clearError();
+}
+
+void QtSerialPort::Drain() {
+    const int fd = port_->handle();
+    const auto pending = static_cast<std::size_t>(port_->bytesToWrite()) + static_cast<std::size_t>(OutputQueue(fd));
+    const Clock::time_point deadline = Clock::now() + WriteTimeout(pending);
+    while (port_->bytesToWrite() > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        if (!port_->waitForBytesWritten(static_cast<int>(left))) {
+            const QSerialPort::SerialPortError error = port_->error();
+            if (error != QSerialPort::TimeoutError && error != QSerialPort::NoError)
+                return; // the device failed: what is left cannot go out
+        }
+    }
+    // Bytes handed to the system may still be on their way out of the device.
+    while (OutputQueue(fd) > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void QtSerialPort::Close() {
+    if (!IsOpen()) {
+        port_.reset();
+        device_.clear();
+        return;
+    }
+    Drain();
+    Discard();
+}
+
+void QtSerialPort::Discard() {
+    if (port_ && port_->isOpen())
+        port_->close();
+    port_.reset();
+    device_.clear();
+}
+
+} // namespace zelkon
