@@ -1,0 +1,35 @@
+#include "shell/Program.h"
+
+#include "common/Messages.h"
+#include "shell/Localizer.h"
+#include "shell/QtMessages.h"
+#include "shell/SingleInstance.h"
+#include "shell/frm_StartLoad.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace zelkon {
+
+int RunProgram(QApplication& app, const std::string& programFolder, UserMessages& messages,
+               WorkingScreens screens) {
+    SingleInstanceGuard guard(SingleInstanceName);
+    if (guard.GetState() == SingleInstanceGuard::State::AlreadyRunning) {
+        messages.ShowError("Program Already Running !");
+        return 0;
+    }
+    Localizer::Load(app, QString::fromStdString(programFolder), messages);
+    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+
+    auto splash = std::make_unique<TfrmStartLoad>();
+    splash->show();
+    QApplication::processEvents();
+
+    TfrmBarcode mainScreen(programFolder, std::move(screens));
+    splash.reset();
+    mainScreen.show();
+    return QApplication::exec();
+}
+
+} // namespace zelkon

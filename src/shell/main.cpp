@@ -1,0 +1,17 @@
+// zelkon-barcode: the label printing program.
+#include "common/Files.h"
+#include "shell/Program.h"
+#include "shell/QtMessages.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zelkon-barcode");
+    std::string folder;
+    const QStringList args = QApplication::arguments();
+    if (const auto at = args.indexOf("--folder"); at >= 0 && at + 1 < args.size())
+        folder = args[at + 1].toStdString();
+    zelkon::QtMessages messages;
+    return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, {});
+}

@@ -1,0 +1,262 @@
+#include "shell/Localizer.h"
+#include "shell/Program.h"
+#include "shell/SingleInstance.h"
+#include "shell/dlg_Password.h"
+#include "shell/frm_Barcode.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalAnswer.h"
+#include "support/TempFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zelkon {
+namespace {
+
+using testing::AnswerNextMessageBox;
+using testing::MessageRecorder;
+using testing::OnNextModal;
+using testing::TempFolder;
+
+std::string ModelInFile(const TempFolder& dir, const char* file = "Barcode.Ini") {
+    return IniFile(dir.File(file)).ReadString("GENERAL", "MODEL", "<none>");
+}
+
+TEST(MainScreen, SelectsTheModelOfTheFormatSetUpperCased) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=os214\r\n");
+    TfrmBarcode f(dir.Path());
+    EXPECT_EQ(f.windowTitle(), "Zelkon POS Barcode Module v1.32a");
+    EXPECT_EQ(f.ModelIndex(), 8);
+    EXPECT_EQ(f.ComboBox1->currentText(), "Argox OS-214");
+    EXPECT_FALSE(f.ComboBox1->isEnabled());
+    EXPECT_TRUE(f.rgModel->isHidden());
+    EXPECT_EQ(f.Settings().CurrentModel, "OS214");
+    f.BitBtn2->click(); // Setup saves the model first
+    EXPECT_EQ(ModelInFile(dir), "OS214");
+}
+
+TEST(MainScreen, ShelfShowsItsListName) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=SHELF\r\n");
+    TfrmBarcode f(dir.Path());
+    EXPECT_EQ(f.ModelIndex(), 19);
+    EXPECT_EQ(f.ComboBox1->currentText(), "Print Shelf Tag");
+}
+
+TEST(MainScreen, ModelPickedIsSavedByCloseButtonNotByCloseBox) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    {
+        TfrmBarcode f(dir.Path());
+        f.ComboBox1->setEnabled(true);
+        f.ComboBox1->setCurrentIndex(10);
+        emit f.ComboBox1->activated(10);
+        EXPECT_EQ(f.ModelIndex(), 10);
+        f.show();
+        f.close(); // the window's close box
+        EXPECT_EQ(ModelInFile(dir), "CX200");
+    }
+    TfrmBarcode f(dir.Path());
+    f.ComboBox1->setCurrentIndex(10);
+    emit f.ComboBox1->activated(10);
+    f.show();
+    f.BitBtn3->click();
+    EXPECT_EQ(ModelInFile(dir), "R0000");
+    EXPECT_EQ(f.Settings().CurrentModel, "R0000");
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(MainScreen, UnknownModelSelectsNothingAndSavesNothing) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=ZEBRA\r\n");
+    int prints = 0, formats = 0;
+    WorkingScreens screens;
+    screens.print = [&](QWidget*, AppSettings&) { ++prints; };
+    screens.format = [&](QWidget*, AppSettings&, const std::string&) { ++formats; };
+    TfrmBarcode f(dir.Path(), screens);
+    EXPECT_EQ(f.ModelIndex(), -1);
+    EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+    f.BitBtn4->click();
+    f.BitBtn1->click();
+    EXPECT_EQ(prints, 1);  // the label print screen opens
+    EXPECT_EQ(formats, 0); // no editor for an unknown model
+    EXPECT_EQ(ModelInFile(dir), "ZEBRA");
+}
+
+TEST(MainScreen, PrintOpensTheShelfScreenForShelfAndFormatOpensTheModelsEditor) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=SHELF\r\n");
+    std::vector<std::string> opened;
+    WorkingScreens screens;
+    screens.print = [&](QWidget*, AppSettings&) { opened.push_back("print"); };
+    screens.shelf = [&](QWidget*, AppSettings&) { opened.push_back("shelf"); };
+    screens.format = [&](QWidget*, AppSettings&, const std::string& editor) { opened.push_back(editor); };
+    TfrmBarcode f(dir.Path(), screens);
+    f.BitBtn4->click();
+    f.BitBtn1->click(); // nothing for the shelf-tag mode
+    f.SetModelIndex(13);
+    f.BitBtn1->click();
+    f.BitBtn4->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"shelf", "TfrmM9642Fmt", "print"}));
+}
+
+TEST(MainScreen, StartFormatSetFromReportIni) {
+    TempFolder dir;
+    dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=2\r\n");
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    dir.Write("Barcode 2.ini", "[GENERAL]\r\nMODEL=TTP243E\r\n");
+    TfrmBarcode f(dir.Path());
+    ASSERT_EQ(f.CBoxReport->count(), 3);
+    EXPECT_EQ(f.CBoxReport->itemText(0), "Default Format");
+    EXPECT_EQ(f.CBoxReport->currentText(), "Promo");
+    EXPECT_EQ(f.ModelIndex(), 15);
+}
+
+TEST(MainScreen, BadReportCountIsShownAndTheScreenStillOpens) {
+    TempFolder dir;
+    dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=x\r\n");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    TfrmBarcode f(dir.Path());
+    EXPECT_EQ(shown, "'x' is not a valid integer value");
+    EXPECT_EQ(f.ModelIndex(), -1);
+}
+
+TEST(PasswordDialog, WrongCodeStaysOpenRightCodeInAnyCaseUnlocks) {
+    TempFolder dir;
+    TfrmBarcode f(dir.Path());
+    f.show();
+    QString wrongMessage;
+    bool stillOpenAfterWrongCode = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TdlgPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Edit1->setText("plumgravel");
+        AnswerNextMessageBox(&wrongMessage);
+        dialog->OKBtn->click(); // the error box runs its own loop and is answered there
+        stillOpenAfterWrongCode = dialog->isVisible() && dialog->Edit1->text() == "plumgravel";
+        dialog->Edit1->setText("plumGravelKit");
+        dialog->OKBtn->click();
+    });
+    f.BitBtn5->click();
+    EXPECT_EQ(wrongMessage, "Invalid Password !\nPlease try again.");
+    EXPECT_TRUE(stillOpenAfterWrongCode);
+    EXPECT_TRUE(f.ComboBox1->isEnabled());
+    EXPECT_EQ(f.findChild<QLineEdit*>("Edit1"), nullptr) << "the dialog is destroyed when it closes";
+}
+
+TEST(PasswordDialog, CancelLeavesTheSelectorLocked) {
+    TempFolder dir;
+    TfrmBarcode f(dir.Path());
+    OnNextModal([](QWidget* modal) { qobject_cast<TdlgPassword*>(modal)->CancelBtn->click(); });
+    f.BitBtn5->click();
+    EXPECT_FALSE(f.ComboBox1->isEnabled());
+}
+
+// The environment for a start: a private runtime folder for the guard and a private settings
+// folder for the language choice.
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime_.Path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config_.Path()));
+    }
+    void TearDown() override { qunsetenv("XDG_RUNTIME_DIR"); }
+
+    void ChooseLanguage(const QString& language) {
+        QSettings("Zelkon Pos Darero", "Localizer").setValue("Language", language);
+    }
+
+    TempFolder runtime_, config_, program_;
+};
+
+TEST_F(StartTest, SecondCopyShowsTheMessageAndEndsWithStatus0) {
+    SingleInstanceGuard first(SingleInstanceName);
+    ASSERT_EQ(first.GetState(), SingleInstanceGuard::State::Acquired);
+    MessageRecorder messages;
+    const int status = RunProgram(*qApp, program_.Path(), messages, {});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{{"error", "Program Already Running !"}}));
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    EXPECT_EQ(ModelInFile(program_), "<none>");
+}
+
+TEST_F(StartTest, GuardIsFreeAgainWhenTheFirstCopyEnds) {
+    { SingleInstanceGuard first(SingleInstanceName); }
+    SingleInstanceGuard second(SingleInstanceName);
+    EXPECT_EQ(second.GetState(), SingleInstanceGuard::State::Acquired);
+}
+
+TEST_F(StartTest, StartRunsUntilTheMainScreenCloses) {
+    program_.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=MN4\r\n");
+    MessageRecorder messages;
+    bool mainShown = false;
+    // Poll until the main screen is up (the splash lets events run before it exists).
+    std::function<void()> closeMainScreen = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfrmBarcode*>(w); f && f->isVisible()) {
+                mainShown = true;
+                EXPECT_EQ(f->ComboBox1->currentText(), "Meto MN-4");
+                f->BitBtn3->click();
+                return;
+            }
+        QTimer::singleShot(10, closeMainScreen);
+    };
+    QTimer::singleShot(0, closeMainScreen);
+    EXPECT_EQ(RunProgram(*qApp, program_.Path(), messages, {}), 0);
+    EXPECT_TRUE(mainShown);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ModelInFile(program_), "MN4");
+}
+
+TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
+    std::filesystem::copy(ZELKON_LANGUAGE_DIR, program_.File("Language"));
+    ChooseLanguage("ms");
+    MessageRecorder messages;
+    QTranslator* translator = Localizer::Load(*qApp, QString::fromStdString(program_.Path()), messages);
+    ASSERT_NE(translator, nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    {
+        TfrmBarcode f(program_.Path());
+        EXPECT_EQ(f.BitBtn4->text(), "&Cetak ");
+        EXPECT_EQ(f.CBoxReport->itemText(0), "Format Lalai");
+        TdlgPassword d;
+        EXPECT_EQ(d.windowTitle(), "Masukkan Kata Laluan");
+    }
+    QApplication::removeTranslator(translator);
+    delete translator;
+}
+
+TEST_F(StartTest, LanguageProblemsGiveOneMessageThenEnglish) {
+    MessageRecorder none;
+    EXPECT_EQ(Localizer::Load(*qApp, QString::fromStdString(program_.Path()), none), nullptr);
+    EXPECT_TRUE(none.shown.empty()) << "no choice: English without a message";
+
+    ChooseLanguage("ms");
+    MessageRecorder noFolder;
+    EXPECT_EQ(Localizer::Load(*qApp, QString::fromStdString(program_.Path()), noFolder), nullptr);
+    ASSERT_EQ(noFolder.shown.size(), 1u);
+    EXPECT_EQ(noFolder.shown[0].text, "Language folder not found:\r\n" + program_.File("Language"));
+
+    std::filesystem::create_directory(program_.File("Language"));
+    ChooseLanguage("xx");
+    MessageRecorder unusable;
+    EXPECT_EQ(Localizer::Load(*qApp, QString::fromStdString(program_.Path()), unusable), nullptr);
+    ASSERT_EQ(unusable.shown.size(), 1u);
+    EXPECT_EQ(unusable.shown[0].kind, "error");
+    TfrmBarcode f(program_.Path());
+    EXPECT_EQ(f.BitBtn4->text(), "&Print ");
+}
+
+} // namespace
+} // namespace zelkon

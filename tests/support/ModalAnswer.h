@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zelkon::testing {
+
+// Arms a one-shot that acts on the next modal window (a message box or a dialog) once the event
+// loop of its exec() runs. Arm it before the action that opens the window.
+inline void OnNextModal(std::function<void(QWidget*)> act, int attempt = 0) {
+    QTimer::singleShot(attempt == 0 ? 0 : 20, [act = std::move(act), attempt]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && attempt < 100) {
+            OnNextModal(std::move(act), attempt + 1);
+            return;
+        }
+        act(modal);
+    });
+}
+
+// Records the text of the next message box and closes it with its default button.
+inline void AnswerNextMessageBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+    OnNextModal([text, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            *text = "<no message box>";
+            if (modal)
+                modal->close();
+            return;
+        }
+        *text = box->text();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->close();
+    });
+}
+
+} // namespace zelkon::testing
