@@ -106,10 +106,13 @@ void QtSerialPort::Open(const PortConfig& config) {
     port_->setReadBufferSize(1024);
     errno = 0;
     if (!port_->open(QIODevice::ReadWrite)) {
-        // The device opened above, so a refusal now is QSerialPort's lock: another program has it.
-        const int error = port_->error() == QSerialPort::PermissionError ? EBUSY : CurrentErrno(*port_);
+        // The device itself opened above. A permission error now is QSerialPort's lock file:
+        // another program has the port. Anything else failed while QSerialPort put the line into
+        // raw mode, which a device that is not a serial line (such as /dev/null) refuses.
+        const bool locked = port_->error() == QSerialPort::PermissionError;
+        const int error = locked ? EBUSY : CurrentErrno(*port_);
         port_.reset();
-        throw UserError("Unable to open com port: " + std::to_string(error));
+        throw UserError((locked ? "Unable to open com port: " : "Unable to set com state: ") + std::to_string(error));
     }
 
     errno = 0;
