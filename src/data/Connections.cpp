@@ -1,0 +1,125 @@
+#include "data/Connections.h"
+
+#include "common/Files.h"
+#include "config/IniFile.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zelkon::data {
+
+namespace {
+
+QString Read(const IniFile& ini, const char* section, const char* key, const QString& defaultValue) {
+    return QString::fromStdString(ini.ReadString(section, key, defaultValue.toStdString()));
+}
+
+} // namespace
+
+std::string ErrorText(const QString& what, const QSqlError& error) {
+    QString detail = error.databaseText().trimmed();
+    if (detail.isEmpty())
+        detail = error.driverText().trimmed();
+    if (detail.isEmpty())
+        return what.toStdString();
+    return (what + ":\n" + detail).toStdString();
+}
+
+ConnectionSettings ReadConnectionSettings(const std::string& programFolder, Alias alias) {
+    const IniFile ini(programFolder + "/Database.ini");
+    const char* section = AliasName(alias);
+    ConnectionSettings s;
+    s.driver = Read(ini, section, "DRIVER", s.driver).toUpper();
+    s.database = Read(ini, section, "DATABASE", s.driver == "QSQLITE" ? QString("Data/%1.db").arg(section) : QString());
+    s.host = Read(ini, section, "HOST", {});
+    s.port = ini.ReadInteger(section, "PORT", -1);
+    s.options = Read(ini, section, "OPTIONS", {});
+    s.userName = Read(ini, section, "USER NAME", s.userName);
+    s.password = Read(ini, section, "PASSWORD", s.password);
+    return s;
+}
+
+void OpenConnection(const std::string& programFolder, Alias alias, const QString& connectionName, Access access) {
+    const ConnectionSettings s = ReadConnectionSettings(programFolder, alias);
+    const QString aliasName = AliasName(alias);
+    if (!QSqlDatabase::isDriverAvailable(s.driver))
+        throw DataError("Cannot connect to " + aliasName.toStdString() + ": the database driver " +
+                            s.driver.toStdString() + " is not installed",
+                        DataError::Kind::Connection);
+    if (QSqlDatabase::contains(connectionName))
+        CloseConnection(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(s.driver, connectionName);
+    QString options = s.options;
+    auto addOption = [&options](const QString& option) {
+        options = options.isEmpty() ? option : options + ";" + option;
+    };
+    if (s.driver == "QSQLITE") {
+        QString path = QString::fromStdString(SettingsPathToNative(s.database.toStdString()));
+        if (QFileInfo(path).isRelative())
+            path = QString::fromStdString(programFolder) + "/" + path;
+        path = QString::fromStdString(ResolvePath(path.toStdString()));
+        if (!QFileInfo::exists(path)) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+            throw DataError("Cannot connect to " + aliasName.toStdString() + ":\nthe database file " +
+                                path.toStdString() + " does not exist",
+                            DataError::Kind::Connection);
+        }
+        db.setDatabaseName(path);
+        if (access == Access::ReadOnly)
+            addOption("QSQLITE_OPEN_READONLY");
+        addOption("QSQLITE_BUSY_TIMEOUT=5000"); // wait for another workstation's write
+    } else {
+        db.setDatabaseName(s.database);
+        db.setHostName(s.host);
+        if (s.port > 0)
+            db.setPort(s.port);
+        db.setUserName(s.userName);
+        db.setPassword(s.password);
+    }
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const std::string text = ErrorText("Cannot connect to " + aliasName, db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DataError(text, DataError::Kind::Connection);
+    }
+    if (s.driver == "QPSQL" && access == Access::ReadOnly) {
+        QSqlQuery q(db);
+        if (!q.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")) {
+            const std::string text = ErrorText("Cannot connect to " + aliasName, q.lastError());
+            q = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+            throw DataError(text, DataError::Kind::Connection);
+        }
+    }
+}
+
+void CloseConnection(const QString& connectionName) {
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QSqlDatabase Connection(const QString& connectionName) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isValid() || !db.isOpen())
+        throw DataError("The database connection " + connectionName.toStdString() + " is not open",
+                        DataError::Kind::Connection);
+    return db;
+}
+
+SqlDialect DialectOf(const QSqlDatabase& db) {
+    return db.driverName() == "QPSQL" ? SqlDialect::Postgres : SqlDialect::Sqlite;
+}
+
+} // namespace zelkon::data

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/Errors.h"
+#include "data/Schema.h"
+
+#include <QString>
+
+#include <string>
+
+class QSqlDatabase;
+class QSqlError;
+
+namespace zelkon::data {
+
+// The data layer's failure: the message names what failed and carries the database's own text.
+// `Rejected` tells a statement the engine refused (bad SQL, unknown table or column) apart from a
+// connection that failed.
+class DataError : public UserError {
+public:
+    enum class Kind { Connection, Rejected };
+    DataError(const std::string& message, Kind kind) : UserError(message), kind_(kind) {}
+    Kind GetKind() const { return kind_; }
+    bool Rejected() const { return kind_ == Kind::Rejected; }
+
+private:
+    Kind kind_;
+};
+
+// One alias as Database.ini in the program folder configures it (section named by the alias).
+struct ConnectionSettings {
+    QString driver = "QSQLITE"; // DRIVER
+    QString database;           // DATABASE; for SQLite a file, relative to the program folder
+    QString host;               // HOST; for PostgreSQL a host name or a socket folder
+    int port = -1;              // PORT
+    QString options;            // OPTIONS, the driver's connect options
+    QString userName = "QTXDBA";
+    QString password = "plumbkite";
+};
+ConnectionSettings ReadConnectionSettings(const std::string& programFolder, Alias alias);
+
+enum class Access { ReadOnly, ReadWrite };
+
+// Opens the alias as the Qt connection `connectionName`. A read-only connection refuses every
+// write (SQLite opens the file read-only; PostgreSQL sessions are read-only transactions).
+// An SQLite file that does not exist is refused rather than created. Throws DataError.
+void OpenConnection(const std::string& programFolder, Alias alias, const QString& connectionName, Access access);
+
+// Closes and forgets the connection (nothing when it does not exist).
+void CloseConnection(const QString& connectionName);
+
+// The open connection; throws DataError when it is not open.
+QSqlDatabase Connection(const QString& connectionName);
+
+SqlDialect DialectOf(const QSqlDatabase& db);
+
+// The text shown for a failed statement or connection: `what` and the database's own words.
+std::string ErrorText(const QString& what, const QSqlError& error);
+
+} // namespace zelkon::data

@@ -1,0 +1,1070 @@
+#include "data/Dataset.h"
+
+#include "common/Text.h"
+#include "data/SqlText.h"
+#include "engine/Currency.h"
+#include "engine/TextHelpers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+
+namespace zelkon::data {
+
+namespace {
+
+QString Upper(const QString& text) { return QString::fromStdString(ToUpperAscii(text.toStdString())); }
+
+QString Quoted(const QString& text) { return QString::fromStdString(SqlQuoted(text.toStdString())); }
+
+QDateTime ParseDateTime(const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString text = v.toString().trimmed();
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
+                               "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd"}) {
+        QDateTime dt = QDateTime::fromString(text, format);
+        if (dt.isValid())
+            return dt;
+    }
+    return {};
+}
+
+QString RightTrimmed(QString s) {
+    while (!s.isEmpty() && s.back() == ' ')
+        s.chop(1);
+    return s;
+}
+
+QString CleanStatement(const QString& sql) {
+    QString s = sql.trimmed();
+    while (s.endsWith(';'))
+        s = s.chopped(1).trimmed();
+    return s;
+}
+
+} // namespace
+
+QString SqlDateTimeText(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss"); }
+
+QDateTime Dataset::DayZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+
+QString Dataset::SqlLiteral(const QVariant& value, ColumnType type) {
+    if (value.isNull() || !value.isValid())
+        return "NULL";
+    switch (type) {
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::Float: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok)
+            throw DataError("'" + value.toString().toStdString() + "' is not a valid number", DataError::Kind::Rejected);
+        return QString::number(d, 'g', 17);
+    }
+    case ColumnType::DateTime: {
+        if (value.metaType().id() == QMetaType::QString) {
+            const std::string text = value.toString().toStdString();
+            if (auto dmy = DayMonthYearToSql(text))
+                return Quoted(QString::fromStdString(*dmy));
+        }
+        const QDateTime dt = ParseDateTime(value);
+        if (!dt.isValid())
+            throw DataError("'" + value.toString().toStdString() + "' is not a valid date", DataError::Kind::Rejected);
+        return Quoted(SqlDateTimeText(dt));
+    }
+    default:
+        break;
+    }
+    return Quoted(value.toString());
+}
+
+Dataset::Dataset(const QString& name, Kind kind, const QString& connectionName, QObject* parent)
+    : QObject(parent), name_(name), kind_(kind), connection_(connectionName) {
+    setObjectName(name);
+}
+
+Dataset::~Dataset() = default;
+
+QSqlDatabase Dataset::db() const { return Connection(connection_); }
+SqlDialect Dataset::dialect() const { return DialectOf(db()); }
+
+void Dataset::setTable(const QString& table, const QStringList& columns) {
+    const TableDef* def = FindTable(table.toStdString());
+    table_ = def ? QString::fromStdString(def->name) : table;
+    columns_.clear();
+    if (!columns.isEmpty()) {
+        for (const QString& c : columns)
+            columns_ << c.toUpper();
+    } else if (def) {
+        for (const ColumnDef& c : def->columns)
+            columns_ << QString::fromStdString(c.name);
+    }
+}
+
+QString Dataset::tableName() const {
+    if (!isQuery())
+        return table_;
+    static const QRegularExpression from(R"(\bFROM\s+([A-Za-z_][A-Za-z0-9_]*))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(sql_);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void Dataset::setSql(const QString& sql) {
+    if (open_)
+        close();
+    sql_ = sql;
+}
+
+void Dataset::setFilter(const QString& filter) {
+    filter_ = filter;
+    if (open_)
+        reload();
+}
+
+void Dataset::setOrder(const QString& fields) {
+    order_.clear();
+    for (const QString& f : fields.split(';', Qt::SkipEmptyParts))
+        order_ << f.trimmed().toUpper();
+    if (open_)
+        reload();
+}
+
+void Dataset::setFieldOrder(const QStringList& fields) {
+    fieldOrder_.clear();
+    for (const QString& f : fields)
+        fieldOrder_ << f.toUpper();
+}
+
+void Dataset::setMaster(Dataset* master, const QString& fields, const QString& masterFields) {
+    if (master_)
+        disconnect(master_, nullptr, this, nullptr);
+    master_ = master;
+    detailFields_.clear();
+    masterFields_.clear();
+    for (const QString& f : fields.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts))
+        detailFields_ << f.trimmed().toUpper();
+    for (const QString& f : masterFields.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts))
+        masterFields_ << f.trimmed().toUpper();
+    if (masterFields_.isEmpty())
+        masterFields_ = detailFields_;
+    if (master_)
+        connect(master_, &Dataset::currentChanged, this, &Dataset::onMasterChanged);
+}
+
+FieldSetup& Dataset::fieldSetup(const QString& field) { return setups_[field.toUpper()]; }
+
+void Dataset::addLookupField(const QString& name, const QString& keyField, Dataset* lookup, const QString& matchColumn,
+                             const QString& resultColumn, int width, const QString& title, bool hidden) {
+    lookups_.append({name, keyField.toUpper(), matchColumn.toUpper(), resultColumn.toUpper(), title, lookup, width, hidden});
+}
+
+void Dataset::setWritable(const QStringList& columns, std::function<QString()> connectionFor) {
+    writable_.clear();
+    for (const QString& c : columns)
+        writable_ << c.toUpper();
+    writerConnection_ = std::move(connectionFor);
+}
+
+// ---- fields -------------------------------------------------------------------------------
+
+std::optional<ColumnType> Dataset::columnType(const QString& column) const {
+    if (int i = fieldIndex(column); i >= 0 && !fields_[i].IsLookup())
+        return fields_[i].type;
+    const std::string name = column.toStdString();
+    if (const TableDef* t = FindTable(tableName().toStdString()))
+        if (const ColumnDef* c = t->Column(name))
+            return c->type;
+    return std::nullopt;
+}
+
+void Dataset::buildFields(const QStringList& names, const QList<QMetaType>& types) {
+    fields_.clear();
+    fieldIndex_.clear();
+    const TableDef* base = FindTable(tableName().toStdString());
+    for (int i = 0; i < names.size(); ++i) {
+        Field f;
+        f.name = names[i].toUpper();
+        f.title = f.name;
+        f.column = i;
+        const ColumnDef* def = base ? base->Column(f.name.toStdString()) : nullptr;
+        if (!def) {
+            for (const TableDef& t : SchemaTables())
+                if ((def = t.Column(f.name.toStdString())))
+                    break;
+        }
+        if (def) {
+            f.type = def->type;
+            f.size = def->size;
+            f.displayWidth = DefaultDisplayWidth(*def);
+        } else {
+            const int id = i < types.size() ? types[i].id() : QMetaType::QString;
+            switch (id) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+                f.type = ColumnType::Integer;
+                f.displayWidth = 11;
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                f.type = ColumnType::Float;
+                f.displayWidth = 10;
+                break;
+            case QMetaType::QDateTime:
+            case QMetaType::QDate:
+                f.type = ColumnType::DateTime;
+                f.displayWidth = 18;
+                break;
+            case QMetaType::QByteArray:
+                f.type = ColumnType::Blob;
+                break;
+            default:
+                f.type = ColumnType::Text;
+                f.size = 20;
+                f.displayWidth = 20;
+                break;
+            }
+        }
+        f.writable = writable_.contains(f.name);
+        if (auto it = setups_.constFind(f.name); it != setups_.constEnd()) {
+            if (it->title)
+                f.title = *it->title;
+            if (it->hidden)
+                f.hidden = *it->hidden;
+            if (it->displayWidth)
+                f.displayWidth = *it->displayWidth;
+            f.displayFormat = it->displayFormat;
+            f.checkBox = it->checkBox;
+            f.valueList = it->valueList;
+        }
+        fieldIndex_.insert(f.name, static_cast<int>(fields_.size()));
+        fields_.append(f);
+    }
+    for (const LookupDef& l : lookups_) {
+        Field f;
+        f.name = l.name.toUpper();
+        f.title = l.title.isEmpty() ? l.name : l.title;
+        f.hidden = l.hidden;
+        f.type = ColumnType::Text;
+        f.size = l.width;
+        f.displayWidth = l.width;
+        f.keyField = l.keyField;
+        f.lookupDataset = l.dataset;
+        f.matchColumn = l.matchColumn;
+        f.resultColumn = l.resultColumn;
+        if (auto it = setups_.constFind(f.name); it != setups_.constEnd()) {
+            if (it->title)
+                f.title = *it->title;
+            if (it->hidden)
+                f.hidden = *it->hidden;
+        }
+        fieldIndex_.insert(f.name, static_cast<int>(fields_.size()));
+        fields_.append(f);
+    }
+    if (!fieldOrder_.isEmpty()) {
+        std::stable_sort(fields_.begin(), fields_.end(), [this](const Field& a, const Field& b) {
+            auto rank = [this](const Field& f) {
+                const auto i = fieldOrder_.indexOf(f.name);
+                return i < 0 ? fieldOrder_.size() : i;
+            };
+            return rank(a) < rank(b);
+        });
+        fieldIndex_.clear();
+        for (int i = 0; i < fields_.size(); ++i)
+            fieldIndex_.insert(fields_[i].name, i);
+    }
+}
+
+const Field* Dataset::field(const QString& name) const {
+    const int i = fieldIndex(name);
+    return i < 0 ? nullptr : &fields_[i];
+}
+
+int Dataset::fieldIndex(const QString& name) const { return fieldIndex_.value(name.trimmed().toUpper(), -1); }
+
+Row Dataset::normaliseRow(const QSqlRecord& record) const {
+    Row row;
+    int count = 0;
+    for (const Field& f : fields_)
+        if (!f.IsLookup())
+            ++count;
+    row.resize(count);
+    for (const Field& f : fields_) {
+        if (f.IsLookup() || f.column >= record.count())
+            continue;
+        const QVariant v = record.value(f.column);
+        if (v.isNull())
+            continue;
+        switch (f.type) {
+        case ColumnType::Text:
+        case ColumnType::Fixed:
+            row[f.column] = v.toString();
+            break;
+        case ColumnType::SmallInt:
+        case ColumnType::Integer:
+            row[f.column] = v.toLongLong();
+            break;
+        case ColumnType::Float:
+            row[f.column] = v.toDouble();
+            break;
+        case ColumnType::DateTime: {
+            const QDateTime dt = ParseDateTime(v);
+            if (dt.isValid())
+                row[f.column] = dt;
+            break;
+        }
+        case ColumnType::Blob:
+            row[f.column] = v.toByteArray();
+            break;
+        }
+    }
+    return row;
+}
+
+// ---- SQL ----------------------------------------------------------------------------------
+
+bool Dataset::masterReady() const { return !master_ || (master_->isOpen() && master_->hasCurrent()); }
+
+QString Dataset::boundSql() const {
+    const QString sql = CleanStatement(sql_);
+    const bool ready = masterReady();
+    return QString::fromStdString(BindParameters(sql.toStdString(), [&](std::string_view name) -> std::optional<std::string> {
+        if (!master_)
+            return std::nullopt;
+        const QString column = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        const Field* f = master_->field(column);
+        if (!f)
+            return std::nullopt;
+        if (!ready)
+            return std::string("NULL");
+        return SqlLiteral(master_->value(column), f->type).toStdString();
+    }));
+}
+
+QString Dataset::whereClause() const {
+    QStringList parts;
+    if (!filter_.trimmed().isEmpty()) {
+        parts << "(" + QString::fromStdString(FilterToSql(filter_.toStdString(), [this](std::string_view c) {
+                     return columnType(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
+                 })) + ")";
+    }
+    if (master_) {
+        for (int k = 0; k < detailFields_.size(); ++k) {
+            const QString& f = detailFields_[k];
+            const QString m = k < masterFields_.size() ? masterFields_[k] : f;
+            const std::optional<ColumnType> type = columnType(f);
+            if (!master_->field(m) || !type)
+                throw DataError(name_.toStdString() + ": Field '" + f.toStdString() + "' not found",
+                                DataError::Kind::Rejected);
+            parts << f + " = " + SqlLiteral(master_->value(m), *type);
+        }
+    }
+    return parts.join(" AND ");
+}
+
+QString Dataset::orderClause() const {
+    QStringList columns = order_;
+    if (const TableDef* t = FindTable(table_.toStdString())) {
+        for (const std::string& k : t->rowKey) {
+            const QString key = QString::fromStdString(k);
+            if (!columns.contains(key, Qt::CaseInsensitive))
+                columns << key;
+        }
+    }
+    if (dialect() == SqlDialect::Postgres)
+        for (QString& c : columns)
+            c += " NULLS FIRST";
+    return columns.join(", ");
+}
+
+QString Dataset::selectList() const { return columns_.join(", "); }
+
+QString Dataset::rowsSql() const {
+    if (isQuery()) {
+        const QString base = boundSql();
+        if (filter_.trimmed().isEmpty())
+            return base;
+        return "SELECT * FROM (" + base + ") zq WHERE " + whereClause();
+    }
+    const QString where = whereClause();
+    return "SELECT " + selectList() + " FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where) +
+           " ORDER BY " + orderClause();
+}
+
+QString Dataset::pageSql(int offset, int count) {
+    QString sql = rowsSql();
+    if (isQuery() && filter_.trimmed().isEmpty() && SqlHasOrderBy(sql.toStdString())) {
+        // Rows equal in the query's order would come in any order from one page to the next:
+        // every output column is added to the order so that pages never overlap or leave gaps.
+        auto known = orderedColumnCount_.constFind(sql_);
+        int columns = 0;
+        if (known != orderedColumnCount_.constEnd()) {
+            columns = *known;
+        } else {
+            QSqlQuery probe(db());
+            if (!probe.exec(sql + " LIMIT 0"))
+                throw DataError(ErrorText(name_, probe.lastError()), probe.lastError().type() == QSqlError::ConnectionError
+                                                                         ? DataError::Kind::Connection
+                                                                         : DataError::Kind::Rejected);
+            columns = probe.record().count();
+            orderedColumnCount_.insert(sql_, columns);
+        }
+        for (int i = 1; i <= columns; ++i)
+            sql += ", " + QString::number(i);
+    }
+    return sql + " LIMIT " + QString::number(count) + " OFFSET " + QString::number(offset);
+}
+
+QVector<Row> Dataset::runRows(const QString& sql, const QString& what) {
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        const QSqlError error = q.lastError();
+        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error),
+                        error.type() == QSqlError::ConnectionError ? DataError::Kind::Connection
+                                                                   : DataError::Kind::Rejected);
+    }
+    if (isQuery() && fieldsSql_ != sql_) {
+        const QSqlRecord record = q.record();
+        QStringList names;
+        QList<QMetaType> types;
+        for (int i = 0; i < record.count(); ++i) {
+            names << record.fieldName(i);
+            types << record.field(i).metaType();
+        }
+        buildFields(names, types);
+        fieldsSql_ = sql_;
+    }
+    QVector<Row> rows;
+    while (q.next())
+        rows.append(normaliseRow(q.record()));
+    q.finish();
+    return rows;
+}
+
+// ---- state --------------------------------------------------------------------------------
+
+void Dataset::open() {
+    if (open_)
+        return;
+    if (!isQuery()) {
+        if (!FindTable(table_.toStdString()))
+            throw DataError(name_.toStdString() + ": unknown table " + table_.toStdString(), DataError::Kind::Rejected);
+        QList<QMetaType> none;
+        buildFields(columns_, none);
+    }
+    open_ = true;
+    stale_ = true;
+    try {
+        ensureFresh();
+    } catch (...) {
+        open_ = false;
+        clearRows();
+        throw;
+    }
+    emit reset();
+    emit currentChanged();
+}
+
+void Dataset::close() {
+    if (!open_)
+        return;
+    open_ = false;
+    stale_ = false;
+    editing_ = false;
+    editRow_.reset();
+    clearRows();
+    emit reset();
+    emit currentChanged();
+}
+
+void Dataset::refresh() {
+    if (open_)
+        reload();
+}
+
+void Dataset::clearRows() {
+    page_.clear();
+    pageStart_ = 0;
+    complete_ = false;
+    current_.reset();
+    position_ = -1;
+    eof_ = true;
+    recordCount_.reset();
+    lookupCache_.clear();
+    lastLocateWhere_.clear();
+}
+
+void Dataset::reload() {
+    stale_ = true;
+    clearRows();
+    emit reset();
+    emit currentChanged();
+    ensureFresh();
+}
+
+void Dataset::onMasterChanged() {
+    if (!open_)
+        return;
+    editing_ = false;
+    stale_ = true;
+    clearRows();
+    emit reset();
+    emit currentChanged();
+}
+
+void Dataset::ensureFresh() const {
+    if (stale_)
+        const_cast<Dataset*>(this)->load();
+}
+
+void Dataset::load() {
+    clearRows();
+    if (!open_ || !masterReady()) {
+        // Still run the statement once, without rows, so that a query's fields are known.
+        if (open_ && isQuery() && fieldsSql_ != sql_)
+            runRows(rowsSql() + " LIMIT 0", {});
+        stale_ = false;
+        return;
+    }
+    quiet_ = true;
+    try {
+        readFirstPage();
+    } catch (...) {
+        quiet_ = false;
+        clearRows();
+        throw;
+    }
+    quiet_ = false;
+    stale_ = false;
+}
+
+void Dataset::readFirstPage() {
+    page_ = runRows(pageSql(0, pageSize_), {});
+    pageStart_ = 0;
+    complete_ = page_.size() < pageSize_;
+    if (page_.isEmpty()) {
+        setCurrent(std::nullopt, -1);
+        eof_ = true;
+    } else {
+        setCurrent(page_.front(), 0);
+        eof_ = false;
+    }
+}
+
+void Dataset::setCurrent(std::optional<Row> row, int position) {
+    const bool same = current_.has_value() == row.has_value() && (!row || *current_ == *row) &&
+                      (position < 0 || position_ < 0 || position == position_);
+    current_ = std::move(row);
+    if (position >= 0 || !same)
+        position_ = position;
+    if (!same && !quiet_)
+        emit currentChanged();
+}
+
+bool Dataset::eof() const {
+    ensureFresh();
+    return eof_;
+}
+bool Dataset::isEmpty() const {
+    ensureFresh();
+    return !current_;
+}
+bool Dataset::hasCurrent() const {
+    ensureFresh();
+    return current_.has_value();
+}
+const Row* Dataset::currentRow() const {
+    ensureFresh();
+    return current_ ? &*current_ : nullptr;
+}
+
+void Dataset::first() {
+    if (!open_)
+        return;
+    ensureFresh();
+    editing_ = false;
+    if (pageStart_ == 0 && !page_.isEmpty()) {
+        setCurrent(page_.front(), 0);
+        eof_ = false;
+        return;
+    }
+    if (!masterReady())
+        return;
+    readFirstPage();
+}
+
+void Dataset::next() {
+    if (!open_)
+        return;
+    ensureFresh();
+    editing_ = false;
+    if (!current_) {
+        eof_ = true;
+        return;
+    }
+    const int nextPosition = position() + 1;
+    const int inPage = nextPosition - pageStart_;
+    if (inPage >= 0 && inPage < page_.size()) {
+        setCurrent(page_[inPage], nextPosition);
+        eof_ = false;
+        return;
+    }
+    if (complete_) {
+        eof_ = true;
+        return;
+    }
+    QVector<Row> rows = runRows(pageSql(nextPosition, pageSize_), {});
+    if (rows.isEmpty()) {
+        eof_ = true;
+        return;
+    }
+    page_ = std::move(rows);
+    pageStart_ = nextPosition;
+    complete_ = false;
+    setCurrent(page_.front(), nextPosition);
+    eof_ = false;
+}
+
+bool Dataset::moveTo(int target) {
+    if (!open_ || target < 0)
+        return false;
+    ensureFresh();
+    const int inPage = target - pageStart_;
+    if (inPage >= 0 && inPage < page_.size()) {
+        setCurrent(page_[inPage], target);
+        eof_ = false;
+        return true;
+    }
+    if (complete_ || !masterReady())
+        return false;
+    QVector<Row> rows = runRows(pageSql(target, pageSize_), {});
+    if (rows.isEmpty())
+        return false;
+    page_ = std::move(rows);
+    pageStart_ = target;
+    setCurrent(page_.front(), target);
+    eof_ = false;
+    return true;
+}
+
+int Dataset::position() {
+    ensureFresh();
+    if (!current_)
+        return -1;
+    if (position_ >= 0)
+        return position_;
+    QString sql;
+    if (isQuery()) {
+        sql = "SELECT zrn FROM (SELECT ROW_NUMBER() OVER () AS zrn, zq.* FROM (" + rowsSql() + ") zq) zz WHERE " +
+              lastLocateWhere_ + " LIMIT 1";
+    } else {
+        const TableDef* t = FindTable(table_.toStdString());
+        QStringList key, match;
+        for (const std::string& k : t->rowKey) {
+            const QString column = QString::fromStdString(k);
+            key << column;
+            const Field* f = field(column);
+            match << (f ? conditionFor(*f, (*current_)[f->column], {}) : QString("1=1"));
+        }
+        const QString where = whereClause();
+        sql = "SELECT zrn FROM (SELECT ROW_NUMBER() OVER (ORDER BY " + orderClause() + ") AS zrn, " + key.join(", ") +
+              " FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where) + ") zz WHERE " +
+              match.join(" AND ") + " LIMIT 1";
+    }
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw DataError(ErrorText(name_, q.lastError()), DataError::Kind::Rejected);
+    position_ = q.next() ? q.value(0).toInt() - 1 : 0;
+    return position_;
+}
+
+int Dataset::recordCount() {
+    if (!open_)
+        return 0;
+    ensureFresh();
+    if (complete_)
+        return static_cast<int>(page_.size());
+    if (!masterReady())
+        return 0;
+    if (!recordCount_) {
+        QString sql;
+        if (isQuery()) {
+            sql = "SELECT COUNT(*) FROM (" + rowsSql() + ") zc";
+        } else {
+            const QString where = whereClause();
+            sql = "SELECT COUNT(*) FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where);
+        }
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        if (!q.exec(sql) || !q.next())
+            throw DataError(ErrorText(name_, q.lastError()), DataError::Kind::Rejected);
+        recordCount_ = q.value(0).toInt();
+    }
+    return *recordCount_;
+}
+
+// ---- locate -------------------------------------------------------------------------------
+
+QString Dataset::conditionFor(const Field& f, const QVariant& value, LocateOptions options) const {
+    if (value.isNull() || !value.isValid())
+        return f.name + " IS NULL";
+    if (f.type == ColumnType::Text || f.type == ColumnType::Fixed) {
+        QString text = value.metaType().id() == QMetaType::QDateTime ? SqlDateTimeText(value.toDateTime()) : value.toString();
+        const QString column = options.caseInsensitive ? "UPPER(" + f.name + ")" : f.name;
+        if (options.caseInsensitive)
+            text = Upper(text);
+        if (!options.partialKey)
+            return column + " = " + Quoted(text);
+        if (text.isEmpty())
+            return "1=1";
+        // A prefix as a range, which an index on the column (or on its upper-case form) serves.
+        QString sql = column + " >= " + Quoted(text);
+        if (auto bound = PrefixUpperBound(text.toStdString()))
+            sql += " AND " + column + " < " + Quoted(QString::fromStdString(*bound));
+        return sql;
+    }
+    if (f.type == ColumnType::Blob)
+        throw DataError(name_.toStdString() + ": Field '" + f.name.toStdString() + "' cannot be searched",
+                        DataError::Kind::Rejected);
+    return f.name + " = " + SqlLiteral(value, f.type);
+}
+
+bool Dataset::matchesInMemory(const Row& row, const QList<int>& fieldIdx, const QVariantList& values,
+                              LocateOptions options) const {
+    for (int k = 0; k < fieldIdx.size(); ++k) {
+        const Field& f = fields_[fieldIdx[k]];
+        const QVariant& stored = row[f.column];
+        const QVariant& wanted = values[k];
+        if (wanted.isNull() || !wanted.isValid()) {
+            if (!stored.isNull())
+                return false;
+            continue;
+        }
+        if (stored.isNull())
+            return false;
+        switch (f.type) {
+        case ColumnType::Text:
+        case ColumnType::Fixed: {
+            QString s = stored.toString(), w = wanted.toString();
+            if (f.type == ColumnType::Fixed) { // CHAR compares without trailing blanks
+                s = RightTrimmed(s);
+                if (!options.partialKey)
+                    w = RightTrimmed(w);
+            }
+            if (options.caseInsensitive) {
+                s = Upper(s);
+                w = Upper(w);
+            }
+            if (options.partialKey ? !s.startsWith(w) : s != w)
+                return false;
+            break;
+        }
+        case ColumnType::DateTime:
+            if (SqlLiteral(stored, f.type) != SqlLiteral(wanted, f.type))
+                return false;
+            break;
+        case ColumnType::Blob:
+            return false;
+        default: {
+            bool ok = false;
+            const double w = wanted.toDouble(&ok);
+            if (!ok || stored.toDouble() != w)
+                return false;
+        }
+        }
+    }
+    return true;
+}
+
+bool Dataset::locate(const QString& fields, const QVariantList& values, LocateOptions options) {
+    return locate(fields.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts), values, options);
+}
+
+bool Dataset::locate(const QStringList& names, const QVariantList& values, LocateOptions options) {
+    if (!open_)
+        throw DataError(name_.toStdString() + ": Cannot perform this operation on a closed dataset",
+                        DataError::Kind::Rejected);
+    if (names.size() != values.size() || names.isEmpty())
+        throw DataError(name_.toStdString() + ": locate needs one value per field", DataError::Kind::Rejected);
+    ensureFresh();
+    editing_ = false;
+    QList<int> idx;
+    for (const QString& n : names) {
+        const int i = fieldIndex(n);
+        if (i < 0 || fields_[i].IsLookup())
+            throw DataError(name_.toStdString() + ": Field '" + n.trimmed().toStdString() + "' not found",
+                            DataError::Kind::Rejected);
+        idx << i;
+    }
+    if (!masterReady())
+        return false;
+    if (complete_) {
+        for (int r = 0; r < page_.size(); ++r) {
+            if (matchesInMemory(page_[r], idx, values, options)) {
+                setCurrent(page_[r], r);
+                eof_ = false;
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringList conditions;
+    for (int k = 0; k < idx.size(); ++k)
+        conditions << conditionFor(fields_[idx[k]], values[k], options);
+    const QString match = conditions.join(" AND ");
+    QString sql;
+    if (isQuery()) {
+        sql = "SELECT * FROM (" + rowsSql() + ") zq WHERE " + match + " LIMIT 1";
+    } else {
+        const QString where = whereClause();
+        sql = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + (where.isEmpty() ? QString() : where + " AND ") +
+              match + " ORDER BY " + orderClause() + " LIMIT 1";
+    }
+    QVector<Row> rows = runRows(sql, "locate");
+    if (rows.isEmpty())
+        return false;
+    lastLocateWhere_ = match;
+    setCurrent(rows.front(), -1);
+    eof_ = false;
+    return true;
+}
+
+std::optional<Row> Dataset::lookupRow(const QString& matchColumn, const QVariant& key) {
+    if (!open_ || key.isNull() || !key.isValid())
+        return std::nullopt;
+    ensureFresh();
+    const int mi = fieldIndex(matchColumn);
+    if (mi < 0 || fields_[mi].IsLookup() || !masterReady())
+        return std::nullopt;
+    const Field& f = fields_[mi];
+    const QString cacheKey = f.name + QChar(0x1f) + SqlLiteral(key, f.type);
+    if (auto it = lookupCache_.constFind(cacheKey); it != lookupCache_.constEnd())
+        return *it;
+    std::optional<Row> found;
+    if (complete_) {
+        for (const Row& r : page_)
+            if (matchesInMemory(r, {mi}, {key}, {})) {
+                found = r;
+                break;
+            }
+    } else {
+        const QString match = conditionFor(f, key, {});
+        QString sql;
+        if (isQuery()) {
+            sql = "SELECT * FROM (" + rowsSql() + ") zq WHERE " + match + " LIMIT 1";
+        } else {
+            const QString where = whereClause();
+            sql = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + (where.isEmpty() ? QString() : where + " AND ") +
+                  match + " ORDER BY " + orderClause() + " LIMIT 1";
+        }
+        QVector<Row> rows = runRows(sql, "lookup");
+        if (!rows.isEmpty())
+            found = rows.front();
+    }
+    if (lookupCache_.size() > 4096)
+        lookupCache_.clear();
+    lookupCache_.insert(cacheKey, found);
+    return found;
+}
+
+// ---- values -------------------------------------------------------------------------------
+
+QVariant Dataset::fieldValue(const Row& row, int index) const {
+    if (index < 0 || index >= fields_.size())
+        return {};
+    const Field& f = fields_[index];
+    if (!f.IsLookup())
+        return f.column < row.size() ? row[f.column] : QVariant();
+    const QVariant key = fieldValue(row, fieldIndex(f.keyField));
+    if (key.isNull() || !f.lookupDataset)
+        return {};
+    Dataset* lookup = f.lookupDataset;
+    std::optional<Row> found = lookup->lookupRow(f.matchColumn, key);
+    if (!found)
+        return {};
+    return lookup->fieldValue(*found, lookup->fieldIndex(f.resultColumn));
+}
+
+QString Dataset::fieldText(const Row& row, int index) const {
+    const QVariant v = fieldValue(row, index);
+    if (v.isNull() || !v.isValid())
+        return {};
+    const Field& f = fields_[index];
+    switch (f.type) {
+    case ColumnType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+        return QString::number(v.toLongLong());
+    case ColumnType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString("dd/MM/yyyy") : dt.toString("dd/MM/yyyy HH:mm:ss");
+    }
+    default:
+        return v.toString();
+    }
+}
+
+QString Dataset::displayText(const Row& row, int index) const {
+    const QVariant v = fieldValue(row, index);
+    if (v.isNull() || !v.isValid())
+        return {};
+    const Field& f = fields_[index];
+    for (const auto& [stored, shown] : f.valueList)
+        if (RightTrimmed(v.toString()) == stored)
+            return shown;
+    if (!f.displayFormat.isEmpty()) {
+        if (f.IsNumeric())
+            return QString::fromStdString(AmountText(Currency::FromDouble(v.toDouble()), f.displayFormat.toStdString()));
+        if (f.type == ColumnType::DateTime)
+            return v.toDateTime().toString(f.displayFormat);
+    }
+    return fieldText(row, index);
+}
+
+QVariant Dataset::value(const QString& name) const {
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DataError(name_.toStdString() + ": Field '" + name.trimmed().toStdString() + "' not found",
+                        DataError::Kind::Rejected);
+    const Row* row = currentRow();
+    if (editing_ && editRow_)
+        row = &*editRow_;
+    return row ? fieldValue(*row, i) : QVariant();
+}
+
+QString Dataset::asString(const QString& name) const {
+    const int i = fieldIndex(name);
+    const QVariant v = value(name); // throws for an unknown field
+    if (v.isNull())
+        return {};
+    const Row* row = editing_ && editRow_ ? &*editRow_ : currentRow();
+    return fieldText(*row, i);
+}
+
+double Dataset::asFloat(const QString& name) const { return value(name).toDouble(); }
+qint64 Dataset::asInteger(const QString& name) const { return value(name).toLongLong(); }
+QDateTime Dataset::asDateTime(const QString& name) const {
+    const QVariant v = value(name);
+    return v.isNull() ? DayZero() : v.toDateTime();
+}
+bool Dataset::isNull(const QString& name) const { return value(name).isNull(); }
+
+QVector<Row> Dataset::fetchRows(int offset, int count) {
+    if (!open_)
+        return {};
+    ensureFresh();
+    if (!masterReady())
+        return {};
+    if (complete_)
+        return page_.mid(offset, count);
+    return runRows(pageSql(offset, count), {});
+}
+
+// ---- editing ------------------------------------------------------------------------------
+
+void Dataset::edit() {
+    if (!open_ || !hasCurrent())
+        throw DataError(name_.toStdString() + ": Cannot modify an empty or closed dataset", DataError::Kind::Rejected);
+    if (writable_.isEmpty() || isQuery())
+        throw DataError(name_.toStdString() + ": Cannot modify a read-only dataset", DataError::Kind::Rejected);
+    editRow_ = current_;
+    editing_ = true;
+}
+
+void Dataset::setFieldValue(const QString& name, const QVariant& value) {
+    if (!editing_)
+        throw DataError(name_.toStdString() + ": Dataset not in edit or insert mode", DataError::Kind::Rejected);
+    const Field* f = field(name);
+    if (!f)
+        throw DataError(name_.toStdString() + ": Field '" + name.toStdString() + "' not found", DataError::Kind::Rejected);
+    if (!f->writable)
+        throw DataError(name_.toStdString() + ": Field '" + f->name.toStdString() + "' cannot be modified",
+                        DataError::Kind::Rejected);
+    QVariant v = value;
+    if (!v.isNull()) {
+        if (f->IsNumeric()) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (!ok)
+                throw DataError("'" + v.toString().toStdString() + "' is not a valid value for field '" +
+                                    f->name.toStdString() + "'",
+                                DataError::Kind::Rejected);
+            v = f->type == ColumnType::Float ? QVariant(d) : QVariant(static_cast<qlonglong>(d));
+        } else {
+            v = v.toString();
+        }
+    }
+    (*editRow_)[f->column] = v;
+}
+
+void Dataset::post() {
+    if (!editing_)
+        return;
+    const TableDef* t = FindTable(table_.toStdString());
+    QStringList sets, keys;
+    for (const Field& f : fields_) {
+        if (f.IsLookup() || !f.writable)
+            continue;
+        if ((*editRow_)[f.column] != (*current_)[f.column])
+            sets << f.name + " = " + SqlLiteral((*editRow_)[f.column], f.type);
+    }
+    if (sets.isEmpty()) {
+        cancel();
+        return;
+    }
+    for (const std::string& k : t->rowKey) {
+        const Field* f = field(QString::fromStdString(k));
+        if (!f)
+            throw DataError(name_.toStdString() + ": the key column " + k + " is not read", DataError::Kind::Rejected);
+        keys << conditionFor(*f, (*current_)[f->column], {});
+    }
+    QSqlDatabase writer = Connection(writerConnection_());
+    if (!writer.transaction())
+        throw DataError(ErrorText(name_ + ": cannot save", writer.lastError()), DataError::Kind::Connection);
+    QSqlQuery q(writer);
+    const QString sql = "UPDATE " + table_ + " SET " + sets.join(", ") + " WHERE " + keys.join(" AND ");
+    if (!q.exec(sql)) {
+        const QSqlError error = q.lastError();
+        q = QSqlQuery();
+        writer.rollback();
+        throw DataError(ErrorText(name_ + ": cannot save", error), DataError::Kind::Rejected);
+    }
+    if (q.numRowsAffected() != 1) {
+        q = QSqlQuery();
+        writer.rollback();
+        throw DataError(name_.toStdString() + ": Record/Key deleted.", DataError::Kind::Rejected);
+    }
+    q = QSqlQuery();
+    if (!writer.commit()) {
+        const QSqlError error = writer.lastError();
+        writer.rollback();
+        throw DataError(ErrorText(name_ + ": cannot save", error), DataError::Kind::Connection);
+    }
+    const Row saved = *editRow_;
+    editing_ = false;
+    editRow_.reset();
+    const int inPage = position_ - pageStart_;
+    if (position_ >= 0 && inPage >= 0 && inPage < page_.size())
+        page_[inPage] = saved;
+    current_ = saved;
+    recordCount_.reset();
+    emit rowUpdated(position_, saved);
+    emit currentChanged();
+}
+
+void Dataset::cancel() {
+    editing_ = false;
+    editRow_.reset();
+}
+
+} // namespace zelkon::data

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/SqlText.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelkon {
+
+// The suite's three logical databases, by alias.
+enum class Alias { Sys, App, Stk };
+const char* AliasName(Alias alias); // "ZelkSys", "ZelkApp", "ZelkStk"
+
+enum class SqlDialect { Sqlite, Postgres };
+
+struct ColumnDef {
+    std::string name;
+    ColumnType type = ColumnType::Text;
+    int size = 0; // characters for text and fixed columns
+    bool required = false;
+};
+
+struct IndexDef {
+    std::string name;
+    // Column names, or an expression such as "UPPER(M_PLULINKID)".
+    std::vector<std::string> parts;
+    bool unique = false;
+};
+
+struct TableDef {
+    std::string name; // as the program writes it, e.g. "MAS_STOCK", "Mas_Stock_Price"
+    Alias alias = Alias::App;
+    std::vector<ColumnDef> columns;
+    std::vector<std::string> primaryKey;
+    // Columns that tell any two rows apart (the primary key, else a unique index); the datasets add
+    // them to every order so that rows come in the same order each time.
+    std::vector<std::string> rowKey;
+    std::vector<IndexDef> indexes;
+
+    const ColumnDef* Column(std::string_view column) const; // case-insensitive
+    int ColumnIndex(std::string_view column) const;          // -1 when absent
+};
+
+// Every table the program reads or writes, in creation order.
+const std::vector<TableDef>& SchemaTables();
+const TableDef* FindTable(std::string_view name); // case-insensitive
+
+// Statements that create the tables (and, with `withIndexes`, their indexes) of one alias.
+// SQLite: fixed columns compare without trailing blanks (COLLATE RTRIM), as the server's CHAR does.
+// PostgreSQL: text compares by code point (COLLATE "C"), as in SQLite, whatever the cluster's locale.
+std::vector<std::string> CreateTableStatements(Alias alias, SqlDialect dialect);
+std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect);
+// The whole schema of one dialect as an SQL script, one statement per line group, ending in ";".
+std::string SchemaScript(SqlDialect dialect);
+
+// The column's type in SQL of the dialect, e.g. "CHAR(6) COLLATE RTRIM", "VARCHAR(40) COLLATE \"C\"".
+std::string SqlColumnType(const ColumnDef& column, SqlDialect dialect);
+
+// Display width in characters that a grid gives a column of this type by default.
+int DefaultDisplayWidth(const ColumnDef& column);
+
+} // namespace zelkon
