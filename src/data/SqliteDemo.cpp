@@ -129,7 +129,7 @@ DemoCounts WriteSqliteDemo(const std::map<Alias, std::string>& paths, const Demo
             auto file = std::make_unique<SqliteFile>(temporary[alias]);
             // Bulk load: no journal, no syncs; the file only becomes the database once complete.
             file->Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
-                       "PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY");
+                       "PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY; PRAGMA threads=4");
             for (const std::string& sql : CreateTableStatements(alias, SqlDialect::Sqlite))
                 file->Exec(sql);
             file->Exec("BEGIN");
