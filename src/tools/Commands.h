@@ -23,6 +23,7 @@ struct CommandContext {
 int Models(CommandContext& ctx);
 int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
+int Demo(CommandContext& ctx); // DemoCommand.cpp
 
 // Writes bytes below 32 or above 126, and the backslash, as \xNN.
 std::string Escaped(const std::string& bytes);

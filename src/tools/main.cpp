@@ -15,6 +15,9 @@ commands:
   format [--model CODE]         the label format as the print screen loads it
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
+  demo [--items N] [--date YYYY-MM-DD] [--overwrite]
+                                makes DIR a demo program folder: settings, Database.ini and the
+                                SQLite databases filled with N generated items (default 2000)
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 )";
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         {"models", &Models},
         {"format", &Format},
         {"job", &Job},
+        {"demo", &Demo},
     };
     try {
         std::string folderOption = TakeOption(args, "--folder");
