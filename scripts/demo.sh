@@ -5,8 +5,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 folder="$PWD/demo"
-scripts/make-demo-folder.sh "$folder"
 label=build/src/tools/zelkon-label
+# Settings files, Database.ini and SQLite databases of generated items; a folder made before is
+# kept as it is (settings changed in the demo survive a rerun).
+if [ ! -e "$folder/Data/ZelkApp.db" ]; then
+  "$label" --folder "$folder" demo --items "${DEMO_ITEMS:-20000}"
+fi
 echo "== Printer models"
 "$label" --folder "$folder" models | cut -f1,2,3,9
 echo "== Label format of the current model"
