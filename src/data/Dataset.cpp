@@ -722,6 +722,8 @@ QString Dataset::conditionFor(const Field& f, const QVariant& value, LocateOptio
         const QString column = options.caseInsensitive ? "UPPER(" + f.name + ")" : f.name;
         if (options.caseInsensitive)
             text = Upper(text);
+        if (f.type == ColumnType::Fixed) // CHAR compares without trailing blanks (the server drops them)
+            text = RightTrimmed(text);
         if (!options.partialKey)
             return column + " = " + Quoted(text);
         if (text.isEmpty())
@@ -757,8 +759,7 @@ bool Dataset::matchesInMemory(const Row& row, const QList<int>& fieldIdx, const 
             QString s = stored.toString(), w = wanted.toString();
             if (f.type == ColumnType::Fixed) { // CHAR compares without trailing blanks
                 s = RightTrimmed(s);
-                if (!options.partialKey)
-                    w = RightTrimmed(w);
+                w = RightTrimmed(w);
             }
             if (options.caseInsensitive) {
                 s = Upper(s);

@@ -1,0 +1,267 @@
+// The data module over generated data, on SQLite and on PostgreSQL (see DataTestSupport.h).
+#include "data/DataTestSupport.h"
+#include "data/DatasetModel.h"
+#include "data/dm_Barcode.h"
+
+#include <QAbstractItemModelTester>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zelkon::testing {
+namespace {
+
+using data::DataError;
+using data::Dataset;
+using data::LocateOptions;
+using data::TdmBarcode;
+
+class DataModule : public ::testing::Test {
+protected:
+    void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
+    void TearDown() override { module.reset(); }
+
+    // The caller's habit: first row, then locate.
+    bool Find(const QString& field, const QString& value) {
+        module->tblStock->first();
+        return module->tblStock->locate(QStringList{field}, {value});
+    }
+    QStringList Column(Dataset* d, const QString& field) {
+        QStringList out;
+        for (d->first(); !d->eof(); d->next())
+            out << d->asString(field);
+        return out;
+    }
+
+    TestShop shop{24};
+    std::unique_ptr<TdmBarcode> module;
+};
+
+TEST_F(DataModule, OpensWithStoresInCodeOrderAndTheFirstItemOfTheMatrixFilter) {
+    EXPECT_EQ(TdmBarcode::Instance(), module.get());
+    EXPECT_EQ(Column(module->tblStore, "M_CODE"), (QStringList{"HQ  ", "JB01", "KL01", "PG01"}));
+    EXPECT_EQ(module->tblStore->field("M_DESC")->title, "Description");
+    EXPECT_TRUE(module->tblStore->field("M_DEFAULTPRICE")->hidden);
+    EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), "100000");
+    EXPECT_EQ(module->tblStockPrice->field("M_QTY")->title, "         Qty");
+    for (const char* d : {"tblStore", "tblStock", "tblStockPrice", "qryStockSupp", "qrySupplier", "qryStock",
+                          "tblPriceLevel", "tblMLReceive", "tblSLedSN", "tblSLedSNT", "tblMoveSN"})
+        EXPECT_TRUE(module->dataset(d)->isOpen()) << d;
+    EXPECT_FALSE(module->tblBrand->isOpen());
+    module.reset();
+    EXPECT_EQ(TdmBarcode::Instance(), nullptr);
+    EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbApp));
+}
+
+TEST_F(DataModule, KeySearchesMatchWholeCaseSensitiveKeysOfVisibleItemsOnly) {
+    const DemoItem item4 = DemoItemKeys(4);
+    struct Case {
+        const char* field;
+        QString value;
+        bool found;
+    } cases[] = {
+        {"M_PLUCODE", "100004", true},
+        {"M_BARCODE", QString::fromStdString(item4.barcode), true},
+        {"M_ALU", QString::fromStdString(item4.alu), true},
+        {"M_PLULINKID", QString::fromStdString(item4.linkId), true},
+        {"M_ALU", QString::fromStdString(item4.alu).toLower(), false}, // keys are case-sensitive
+        {"M_PLUCODE", " 100004", false},                             // and not trimmed
+        {"M_PLUCODE", "10000", false},                               // whole keys only
+        {"M_PLUCODE", "100007", false},                              // M_CS_ROW < 0
+        {"M_BARCODE", QString::fromStdString(DemoItemKeys(8).barcode), false}, // M_CS_COL < 0
+        {"M_PLUCODE", "1' OR '1'='1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.value.toStdString());
+        EXPECT_EQ(Find(c.field, c.value), c.found);
+        // Found: stands on item 4; not found: stays on the first row the caller moved to.
+        EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), c.found ? "100004" : "100000");
+    }
+}
+
+TEST_F(DataModule, CaseInsensitivePrefixLocateFindsTheFirstMatchInOrder) {
+    module->tblStock->setOrder("M_Alu;M_PluLinkID");
+    ASSERT_TRUE(module->tblStock->locate(QStringList{"M_ALU"}, {"alu000001"}, LocateOptions{true, true}));
+    EXPECT_EQ(module->tblStock->asString("M_ALU"), "ALU0000010"); // ALU0000001..9 start "ALU000000"
+    EXPECT_FALSE(module->tblStock->locate(QStringList{"M_ALU"}, {"zz"}, LocateOptions{true, true}));
+    EXPECT_EQ(module->tblStock->asString("M_ALU"), "ALU0000010");
+}
+
+TEST_F(DataModule, PriceAndSupplierRowsFollowTheCurrentItem) {
+    ASSERT_TRUE(Find("M_PLUCODE", "100000"));
+    Dataset* prices = module->tblStockPrice;
+    // Levels in order, and the two WHOLE quantity breaks by M_OfQty although stored 10 first.
+    EXPECT_EQ(Column(prices, "M_LEVEL"), (QStringList{"MEMBER", "RETAIL", "WHOLE ", "WHOLE "}));
+    EXPECT_EQ(Column(prices, "M_OFQTY"), (QStringList{"1", "1", "1", "10"}));
+    ASSERT_TRUE(prices->locate(QStringList{"M_LEVEL"}, {"WHOLE"}));
+    EXPECT_EQ(prices->asFloat("M_OFQTY"), 1.0);
+    EXPECT_FALSE(prices->locate(QStringList{"M_LEVEL"}, {"PROMO"}));
+    // The price display format comes from the settings; dates show day first.
+    ASSERT_TRUE(prices->locate(QStringList{"M_LEVEL"}, {"RETAIL"}));
+    const int priceField = prices->fieldIndex("M_PRICE");
+    const double price = prices->asFloat("M_PRICE");
+    EXPECT_EQ(prices->displayText(*prices->currentRow(), priceField), QString::number(price, 'f', 2));
+    EXPECT_EQ(prices->displayText(*prices->currentRow(), prices->fieldIndex("M_DATEFROM")), "05/06/2024");
+
+    // Item 0 has two suppliers, listed by code, with their names looked up.
+    EXPECT_EQ(module->qryStockSupp->recordCount(), 2);
+    module->qryStockSupp->first();
+    EXPECT_FALSE(module->qryStockSupp->asString("SuppDesc").isEmpty());
+
+    // Item 2: no MEMBER row, one supplier.
+    ASSERT_TRUE(Find("M_PLUCODE", "100002"));
+    EXPECT_EQ(Column(prices, "M_LEVEL"), (QStringList{"RETAIL", "WHOLE ", "WHOLE "}));
+    EXPECT_EQ(module->qryStockSupp->recordCount(), 1);
+    // After a failed locate the details stand on the first item of the filtered table.
+    EXPECT_FALSE(Find("M_PLUCODE", "nothing"));
+    EXPECT_EQ(Column(prices, "M_PLULINKID").value(0), QString::fromStdString(DemoItemKeys(0).linkId));
+}
+
+TEST_F(DataModule, SerialNumbersOfTheCurrentItemByStatusAndStore) {
+    ASSERT_TRUE(Find("M_PLUCODE", "100003")); // serial-numbered
+    Dataset* sn = module->tblMoveSN;
+    EXPECT_EQ(sn->recordCount(), 3); // status F in HQ (2) and KL01 (1); the sold unit is not listed
+    sn->setFilter("S_Status='F' And S_Store='HQ  '");
+    EXPECT_EQ(Column(sn, "S_SN"), (QStringList{"SN000000004-01", "SN000000004-02"}));
+    sn->setFilter("S_Status='F' And S_Store='KL01'");
+    EXPECT_EQ(Column(sn, "S_SN"), (QStringList{"SN000000004-04"}));
+    ASSERT_TRUE(Find("M_PLUCODE", "100000"));
+    EXPECT_TRUE(sn->isEmpty());
+}
+
+TEST_F(DataModule, TraversalInPagesVisitsEveryVisibleItemOnceAndNextGoesOnAfterALocate) {
+    Dataset* stock = module->tblStock;
+    stock->setPageSize(5);
+    stock->refresh();
+    const QStringList all = Column(stock, "M_PLUCODE");
+    EXPECT_EQ(all.size(), 24 - 4); // items 7, 8, 17 and 18 are hidden
+    EXPECT_EQ(stock->recordCount(), all.size());
+    QStringList sorted = all;
+    sorted.sort();
+    EXPECT_EQ(all, sorted);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    ASSERT_TRUE(Find("M_PLUCODE", "100014"));
+    stock->next();
+    EXPECT_EQ(stock->asString("M_PLUCODE"), "100015");
+    stock->next();
+    EXPECT_EQ(stock->asString("M_PLUCODE"), "100016");
+    stock->next(); // 17 and 18 are hidden
+    EXPECT_EQ(stock->asString("M_PLUCODE"), "100019");
+}
+
+TEST_F(DataModule, DocumentsByStoreAndInclusiveDatesWithLinesLookupsAndPostedMarks) {
+    Dataset* docs = module->tblMLReceive;
+    shop.Exec(Alias::Stk, "INSERT INTO STK_MLEDGER (S_ID, S_DOCUMENT, S_STORE_FROM, S_REFNO, S_SUPPLIER, S_DATE, "
+                          "S_PRINTLABEL, S_STATUS) VALUES ('T-1', 'R', 'PG01', 'O''BRIEN', 'SP0001', "
+                          "'2024-07-31 18:45:00', 'F', 'H')");
+    shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER VALUES ('T-1', 1, '" + DemoItemKeys(1).linkId + "', '100001', 2.5, 0)");
+    shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER VALUES ('T-1', 2, '" + DemoItemKeys(7).linkId + "', '100007', 1, 1)");
+    docs->setFilter("(S_Date >= '01/07/2024') and (S_Date <= '31/07/2024') and (S_Document = 'R') and "
+                    "(S_Store_From = 'PG01')");
+    ASSERT_EQ(docs->recordCount(), 1); // the end date counts whole
+    EXPECT_EQ(docs->asString("S_REFNO"), "O'BRIEN");
+    EXPECT_EQ(docs->displayText(*docs->currentRow(), docs->fieldIndex("S_STATUS")), "Hold");
+    EXPECT_FALSE(docs->asString("SuppDesc").isEmpty());
+    docs->setFilter("(S_Date >= '01/07/2024') and (S_Date <= '30/07/2024') and (S_Store_From = 'PG01')");
+    EXPECT_TRUE(docs->isEmpty());
+    docs->setFilter("(S_Document = 'R') and (S_Store_From = 'PG01') and (S_Date = '31/07/2024')");
+    ASSERT_FALSE(docs->isEmpty());
+
+    Dataset* lines = module->tblSLReceive;
+    lines->open();
+    EXPECT_EQ(Column(lines, "S_SEQNO"), (QStringList{"1", "2"}));
+    lines->first();
+    EXPECT_FALSE(lines->asString("StkDesc").isEmpty());
+    lines->next();
+    EXPECT_EQ(lines->asString("StkDesc"), ""); // item 7 is hidden by the matrix filter
+
+    // The two document columns are written through their own connection, one transaction each.
+    docs->edit();
+    docs->setFieldValue("S_PRINTLABEL", "T");
+    EXPECT_THROW(docs->setFieldValue("S_REFNO", "X"), DataError);
+    docs->post();
+    lines->first();
+    lines->edit();
+    lines->setFieldValue("S_LABELQTY", 2.0);
+    lines->post();
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'T-1'"), "T");
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = 'T-1' AND S_SEQNO = 1").toDouble(), 2.0);
+    EXPECT_EQ(docs->asString("S_PRINTLABEL"), "T");
+
+    // The read connections refuse writes.
+    QSqlQuery q(QSqlDatabase::database(TdmBarcode::dbStk));
+    EXPECT_FALSE(q.exec("UPDATE STK_MLEDGER SET S_PRINTLABEL = 'F' WHERE S_ID = 'T-1'"));
+}
+
+TEST_F(DataModule, PostingARowDeletedMeanwhileFailsWithoutSaving) {
+    Dataset* docs = module->tblMLReceive;
+    docs->first();
+    const std::string id = docs->asString("S_ID").toStdString();
+    shop.Exec(Alias::Stk, "DELETE FROM STK_MLEDGER WHERE S_ID = '" + id + "'");
+    docs->edit();
+    docs->setFieldValue("S_PRINTLABEL", "F");
+    EXPECT_THROW(docs->post(), DataError);
+}
+
+TEST_F(DataModule, GridModelReadsPagesAndPostsCheckBoxes) {
+    Dataset* docs = module->tblMLReceive;
+    data::DatasetModel model(docs);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    model.ensureFirstPage();
+    const int total = docs->recordCount();
+    EXPECT_EQ(model.rowCount(), std::min(total, data::DatasetModel::PageRows));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Doc.Date");
+    const int check = model.columnOfField("S_PRINTLABEL");
+    ASSERT_GE(check, 0);
+    const QModelIndex cell = model.index(0, check);
+    const bool wasChecked = model.data(cell, Qt::CheckStateRole).toInt() == Qt::Checked;
+    ASSERT_TRUE(model.setData(cell, wasChecked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(model.data(cell, Qt::CheckStateRole).toInt() == Qt::Checked, !wasChecked);
+    const QString id = docs->asString("S_ID");
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = '" + id.toStdString() + "'"),
+              wasChecked ? "F" : "T");
+}
+
+TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage) {
+    {
+        TestShop shop(12, false); // no databases made
+        if (OnPostgres())
+            shop.WriteDatabaseIni("[ZelkSys]\r\nDRIVER=QPSQL\r\nDATABASE=no_such_db\r\nHOST=/nonexistent\r\n");
+        try {
+            TdmBarcode module(shop.Settings());
+            FAIL() << "created without databases";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("Cannot connect to ZelkSys"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbSys));
+    }
+    {
+        TestShop shop(12);
+        shop.Exec(Alias::App, "DROP TABLE Mas_Stock_Supp");
+        try {
+            TdmBarcode module(shop.Settings());
+            FAIL() << "created with a table missing";
+        } catch (const DataError& e) {
+            EXPECT_NE(QString(e.what()).indexOf("mas_stock_supp", 0, Qt::CaseInsensitive), -1) << e.what();
+        }
+        EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbApp));
+    }
+}
+
+TEST(DataModuleFailures, FailingQueryRaisesAndTheModuleGoesOn) {
+    TestShop shop(12);
+    TdmBarcode module(shop.Settings());
+    module.TempQry->setSql("Select M_Nothing From Mas_Stock");
+    EXPECT_THROW(module.TempQry->open(), DataError);
+    EXPECT_FALSE(module.TempQry->isOpen());
+    EXPECT_THROW(module.tblStock->setFilter("M_Nothing='1'"), UserError);
+    module.tblStock->setFilter("M_CS_ROW>=0 and M_CS_COL>=0");
+    EXPECT_EQ(module.tblStock->asString("M_PLUCODE"), "100000");
+}
+
+} // namespace
+} // namespace zelkon::testing

@@ -1,0 +1,239 @@
+// The lookup list and the lookup combo on the offscreen platform, over the data module's datasets.
+#include "data/DataTestSupport.h"
+#include "data/DatasetModel.h"
+#include "data/LookCboDlg2.h"
+#include "data/LookDlg.h"
+#include "data/dm_Barcode.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zelkon::testing {
+namespace {
+
+using namespace data;
+
+// Answers the next modal box with OK and keeps its text.
+QString* ArmMessageBox(QObject* context) {
+    auto* text = new QString;
+    QTimer::singleShot(0, context, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+        }
+    });
+    return text;
+}
+
+class Lookup : public ::testing::Test {
+protected:
+    void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
+    void TearDown() override { module.reset(); }
+
+    // The print screen's stock search columns with the PLU code first.
+    static QStringList StockColumns() {
+        return {"M_PLUCODE\t17\tPlu Code", "M_DESC\t40\tDescription", "M_ODESC\t40\tOther Description",
+                "M_COLOR\t12\tAttribute", "M_SIZE\t12\t-"};
+    }
+    // A dialog over qryStock, shown as the list opens.
+    std::unique_ptr<TfrmLookupDlg> Open(Dataset* d, const QStringList& columns, MatchMode mode = MatchMode::Partial) {
+        auto dialog = std::make_unique<TfrmLookupDlg>(d);
+        dialog->baseSql = d->sql();
+        dialog->setMatchMode(mode);
+        dialog->setColumnLines(columns);
+        dialog->show();
+        return dialog;
+    }
+    static void Type(TfrmLookupDlg& dialog, const QString& text) {
+        dialog.edtSearchChr->clear();
+        QTest::keyClicks(dialog.edtSearchChr, text);
+        QTest::keyClick(dialog.edtSearchChr, Qt::Key_Return);
+    }
+    static QStringList Shown(TfrmLookupDlg& dialog, int column = 0) {
+        QStringList out;
+        DatasetModel* m = dialog.model();
+        while (m->canFetchMore())
+            m->fetchMore();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->data(m->index(r, column)).toString();
+        return out;
+    }
+
+    TestShop shop{30};
+    std::unique_ptr<TdmBarcode> module;
+};
+
+TEST_F(Lookup, OpensOrderedBySearchColumnAndOffersEveryTitledColumn) {
+    auto dialog = Open(module->qryStock, StockColumns());
+    QStringList titles;
+    for (int i = 0; i < dialog->cboSearchBy->count(); ++i)
+        titles << dialog->cboSearchBy->itemText(i);
+    EXPECT_EQ(titles, (QStringList{"Plu Code", "Description", "Other Description", "Attribute"})); // "-" is not offered
+    const QStringList plus = Shown(*dialog);
+    EXPECT_EQ(plus.size(), 30 - 6); // hidden items are not listed
+    QStringList sorted = plus;
+    sorted.sort();
+    EXPECT_EQ(plus, sorted);
+    // Choosing the description column moves it first and orders the list by it.
+    dialog->cboSearchBy->setCurrentIndex(1);
+    EXPECT_EQ(dialog->model()->headerData(0, Qt::Horizontal).toString(), "Description");
+    const QStringList descriptions = Shown(*dialog);
+    sorted = descriptions;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    EXPECT_EQ(descriptions, sorted);
+}
+
+TEST_F(Lookup, SearchTextNarrowsByMatchModeCaseInsensitively) {
+    auto dialog = Open(module->qryStock, StockColumns());
+    struct Case {
+        MatchMode mode;
+        const char* text;
+        QStringList expected;
+    } cases[] = {
+        {MatchMode::Exact, "100012", {"100012"}},
+        {MatchMode::Begin, "10002", {"100020", "100021", "100022", "100023", "100024", "100025", "100026", "100029"}},
+        {MatchMode::Partial, "0001", {"100001", "100010", "100011", "100012", "100013", "100014", "100015", "100016", "100019"}},
+        {MatchMode::Partial, "1000_2", {"100002", "100012", "100022"}}, // the engine's wildcard
+        {MatchMode::Exact, "it's", {}},                                 // a quote is quoted, not an error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog->setMatchMode(c.mode);
+        Type(*dialog, c.text);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Shown(*dialog), c.expected);
+    }
+    // Accents and case: the description column, partial match.
+    dialog->cboSearchBy->setCurrentIndex(1);
+    dialog->setMatchMode(MatchMode::Partial);
+    Type(*dialog, "KOPI o");
+    for (const QString& d : Shown(*dialog, 0))
+        EXPECT_TRUE(d.toUpper().contains("KOPI O")) << d.toStdString();
+    // An empty text lists everything again, ordered by the search column.
+    Type(*dialog, "");
+    EXPECT_EQ(Shown(*dialog).size(), 24);
+}
+
+TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {
+    ChosenRow chosen;
+    LookupDialogOptions options;
+    options.columnLines = StockColumns();
+    options.defaultMatch = "B";
+    QTimer::singleShot(0, this->module.get(), [] {
+        auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->rbBegin->isChecked());
+        QTest::keyClicks(dialog->edtSearchChr, "10001");
+        QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
+        QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
+    });
+    const QString sql = module->qryStock->sql();
+    ASSERT_TRUE(ExecuteLookupDialog(module->qryStock, options, chosen));
+    EXPECT_EQ(chosen.value("m_plucode").toString(), "100010");
+    EXPECT_EQ(chosen.value("M_PLULINKID").toString(), QString::fromStdString(DemoItemKeys(10).linkId));
+    EXPECT_TRUE(chosen.value("NO_SUCH_FIELD").isNull());
+    EXPECT_EQ(module->qryStock->sql(), sql);
+    ASSERT_TRUE(module->qryStock->isOpen());
+    EXPECT_EQ(module->qryStock->asString("M_PLUCODE"), "100010");
+}
+
+TEST_F(Lookup, RejectedStatementGivesASilentEmptyListAndOkThenCancels) {
+    module->TempQry->setSql("Select M_PluCode, M_Desc From Mas_Stock Union Select M_PluCode, M_Desc From Mas_Stock");
+    module->TempQry->open();
+    auto dialog = Open(module->TempQry, {"M_PLUCODE\t15\tPlu Code"});
+    // Each part of the union gets its own ORDER BY, which the engine refuses: no message, no rows.
+    EXPECT_EQ(dialog->model()->rowCount(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->btnOk->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(Lookup, TableDatasetMovesToTheFirstMatchOrSaysNotFound) {
+    auto dialog = Open(module->tblStock, {"M_PLUCODE\t17\tPlu Code", "M_DESC\t40\tDescription"});
+    Type(*dialog, "10002");
+    EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), "100020");
+    QString* text = ArmMessageBox(dialog.get());
+    Type(*dialog, "9x");
+    EXPECT_EQ(*text, "Plu Code 9x Not Found !");
+    delete text;
+}
+
+TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
+    auto dialog = Open(module->qryStock, StockColumns());
+    const int chars = dialog->grdLookup->fontMetrics().averageCharWidth();
+    int width = dialog->grdLookup->verticalHeader()->width() + 1 + 38;
+    for (int w : {17, 40, 40, 12, 12})
+        width += w * chars + 1;
+    EXPECT_EQ(dialog->width(), width);
+    EXPECT_EQ(dialog->height(), static_cast<int>(0.6 * width));
+}
+
+TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
+    TLookupComboDg combo;
+    combo.LookupTable = module->qqryStock;
+    combo.LookupField = "M_PluCode";
+    combo.setSelected({"M_PLUCODE,15,\"Plu Code\"", "M_DESC#940#9Description"});
+    EXPECT_EQ(combo.Selected(), (QStringList{"M_PLUCODE\t15\tPlu Code", "M_DESC\t40\tDescription"}));
+    QList<bool> closeUps;
+    combo.OnCloseUp = [&](TLookupComboDg*, Dataset* fillTable, bool modified) {
+        EXPECT_EQ(fillTable, nullptr);
+        closeUps << modified;
+    };
+    combo.setText("typed");
+    // OK on an empty list: cancelled, the text stays.
+    QTimer::singleShot(0, &combo, [] {
+        auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setMatchMode(MatchMode::Exact);
+        QTest::keyClicks(dialog->edtSearchChr, "none");
+        QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
+        dialog->btnOk->click();
+    });
+    combo.DropDown();
+    EXPECT_EQ(combo.text(), "typed");
+    QTimer::singleShot(0, &combo, [] {
+        auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->edtSearchChr, "100005");
+        QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
+        QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return, Qt::ControlModifier);
+    });
+    combo.DropDown();
+    EXPECT_EQ(combo.text(), "100005");
+    EXPECT_EQ(closeUps, (QList<bool>{false, true}));
+    EXPECT_EQ(combo.chosenValue("M_DESC").toString().isEmpty(), false);
+}
+
+TEST_F(Lookup, ComboWithoutTableOrFieldShowsTheErrorBox) {
+    TLookupComboDg combo;
+    combo.LookupField = "M_PLUCODE";
+    QString* text = ArmMessageBox(&combo);
+    combo.DropDown();
+    EXPECT_EQ(*text, "No lookup table/lookup field specified !");
+    delete text;
+}
+
+TEST(LookupHelpers, TextToFieldValueByType) {
+    EXPECT_EQ(TextToFieldValue(" ab ", ColumnType::Text).toString(), " ab ");
+    EXPECT_EQ(TextToFieldValue("  ", ColumnType::Integer).toInt(), 0);
+    EXPECT_EQ(TextToFieldValue("42", ColumnType::SmallInt).toInt(), 42);
+    EXPECT_EQ(TextToFieldValue("", ColumnType::Float).toDouble(), 0.0);
+    EXPECT_EQ(TextToFieldValue("2.5", ColumnType::Float).toDouble(), 2.5);
+    EXPECT_EQ(TextToFieldValue("31/05/2024", ColumnType::DateTime).toDateTime(), QDateTime(QDate(2024, 5, 31), QTime(0, 0)));
+    EXPECT_TRUE(TextToFieldValue("x", ColumnType::Blob).isNull());
+}
+
+} // namespace
+} // namespace zelkon::testing

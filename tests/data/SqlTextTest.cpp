@@ -1,0 +1,122 @@
+#include "common/Errors.h"
+#include "data/SqlText.h"
+
+#include <gtest/gtest.h>
+
+namespace zelkon {
+namespace {
+
+// The stock search statement of the data module, lines joined by "\n".
+const char* const kStockSql = "Select\nM_BARCODE, M_DESC, M_ODESC, M_COLOR,  M_SIZE,\n"
+                              "M_PLUCODE, M_ALU, M_SHORTDESC, M_STOCKPACK, M_EXPIRE,\n"
+                              "M_GROUP, M_DEPARTMENT, M_CATEGORY, M_BRAND,\n"
+                              "M_PLULINKID, M_LINKCODE, M_CS_ROW, M_CS_COL\nFrom\nMas_Stock\nWhere\n"
+                              "M_CS_ROW>=0 and M_CS_COL>=0";
+
+TEST(SqlApplySearch, StockSearchByDescriptionKeepsTheLineBreakOnBothSidesOfTheCondition) {
+    const std::string condition = LookupCondition(MatchMode::Partial, "M_DESC", "abc");
+    EXPECT_EQ(condition, "Upper(M_DESC) LIKE Upper('%abc%')");
+    EXPECT_EQ(SqlApplySearch(kStockSql, condition, "M_DESC"),
+              "SELECT\nM_BARCODE, M_DESC, M_ODESC, M_COLOR,  M_SIZE,\n"
+              "M_PLUCODE, M_ALU, M_SHORTDESC, M_STOCKPACK, M_EXPIRE,\n"
+              "M_GROUP, M_DEPARTMENT, M_CATEGORY, M_BRAND,\n"
+              "M_PLULINKID, M_LINKCODE, M_CS_ROW, M_CS_COL\nFROM\nMAS_STOCK\nWHERE\n"
+              "Upper(M_DESC) LIKE Upper('%abc%') AND \nM_CS_ROW>=0 AND M_CS_COL>=0 ORDER BY M_DESC");
+}
+
+TEST(SqlApplySearch, PlacesConditionAndOrderByTheClausesPresent) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* condition;
+        const char* field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no where: appended", "select a from t", "X=1", "A", "SELECT A FROM T WHERE X=1 ORDER BY A"},
+        {"before group by", "select a from t group by a", "X=1", "", "SELECT A FROM T  WHERE X=1 GROUP BY A"},
+        {"before order by; field first in it", "select a from t order by b", "X=1", "A",
+         "SELECT A FROM T  WHERE X=1 ORDER BY A, B"},
+        {"empty condition: order only", "select a from t where b=1", "", "A", "SELECT A FROM T WHERE B=1 ORDER BY A"},
+        {"empty field: condition only", "select a from t where b=1", "X=1", "", "SELECT A FROM T WHERE X=1 AND  B=1"},
+        {"string constants are upper-cased too", "select a from t where b='abc'", "", "A",
+         "SELECT A FROM T WHERE B='ABC' ORDER BY A"},
+        {"each half of a union", "select a from t where b=1 union select a from u", "X=1", "A",
+         "SELECT A FROM T WHERE X=1 AND  B=1  ORDER BY A UNION  SELECT A FROM U WHERE X=1 ORDER BY A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SqlApplySearch(c.sql, c.condition, c.field), c.expected) << c.name;
+}
+
+TEST(LookupCondition, ModesQuotesAndWildcards) {
+    EXPECT_EQ(LookupCondition(MatchMode::Begin, "M_PLUCODE", "10"), "Upper(M_PLUCODE) LIKE Upper('10%')");
+    EXPECT_EQ(LookupCondition(MatchMode::Exact, "M_DESC", "O'Neil"), "Upper(M_DESC) = Upper('O''Neil')");
+    // A quote cannot end the literal; "%" and "_" stay the engine's wildcards.
+    EXPECT_EQ(LookupCondition(MatchMode::Partial, "M_DESC", "a'; drop table x; --"),
+              "Upper(M_DESC) LIKE Upper('%a''; drop table x; --%')");
+    EXPECT_EQ(LookupCondition(MatchMode::Partial, "M_DESC", "5%_"), "Upper(M_DESC) LIKE Upper('%5%_%')");
+    EXPECT_EQ(MatchModeFromText("e"), MatchMode::Exact);
+    EXPECT_EQ(MatchModeFromText("B"), MatchMode::Begin);
+    EXPECT_EQ(MatchModeFromText("P"), MatchMode::Partial);
+    EXPECT_EQ(MatchModeFromText("x"), MatchMode::Partial);
+}
+
+TEST(TitleCaseAndReplaceAll, Examples) {
+    EXPECT_EQ(TitleCase("PLU CODE"), "Plu Code");
+    EXPECT_EQ(TitleCase("ALU"), "Alu");
+    EXPECT_EQ(TitleCase("m_desc(other)/x-y"), "M_desc(Other)/X-Y");
+    EXPECT_EQ(ReplaceAll("M_PLU_CODE", "_", " "), "M PLU CODE");
+    EXPECT_EQ(ReplaceAll("aaaa", "aa", "a"), "aa"); // no overlap, left to right
+    EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+}
+
+TEST(ColumnLines, NormalisedOnAssignment) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"M_PLUCODE\t17\tPlu", "M_PLUCODE\t17\tPlu"},
+        {"M_PLUCODE#917#9Plu", "M_PLUCODE\t17\tPlu"},
+        {"M_DESC, 40, \"Item Name\"", "M_DESC\t40\tItem Name"},
+        // A blank separates parts unless they are quoted: the title splits.
+        {"M_DESC\t40\tItem Name", "M_DESC\t40\tItem\tName"},
+        {"M_DESC,,-", "M_DESC\t\t-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NormaliseColumnLine(c.line), c.expected) << c.line;
+    const ColumnLine split = SplitColumnLine("M_DESC\t40\tItem\tName");
+    EXPECT_EQ(split.field, "M_DESC");
+    EXPECT_EQ(split.width, "40");
+    EXPECT_EQ(split.title, "Item");
+}
+
+TEST(ColumnLines, DefaultWidthIsDisplayWidthPlusTwoUpToForty) {
+    EXPECT_EQ(DefaultColumnLine("M_DESC", 45, "M_DESC"), "M_DESC\t40\tM Desc");
+    EXPECT_EQ(DefaultColumnLine("M_CODE", 8, "Plu Code"), "M_CODE\t10\tPlu Code");
+}
+
+TEST(FilterToSql, DatesCompareWholeDaysInclusive) {
+    const ColumnTypeOf types = [](std::string_view column) -> std::optional<ColumnType> {
+        if (column == "S_DATE" || column == "S_Date")
+            return ColumnType::DateTime;
+        if (column == "S_DOCUMENT" || column == "S_Document" || column == "S_STATUS" || column == "S_Status" ||
+            column == "S_Store")
+            return ColumnType::Fixed;
+        return std::nullopt;
+    };
+    const std::string sql = FilterToSql(
+        "(S_Date >= '01/12/2026') and (S_Date <= '31/12/2026') and (S_Document = 'R')", types);
+    EXPECT_NE(sql.find("2026-12-01 00:00:00"), std::string::npos) << sql;
+    // The upper end admits any time on the last day: the bound is the next day, exclusive.
+    EXPECT_NE(sql.find("< '2027-01-01 00:00:00'"), std::string::npos) << sql;
+    EXPECT_NE(sql.find("'R'"), std::string::npos) << sql;
+    const std::string quoted = FilterToSql("S_Status='F' And S_Store='O''B'", types);
+    EXPECT_NE(quoted.find("'O''B'"), std::string::npos) << quoted;
+    EXPECT_THROW(FilterToSql("S_Date >= '31/02/2026'", types), UserError);
+    EXPECT_THROW(FilterToSql("S_Status='F", types), UserError);
+    EXPECT_THROW(FilterToSql("NO_SUCH='F'", types), UserError);
+}
+
+} // namespace
+} // namespace zelkon
