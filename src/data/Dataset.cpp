@@ -400,9 +400,14 @@ QString Dataset::rowsSql() const {
 
 QString Dataset::pageSql(int offset, int count) {
     QString sql = rowsSql();
-    if (isQuery() && filter_.trimmed().isEmpty() && SqlHasOrderBy(sql.toStdString())) {
+    // SQLite returns rows equal in the query's order in the same order on every run of the same
+    // plan; adding columns to its ORDER BY would only cost the index that serves the order (a full
+    // sort of the table for the lookup list's first page).
+    if (isQuery() && dialect() == SqlDialect::Postgres && filter_.trimmed().isEmpty() &&
+        SqlHasOrderBy(sql.toStdString())) {
         // Rows equal in the query's order would come in any order from one page to the next:
         // every output column is added to the order so that pages never overlap or leave gaps.
+        // PostgreSQL still reads the index of the leading column and sorts only the ties.
         auto known = orderedColumnCount_.constFind(sql_);
         int columns = 0;
         if (known != orderedColumnCount_.constEnd()) {
