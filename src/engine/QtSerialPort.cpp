@@ -40,35 +40,59 @@ int ErrnoOf(QSerialPort::SerialPortError error) {
 
 int CurrentErrno(const QSerialPort& port) { return errno != 0 ? errno : ErrnoOf(port.error()); }
 
-QSerialPort::Parity QtParity(Parity parity) {
-    switch (parity) {
-    case Parity::Odd:
-        return QSerialPort::OddParity;
-    case Parity::Even:
-        return QSerialPort::EvenParity;
-    case Parity::None:
-        break;
+speed_t SpeedOf(int baudRate) {
+    switch (baudRate) {
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    default:
+        return B9600;
     }
-    return QSerialPort::NoParity;
 }
 
-// What QSerialPort leaves to the system's defaults: no software flow control in either direction,
-// no parity checking or marking, no byte changed on the way in or out, reads that return at once,
-// modem status lines ignored. Sets errno and returns false on failure.
-bool ApplyFixedLine(int fd) {
+// Puts the line settings on the open device in one step, with everything the printers need
+// besides: no flow control of any kind, no parity checking or marking, no byte changed on the
+// way in or out, reads that return at once, modem status lines ignored. QSerialPort's own setters
+// would do part of this but keep the system's error number to themselves. A device that does not
+// take a setting fails with errno set; what it reports afterwards is checked as well, since the
+// system accepts a request when it can make any part of it.
+bool ApplyLine(int fd, const PortConfig& config) {
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0)
         return false;
+    const speed_t speed = SpeedOf(config.baudRate);
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
+        return false;
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    tio.c_cflag |= (config.dataBits == 7 ? CS7 : CS8) | CLOCAL | CREAD;
+    if (config.parity != Parity::None)
+        tio.c_cflag |= PARENB | (config.parity == Parity::Odd ? PARODD : 0);
+    if (config.stopBits == 2)
+        tio.c_cflag |= CSTOPB;
     tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | ISTRIP | INLCR | IGNCR |
                                           ICRNL | IGNBRK | BRKINT);
     tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
-    tio.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
-    tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0)
         return false;
+
+    termios now{};
+    if (::tcgetattr(fd, &now) != 0)
+        return false;
+    const tcflag_t checked = CSIZE | PARENB | CSTOPB | CRTSCTS | (config.parity != Parity::None ? PARODD : 0);
+    if (::cfgetospeed(&now) != speed || (now.c_cflag & checked) != (tio.c_cflag & checked)) {
+        errno = EINVAL;
+        return false;
+    }
     // DTR and RTS are held off. A line without modem control (a pseudo-terminal) has none to hold.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd, TIOCMBIC, &lines);
@@ -116,13 +140,8 @@ void QtSerialPort::Open(const PortConfig& config) {
     }
 
     errno = 0;
-    const bool applied = port_->setBaudRate(config.baudRate) &&
-                         port_->setDataBits(config.dataBits == 7 ? QSerialPort::Data7 : QSerialPort::Data8) &&
-                         port_->setParity(QtParity(config.parity)) &&
-                         port_->setStopBits(config.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
-                         port_->setFlowControl(QSerialPort::NoFlowControl) && ApplyFixedLine(port_->handle());
-    if (!applied) {
-        const int error = CurrentErrno(*port_);
+    if (!ApplyLine(port_->handle(), config)) {
+        const int error = errno != 0 ? errno : EINVAL;
         Discard();
         throw UserError("Unable to set com state: " + std::to_string(error));
     }

@@ -1,0 +1,319 @@
+// The delivery rules without devices: port settings, the job file, the order of the steps and the
+// path a job takes. The devices themselves are tested against socat and cupsd elsewhere.
+#include "common/Errors.h"
+#include "engine/Delivery.h"
+#include "engine/PrintAction.h"
+#include "support/MessageRecorder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace zelkon {
+namespace {
+
+using testing::MessageRecorder;
+using testing::TempFolder;
+
+const char* const kPortMessage = "Port Not Defined !\r\nPlease define the port.";
+const char* const kBaudMessage = "Baudrate Not Defined !\r\nPlease define the baudrate.";
+const char* const kParityMessage = "Parity Not Defined !\r\nPlease define the parity.";
+const char* const kDataBitsMessage = "Data Bits Not Defined !\r\nPlease define the data bits.";
+const char* const kStopBitsMessage = "Stop Bits Not Defined !\r\nPlease define the stop bits.";
+
+std::vector<std::string> Errors(const MessageRecorder& recorder) {
+    std::vector<std::string> texts;
+    for (const auto& m : recorder.shown) {
+        EXPECT_EQ(m.kind, "error") << m.text;
+        texts.push_back(m.text);
+    }
+    return texts;
+}
+
+TEST(CheckPara, ReadsUpperCasesAndValidatesEachSetting) {
+    struct Case {
+        const char* name;
+        const char* section; // lines of the [CX200] section
+        PortConfig expected;
+        std::vector<std::string> messages;
+    };
+    const PortConfig fresh;
+    const std::vector<Case> cases{
+        {"all accepted, lower-case parity upper-cased",
+         "COM_PORT=3\r\nBAUD_RATE=4800\r\nPARITY=e\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n",
+         {3, 4800, Parity::Even, 7, 2},
+         {}},
+        {"highest port and rate, odd parity", "COM_PORT=8\r\nBAUD_RATE=57600\r\nPARITY=o\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+         {8, 57600, Parity::Odd, 8, 1},
+         {}},
+        {"other listed rates", "COM_PORT=1\r\nBAUD_RATE=38400\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+         {1, 38400, Parity::None, 8, 1},
+         {}},
+        {"COM9 is not a port: COM2 stays, the rest applies",
+         "COM_PORT=9\r\nBAUD_RATE=19200\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+         {2, 19200, Parity::None, 8, 1},
+         {kPortMessage}},
+        {"115200 is not a listed rate", "COM_PORT=1\r\nBAUD_RATE=115200\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+         {1, 9600, Parity::None, 8, 1},
+         {kBaudMessage}},
+        {"2400 is the lowest rate; 9 data bits refused", "COM_PORT=1\r\nBAUD_RATE=2400\r\nPARITY=N\r\nDATA_BITS=9\r\nSTOP_BITS=1\r\n",
+         {1, 2400, Parity::None, 8, 1},
+         {kDataBitsMessage}},
+        {"mark parity and 1.5 stop bits refused", "COM_PORT=4\r\nBAUD_RATE=9600\r\nPARITY=M\r\nDATA_BITS=7\r\nSTOP_BITS=1.5\r\n",
+         {4, 9600, Parity::None, 7, 1},
+         {kParityMessage, kStopBitsMessage}},
+        {"no keys at all: five messages in order, the fresh settings stay", "", fresh,
+         {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
+        {"every value bad", "COM_PORT=COM1\r\nBAUD_RATE=9600bps\r\nPARITY=none\r\nDATA_BITS=8 bits\r\nSTOP_BITS=one\r\n",
+         fresh, {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.Write("Barcode.Ini", std::string("[CX200]\r\n") + c.section);
+        CommSettings settings;
+        MessageRecorder recorder;
+        CheckPara(IniFile(path), "CX200", settings, recorder);
+        EXPECT_EQ(settings.port, c.expected) << c.name;
+        EXPECT_EQ(Errors(recorder), c.messages) << c.name;
+    }
+}
+
+TEST(CheckPara, RefusedValueKeepsWhatThePreviousLoadSet) {
+    TempFolder dir;
+    const std::string path = dir.Write("Barcode.Ini", "[OS214]\r\nCOM_PORT=0\r\nBAUD_RATE=\r\nPARITY=X\r\n"
+                                                      "DATA_BITS=6\r\nSTOP_BITS=3\r\n");
+    CommSettings settings;
+    settings.port = {5, 4800, Parity::Odd, 7, 2};
+    MessageRecorder recorder;
+    CheckPara(IniFile(path), "OS214", settings, recorder);
+    EXPECT_EQ(settings.port, (PortConfig{5, 4800, Parity::Odd, 7, 2}));
+    EXPECT_EQ(recorder.shown.size(), 5u);
+}
+
+TEST(CheckPara, EscapePrefixFollowsUsingWinXp2000) {
+    TempFolder dir;
+    const std::string path = dir.Write("Barcode.Ini", "[CX200]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\n"
+                                                      "DATA_BITS=8\r\nSTOP_BITS=1\r\nUSING_WINXP_2000=1\r\n"
+                                                      "[OS214]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\n"
+                                                      "DATA_BITS=8\r\nSTOP_BITS=1\r\n");
+    CommSettings settings;
+    MessageRecorder recorder;
+    CheckPara(IniFile(path), "CX200", settings, recorder);
+    EXPECT_EQ(settings.escapePrefix, "\x1b");
+    CheckPara(IniFile(path), "OS214", settings, recorder);
+    EXPECT_EQ(settings.escapePrefix, "");
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST(CheckPara, ShelfModeAndUnknownCodesReadNothing) {
+    TempFolder dir;
+    const std::string path = dir.Write("Barcode.Ini", "[SHELF]\r\nCOM_PORT=9\r\nUSING_WINXP_2000=1\r\n"
+                                                      "[ZEBRA]\r\nCOM_PORT=4\r\n");
+    for (const char* model : {"SHELF", "ZEBRA", "cx200"}) {
+        CommSettings settings;
+        settings.port = {6, 19200, Parity::Even, 7, 2};
+        settings.escapePrefix = "\x1b";
+        MessageRecorder recorder;
+        CheckPara(IniFile(path), model, settings, recorder);
+        EXPECT_EQ(settings.port, (PortConfig{6, 19200, Parity::Even, 7, 2})) << model;
+        EXPECT_EQ(settings.escapePrefix, "\x1b") << model;
+        EXPECT_TRUE(recorder.shown.empty()) << model;
+    }
+}
+
+TEST(DeliveryPath, BlankPrinterDriverSelectsTheSerialPort) {
+    for (const char* name : {"", " ", "  \t "})
+        EXPECT_FALSE(UsesPrinterQueue(name)) << '"' << name << '"';
+    for (const char* name : {"Label", " Label ", "a"})
+        EXPECT_TRUE(UsesPrinterQueue(name)) << '"' << name << '"';
+}
+
+TEST(SerialDevice, PortsIniNamesTheDevicesOthersAreTtyS) {
+    TempFolder dir;
+    EXPECT_EQ(SerialDeviceOf(dir.Path(), 1), "/dev/ttyS0");
+    EXPECT_EQ(SerialDeviceOf(dir.Path(), 8), "/dev/ttyS7");
+    dir.Write("ports.ini", "[Ports]\r\ncom1=/dev/ttyUSB0\r\nCOM3=\\dev\\ttyACM1\r\n");
+    EXPECT_EQ(SerialDeviceOf(dir.Path(), 1), "/dev/ttyUSB0");
+    EXPECT_EQ(SerialDeviceOf(dir.Path(), 2), "/dev/ttyS1");
+    EXPECT_EQ(SerialDeviceOf(dir.Path(), 3), "/dev/ttyACM1");
+}
+
+TEST(WriteTimeout, HundredMillisecondsPerBytePlusOneSecond) {
+    EXPECT_EQ(WriteTimeout(0).count(), 1000);
+    EXPECT_EQ(WriteTimeout(25).count(), 3500);
+}
+
+TEST(WriteJobFile, MakesTheFolderAndWritesTheJobWithCrLf) {
+    TempFolder dir;
+    const std::string program = dir.Path() + "/new/program";
+    WriteJobFile("Barcode.Txt", program, std::string("A\x00\x1b\r\nB", 6));
+    EXPECT_EQ(dir.Read("new/program/Log/Temp/Barcode.Txt"), std::string("A\x00\x1b\r\nB\r\n", 8));
+    WriteJobFile("Barcode.Txt", program, "C");
+    EXPECT_EQ(dir.Read("new/program/Log/Temp/Barcode.Txt"), "C\r\n"); // overwritten, not appended
+    WriteJobFile("Barcode.Txt", program, "");
+    EXPECT_EQ(dir.Read("new/program/Log/Temp/Barcode.Txt"), "\r\n");
+}
+
+TEST(WriteJobFile, UsesAFolderAndFileCopiedWithOtherLetterCase) {
+    TempFolder dir;
+    dir.Write("LOG/temp/barcode.txt", "old job\r\n");
+    WriteJobFile("Barcode.Txt", dir.Path(), "new");
+    EXPECT_EQ(dir.Read("LOG/temp/barcode.txt"), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Log")));
+}
+
+TEST(WriteJobFile, FailuresCarryTheirMessages) {
+    TempFolder dir;
+    dir.Write("plain-file", "not a folder");
+    try {
+        WriteJobFile("Barcode.Txt", dir.File("plain-file"), "X");
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create " + dir.File("plain-file") + "/Log/Temp/");
+    }
+
+    std::filesystem::create_directories(dir.File("Log/Temp/Barcode.Txt"));
+    try {
+        WriteJobFile("Barcode.Txt", dir.Path(), "X");
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.SystemError(), EISDIR);
+        EXPECT_EQ(std::string(e.what()), std::strerror(EISDIR));
+    }
+}
+
+// Devices that write down what happens to them, and what the job file held at that moment.
+struct Journal {
+    std::vector<std::string> events;
+    std::string jobFile;
+    std::string JobFileNow() const {
+        std::ifstream in(jobFile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+class JournalPort : public SerialPort {
+public:
+    explicit JournalPort(Journal& j) : j_(j) {}
+    void Open(const PortConfig& c) override {
+        j_.events.push_back("open COM" + std::to_string(c.port) + " " + std::to_string(c.baudRate) + " file=" +
+                            j_.JobFileNow());
+        if (failOpen)
+            throw UserError("Unable to open com port: 2");
+        open_ = true;
+    }
+    void Write(std::string_view bytes) override { j_.events.push_back("write " + std::string(bytes)); }
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    bool failOpen = false;
+
+private:
+    Journal& j_;
+    bool open_ = false;
+};
+
+class JournalQueue : public RawPrintQueue {
+public:
+    explicit JournalQueue(Journal& j) : j_(j) {}
+    Result SendRaw(const std::string& queue, std::string_view bytes) override {
+        j_.events.push_back("queue [" + queue + "] " + std::string(bytes) + " file=" + j_.JobFileNow());
+        return result;
+    }
+    Result result;
+
+private:
+    Journal& j_;
+};
+
+class JournalLog : public PrintingLog {
+public:
+    explicit JournalLog(Journal& j) : j_(j) {}
+    void ShowJob(const LabelJob& job) override { j_.events.push_back("log " + job); }
+
+private:
+    Journal& j_;
+};
+
+struct DeliveryBench {
+    TempFolder dir;
+    Journal journal;
+    JournalPort port{journal};
+    JournalQueue queue{journal};
+    JournalLog log{journal};
+    MessageRecorder messages;
+    ViewPrintFormat view;
+    DeliveryBench() { journal.jobFile = dir.File("Log/Temp/Barcode.Txt"); }
+    DeliveryTargets Targets(const std::string& printerDriver) {
+        return {.programFolder = dir.Path(),
+                .printerDriver = printerDriver,
+                .port = {3, 4800, Parity::None, 8, 1},
+                .serialPort = port,
+                .printQueue = queue,
+                .messages = messages,
+                .printingLog = &log,
+                .viewPrintFormat = &view};
+    }
+};
+
+TEST(DeliverJob, SerialPathWritesFileThenLogThenReopensThePort) {
+    DeliveryBench bench;
+    DeliverJob("JOB", bench.Targets("   "));
+    DeliverJob("JOB2", bench.Targets(""));
+    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "open COM3 4800 file=JOB\r\n", "write JOB",
+                                                              "log JOB2", "open COM3 4800 file=JOB2\r\n",
+                                                              "write JOB2"}));
+    EXPECT_TRUE(bench.messages.shown.empty());
+    EXPECT_FALSE(bench.view.checked); // cleared, and nothing shown
+}
+
+TEST(DeliverJob, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheAction) {
+    struct Case {
+        RawPrintQueue::Result result;
+        std::vector<std::string> messages;
+    };
+    for (const Case& c : {Case{{RawPrintQueue::Outcome::Sent, 0}, {}},
+                          Case{{RawPrintQueue::Outcome::NoSuchQueue, 1030}, {"Printer name does not exists."}},
+                          Case{{RawPrintQueue::Outcome::Failed, 1283}, {"Error 1283"}}}) {
+        DeliveryBench bench;
+        bench.queue.result = c.result;
+        DeliverJob("JOB", bench.Targets(" Label 1 "));
+        EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "queue [ Label 1 ] JOB file=JOB\r\n"}));
+        EXPECT_EQ(Errors(bench.messages), c.messages);
+    }
+}
+
+TEST(DeliverJob, PortFailureStopsThePrintActionAfterFileAndLog) {
+    DeliveryBench bench;
+    bench.port.failOpen = true;
+    LabelItem item;
+    item.pluCode = "1001";
+    item.quantity = 1;
+    item.quantityText = "1";
+    LabelFormat format;
+    const DeliveryTargets targets = bench.Targets("");
+    EXPECT_THROW(RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, targets); }),
+                 UserError);
+    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log ", "open COM3 4800 file=\r\n"}));
+
+    // The queue path reports its failure and lets the action reset the screen.
+    bench.queue.result = {RawPrintQueue::Outcome::NoSuchQueue, 0};
+    const DeliveryTargets queued = bench.Targets("Missing");
+    EXPECT_TRUE(RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, queued); }));
+    EXPECT_EQ(Errors(bench.messages), std::vector<std::string>{"Printer name does not exists."});
+}
+
+TEST(DeliverJob, JobFileFailureStopsBeforeTheLogAndTheSend) {
+    DeliveryBench bench;
+    std::filesystem::create_directories(bench.dir.File("Log/Temp/Barcode.Txt"));
+    EXPECT_THROW(DeliverJob("JOB", bench.Targets("")), FileWriteError);
+    EXPECT_THROW(DeliverJob("JOB", bench.Targets("Label")), FileWriteError);
+    EXPECT_TRUE(bench.journal.events.empty());
+    EXPECT_TRUE(bench.view.checked);
+}
+
+} // namespace
+} // namespace zelkon

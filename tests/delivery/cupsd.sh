@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A private CUPS scheduler for the tests, in its own folder and on its own local socket.
+#   cupsd.sh start DIR   config in DIR, socket DIR/cups.sock, process id in DIR/cupsd.pid
+#   cupsd.sh stop DIR    stops that process by its id
+# It needs root (as CI has); file: devices are allowed and nothing asks for authentication.
+set -euo pipefail
+action=${1:?usage: cupsd.sh start|stop DIR}
+dir=${2:?usage: cupsd.sh start|stop DIR}
+
+running() { # a process that has ended but was not reaped yet counts as stopped
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+stop() {
+  [ -f "$dir/cupsd.pid" ] || return 0
+  local pid
+  pid=$(cat "$dir/cupsd.pid")
+  if running "$pid"; then
+    kill "$pid"
+    for _ in $(seq 100); do running "$pid" || break; sleep 0.05; done
+    running "$pid" && kill -9 "$pid"
+  fi
+  rm -f "$dir/cupsd.pid"
+}
+
+case $action in
+start)
+  stop
+  rm -rf "$dir"
+  mkdir -p "$dir"/{cache,state,spool,tmp,ppd,out}
+  chmod 0755 "$dir"
+  chmod 0777 "$dir/out"
+  cat > "$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+  cat > "$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+CacheDir $dir/cache
+StateDir $dir/state
+RequestRoot $dir/spool
+TempDir $dir/tmp
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+ErrorLog $dir/error_log
+AccessLog $dir/access_log
+PageLog $dir/page_log
+FileDevice Yes
+Sandboxing Relaxed
+CONF
+  cp "$(dirname "$0")/raw.ppd" "$dir/raw.ppd"
+  setsid /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/cupsd.out" 2>&1 &
+  echo $! > "$dir/cupsd.pid"
+  for _ in $(seq 200); do
+    [ -S "$dir/cups.sock" ] && exit 0
+    running "$(cat "$dir/cupsd.pid")" || break
+    sleep 0.05
+  done
+  echo "cupsd did not start:" >&2
+  cat "$dir/cupsd.out" "$dir/error_log" >&2 2>/dev/null || true
+  stop
+  exit 1
+  ;;
+stop)
+  stop
+  ;;
+*)
+  echo "usage: cupsd.sh start|stop DIR" >&2
+  exit 2
+  ;;
+esac
