@@ -1,0 +1,747 @@
+#include "print/frm_Print.h"
+
+#include "batch/dlg_SNEntry.h"
+#include "common/Errors.h"
+#include "config/PrinterCatalogue.h"
+#include "engine/TextHelpers.h"
+#include "shell/CurrencyEdit.h"
+#include "shell/QtMessages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelkon {
+
+namespace {
+
+QString Q(const std::string& bytes) { return QtMessages::ToQString(bytes); }
+std::string B(const QString& text) { return QtMessages::FromQString(text); }
+
+QDate ToQDate(const DateTime& d) { return QDate(d.year, d.month, d.day); }
+
+QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                      QButtonGroup*& buttons) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    buttons = new QButtonGroup(box);
+    auto* layout = new QVBoxLayout(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], box);
+        buttons->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    return box;
+}
+
+void Check(QButtonGroup* buttons, int index) {
+    if (QAbstractButton* b = buttons->button(index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* checked = buttons->checkedButton()) {
+        buttons->setExclusive(false);
+        checked->setChecked(false);
+        buttons->setExclusive(true);
+    }
+}
+
+QString Amount(const std::optional<Currency>& value, const std::string& picture) {
+    return value ? QString::fromStdString(AmountText(*value, picture)) : QString();
+}
+
+QString Quantity(double value, const std::string& picture) {
+    return QString::fromStdString(AmountText(Currency::FromDouble(value), picture));
+}
+
+QString Date(const std::optional<DateTime>& value) {
+    return value ? ToQDate(*value).toString("dd/MM/yyyy") : QString();
+}
+
+} // namespace
+
+TfrmPrint::TfrmPrint(AppSettings& settings, PrintScreenServices services, QWidget* parent)
+    : QDialog(parent), settings_(settings), services_(std::move(services)),
+      messages_(std::make_unique<QtMessages>(this)) {
+    setObjectName("TfrmPrint");
+    setWindowTitle(tr("Print"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    model_ = std::make_unique<PrintScreenModel>(settings_, services_.data, static_cast<PrintView&>(*this));
+    BuildLayout();
+    Connect();
+    FormCreate();
+}
+
+TfrmPrint::~TfrmPrint() = default;
+
+void TfrmPrint::BuildLayout() {
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        return e;
+    };
+    auto caption = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        captions[name] = l;
+        return l;
+    };
+
+    // Menus.
+    auto* menuBar = new QMenuBar(this);
+    QMenu* navigator = menuBar->addMenu(tr("Navigator"));
+    Search1 = navigator->addAction(tr("Search Stock"));
+    Search1->setShortcut(Qt::Key_F2);
+    SelectStore1 = navigator->addAction(tr("Select Store"));
+    SelectStore1->setShortcut(Qt::Key_F5);
+    navigator->addSeparator();
+    RetrieveDocument1 = navigator->addAction(tr("Retrieve Document"));
+    RetrieveDocument1->setShortcut(Qt::Key_F6);
+    ViewMenu = menuBar->addMenu(tr("View"));
+    ViewPrintFormat1 = ViewMenu->addAction(tr("View Print Format"));
+    ViewPrintFormat1->setCheckable(true);
+    ViewPrintFormat1->setChecked(true);
+    for (QAction* a : {Search1, SelectStore1, RetrieveDocument1})
+        a->setShortcutContext(Qt::WindowShortcut);
+
+    // Store panel.
+    auto* Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setAutoFillBackground(true);
+    Panel1->setStyleSheet("#Panel1 { background: #1f3f9f; } #Panel1 QLabel { color: white; }");
+    DBEdit1 = edit("DBEdit1");
+    DBEdit1->setReadOnly(true);
+    wwDBLookupComboDlg1 = new QToolButton(this);
+    wwDBLookupComboDlg1->setObjectName("wwDBLookupComboDlg1");
+    wwDBLookupComboDlg1->setText("...");
+    wwDBLookupComboDlg1->setToolTip(tr("Select Store"));
+    wwDBLookupComboDlg1->setFocusPolicy(Qt::NoFocus);
+    DBEdit2 = edit("DBEdit2");
+    DBEdit2->setReadOnly(true);
+    DBEdit2->setToolTip(tr("Label Header"));
+    DBEdit3 = edit("DBEdit3");
+    DBEdit3->setReadOnly(true);
+    DBEdit3->setToolTip(tr("Price Level"));
+    wwDBLookupCombo13 = new QComboBox(this);
+    wwDBLookupCombo13->setObjectName("wwDBLookupCombo13");
+    auto* store = new QGridLayout(Panel1);
+    store->addWidget(new QLabel(tr("Store Description"), Panel1), 0, 0);
+    store->addWidget(DBEdit1, 0, 1);
+    store->addWidget(wwDBLookupComboDlg1, 0, 2);
+    store->addWidget(new QLabel(tr("Short Description (Company)"), Panel1), 0, 3);
+    store->addWidget(DBEdit2, 0, 4);
+    store->addWidget(new QLabel(tr("Default P.Lvl"), Panel1), 1, 0);
+    store->addWidget(DBEdit3, 1, 1);
+    store->addWidget(new QLabel(tr("Print P.Lvl"), Panel1), 1, 3);
+    store->addWidget(wwDBLookupCombo13, 1, 4);
+
+    // Item fields.
+    Label1 = new QLabel(tr("Search By Plu Code"), this);
+    Label1->setObjectName("Label1");
+    edtPlu = edit("edtPlu");
+    LookupComboDg1 = new QToolButton(this);
+    LookupComboDg1->setObjectName("LookupComboDg1");
+    LookupComboDg1->setText("...");
+    LookupComboDg1->setFocusPolicy(Qt::NoFocus);
+    Label2 = new QLabel(tr("(Code For Scanning)"), this);
+    Label2->setObjectName("Label2");
+    captions["Label2"] = Label2;
+    edtBar = edit("edtBar");
+    Label3 = new QLabel(tr("Description"), this);
+    Label3->setObjectName("Label3");
+    captions["Label3"] = Label3;
+    edtDesc = edit("edtDesc");
+    edtDesc_2 = edit("edtDesc_2");
+    edtODesc = edit("edtODesc");
+    edtSDesc = edit("edtSDesc");
+    EdtPluText = edit("EdtPluText");
+    EdtBarText = edit("EdtBarText");
+    EdtAluText = edit("EdtAluText");
+    edtSNText = edit("edtSNText");
+    edtDept = edit("edtDept");
+    edtCat = edit("edtCat");
+    edtGroup = edit("edtGroup");
+    edtBrand = edit("edtBrand");
+    edtColor = edit("edtColor");
+    edtSize = edit("edtSize");
+    edtPack = edit("edtPack");
+    edtExpire = edit("edtExpire");
+    edtDocumentDate = edit("edtDocumentDate");
+    edtSupplier = new QComboBox(this);
+    edtSupplier->setObjectName("edtSupplier");
+    edtSupplier->setEditable(true);
+    Label13 = new QLabel(tr("Unit Price"), this);
+    Label13->setObjectName("Label13");
+    captions["Label13"] = Label13;
+    CedtPrice = new CurrencyEdit(this);
+    CedtPrice->setObjectName("CedtPrice");
+    SedtQty = new QSpinBox(this);
+    SedtQty->setObjectName("SedtQty");
+    SedtQty->setRange(1, 9999);
+    SedtQty->setValue(1);
+    auto* qtyCaption = new QLabel(tr("QTY :"), this);
+    QFont big = qtyCaption->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    qtyCaption->setFont(big);
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto put = [&](QWidget* label, QWidget* control, int column) {
+        fields->addWidget(label, row, column * 2);
+        fields->addWidget(control, row, column * 2 + 1);
+    };
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(edtPlu, 1);
+    searchRow->addWidget(LookupComboDg1);
+    fields->addWidget(Label1, row, 0);
+    fields->addLayout(searchRow, row, 1);
+    put(Label2, edtBar, 1);
+    ++row;
+    auto* descRow = new QHBoxLayout;
+    descRow->addWidget(edtDesc);
+    descRow->addWidget(edtDesc_2);
+    fields->addWidget(Label3, row, 0);
+    fields->addLayout(descRow, row, 1, 1, 3);
+    ++row;
+    put(caption("Label21", tr("Other Description")), edtODesc, 0);
+    put(caption("Label22", tr("Short Description")), edtSDesc, 1);
+    ++row;
+    put(caption("Label24", tr("Plu Code")), EdtPluText, 0);
+    put(caption("Label25", tr("Barcode")), EdtBarText, 1);
+    ++row;
+    put(caption("Label26", tr("Alu")), EdtAluText, 0);
+    put(caption("Label28", tr("Serial Number")), edtSNText, 1);
+    ++row;
+    put(caption("Label10", tr("Brand")), edtBrand, 0);
+    put(caption("Label8", tr("Category")), edtCat, 1);
+    ++row;
+    put(caption("Label9", tr("Group")), edtGroup, 0);
+    put(caption("Label5", tr("Department")), edtDept, 1);
+    ++row;
+    put(caption("Label11", tr("Attribute")), edtColor, 0);
+    put(caption("Label12", tr("Size")), edtSize, 1);
+    ++row;
+    put(caption("Label6", tr("UOM")), edtPack, 0);
+    put(caption("Label7", tr("Expiry Date")), edtExpire, 1);
+    ++row;
+    put(caption("Label23", tr("Supplier")), edtSupplier, 0);
+    put(caption("Label29", tr("Doc. Date")), edtDocumentDate, 1);
+    ++row;
+    put(Label13, CedtPrice, 0);
+
+    // Scale input: the check box stands in front of the caption.
+    GroupBox1 = new QGroupBox(tr("    Scale Input"), this);
+    GroupBox1->setObjectName("GroupBox1");
+    cbWeight = new QCheckBox(GroupBox1);
+    cbWeight->setObjectName("cbWeight");
+    cbWeight->setFocusPolicy(Qt::NoFocus);
+    cbWeight->move(4, 0);
+    edtWeight = new QLineEdit(GroupBox1);
+    edtWeight->setObjectName("edtWeight");
+    edtWeight->setText("100.00");
+    edtWeight->setEnabled(false);
+    CedtWPrice = new CurrencyEdit(GroupBox1);
+    CedtWPrice->setObjectName("CedtWPrice");
+    CedtWPrice->setReadOnly(true);
+    CedtDiscounted = new CurrencyEdit(GroupBox1);
+    CedtDiscounted->setObjectName("CedtDiscounted");
+    Label16 = new QLabel(tr("Net Price"), GroupBox1);
+    Label16->setObjectName("Label16");
+    CedtDiscounted->hide();
+    Label16->hide();
+    auto* scale = new QGridLayout(GroupBox1);
+    scale->setContentsMargins(8, 20, 8, 8);
+    scale->addWidget(new QLabel(tr("Weight"), GroupBox1), 0, 0);
+    scale->addWidget(edtWeight, 0, 1);
+    scale->addWidget(new QLabel(tr("Price"), GroupBox1), 1, 0);
+    scale->addWidget(CedtWPrice, 1, 1);
+    scale->addWidget(Label16, 2, 0);
+    scale->addWidget(CedtDiscounted, 2, 1);
+
+    auto* quantityRow = new QHBoxLayout;
+    quantityRow->addWidget(GroupBox1);
+    quantityRow->addStretch();
+    quantityRow->addWidget(qtyCaption);
+    quantityRow->addWidget(SedtQty);
+    auto* Frame = new QGroupBox(this);
+    auto* frameLayout = new QVBoxLayout(Frame);
+    frameLayout->addLayout(fields);
+    frameLayout->addLayout(quantityRow);
+
+    // Pages.
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    dgPrice = new QTableWidget(0, 8, this);
+    dgPrice->setObjectName("dgPrice");
+    dgPrice->setHorizontalHeaderLabels({tr("Level"), tr("       Price"), tr("Offer Price"), tr("     Of Qty"),
+                                        tr("         Qty"), tr("Active"), tr("Date From"), tr("Date To")});
+    dgPrice->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dgPrice->setSelectionMode(QAbstractItemView::SingleSelection);
+    dgPrice->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dgPrice->verticalHeader()->hide();
+    dgPrice->hide();
+    auto* pricing = new QWidget(this);
+    (new QVBoxLayout(pricing))->addWidget(dgPrice);
+    PageControl1->addTab(pricing, tr("Pricing"));
+
+    rgSearch = RadioGroup(this, "rgSearch", tr("Type of Search Code"), {tr("Plu Code"), tr("Barcode"), tr("Alu")},
+                          searchButtons_);
+    auto* search = new QWidget(this);
+    (new QVBoxLayout(search))->addWidget(rgSearch);
+    PageControl1->addTab(search, tr("Search"));
+
+    rgDesc = RadioGroup(this, "rgDesc", tr("Type of Description"),
+                        {tr("Description"), tr("Short Description"), tr("Other Description")}, descButtons_);
+    rgBar = RadioGroup(this, "rgBar", tr("Type of Code Scan"),
+                       {tr("Plu Code"), tr("Barcode"), tr("ALU"), tr("Serial Number")}, barButtons_);
+    rgPrice = RadioGroup(this, "rgPrice", tr("Type of Pricing"), {tr("Unit Price"), tr("Offer Price")}, priceButtons_);
+    CheckBox1 = new QCheckBox(tr("Active"), this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setToolTip(tr("Match Active"));
+    wwDBDateTimePicker1 = new QDateEdit(this);
+    wwDBDateTimePicker1->setObjectName("wwDBDateTimePicker1");
+    wwDBDateTimePicker1->setDisplayFormat("dd/MM/yyyy");
+    wwDBDateTimePicker1->setToolTip(tr("Match Offer Date"));
+    auto* setting = new QWidget(this);
+    auto* settingLayout = new QHBoxLayout(setting);
+    settingLayout->addWidget(rgDesc);
+    settingLayout->addWidget(rgBar);
+    auto* priceColumn = new QVBoxLayout;
+    priceColumn->addWidget(rgPrice);
+    priceColumn->addWidget(CheckBox1);
+    priceColumn->addWidget(wwDBDateTimePicker1);
+    settingLayout->addLayout(priceColumn);
+    PageControl1->addTab(setting, tr("Setting"));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* log = new QWidget(this);
+    (new QVBoxLayout(log))->addWidget(Memo1);
+    PageControl1->addTab(log, tr("Printing Log"));
+
+    BitBtn3 = new QPushButton(tr("&Document"), this);
+    BitBtn3->setObjectName("BitBtn3");
+    BitBtn4 = new QPushButton(tr("&Batch"), this);
+    BitBtn4->setObjectName("BitBtn4");
+    BitBtn1 = new QPushButton(tr("&OK"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(tr("&Cancel"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn3->setFocusPolicy(Qt::NoFocus);
+    BitBtn4->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        b->setAutoDefault(false);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(BitBtn3, 0, 0);
+    buttons->addWidget(BitBtn4, 0, 1);
+    buttons->addWidget(BitBtn1, 1, 0);
+    buttons->addWidget(BitBtn2, 1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(PageControl1, 1);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addStretch();
+    buttonColumn->addLayout(buttons);
+    bottom->addLayout(buttonColumn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(Panel1);
+    layout->addWidget(Frame);
+    layout->addLayout(bottom);
+
+    // The Tab order of the screen; the store buttons, the stock search button, "&Document" and
+    // "&Batch" stay outside it.
+    const QList<QWidget*> order = {edtPlu,     edtBar,    EdtPluText,  EdtBarText,    EdtAluText, edtDesc,
+                                   edtODesc,   edtSDesc,  edtBrand,    edtCat,        edtGroup,   edtDept,
+                                   edtColor,   edtSize,   edtPack,     edtExpire,     edtSupplier, CedtPrice,
+                                   SedtQty,    edtWeight, PageControl1, BitBtn1,      BitBtn2,    wwDBLookupCombo13,
+                                   edtDesc_2,  edtSNText, edtDocumentDate};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget* w : {static_cast<QWidget*>(edtPlu), static_cast<QWidget*>(SedtQty),
+                       static_cast<QWidget*>(edtWeight), static_cast<QWidget*>(CedtDiscounted),
+                       static_cast<QWidget*>(wwDBDateTimePicker1)})
+        w->installEventFilter(this);
+}
+
+void TfrmPrint::Connect() {
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmPrint::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        if (services_.openDocumentDialog)
+            services_.openDocumentDialog(this);
+    });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] {
+        if (services_.openBatchDialog)
+            services_.openBatchDialog(this);
+    });
+    connect(RetrieveDocument1, &QAction::triggered, BitBtn3, &QPushButton::click);
+    connect(ViewPrintFormat1, &QAction::triggered, this, [this] {
+        viewPrintFormat_.Toggle();
+        ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
+    });
+    connect(Search1, &QAction::triggered, LookupComboDg1, &QToolButton::click);
+    connect(LookupComboDg1, &QToolButton::clicked, this, [this] {
+        if (!services_.searchStock)
+            return;
+        const bool fromKey = edtPlu->hasFocus();
+        ReadControls();
+        const auto chosen = services_.searchStock(this, model_->rgSearch);
+        Run([&] { model_->LookupComboDg1CloseUp(chosen.has_value(), chosen.value_or("")); });
+        if (fromKey && chosen)
+            RunPluExit(); // the focus left edtPlu: the key search runs with the code now in it
+    });
+    connect(SelectStore1, &QAction::triggered, wwDBLookupComboDlg1, &QToolButton::click);
+    connect(wwDBLookupComboDlg1, &QToolButton::clicked, this, [this] {
+        const auto chosen = services_.chooseStore ? services_.chooseStore(this) : std::nullopt;
+        Run([&] { model_->wwDBLookupComboDlg1CloseUp(chosen.has_value(), chosen.value_or("")); });
+    });
+    connect(searchButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgSearchClick(id); }); });
+    connect(descButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgDescClick(id); }); });
+    connect(barButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgBarClick(id); }); });
+    connect(priceButtons_, &QButtonGroup::idClicked, this, [this](int) {
+        Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::rgPrice); });
+    });
+    connect(CheckBox1, &QCheckBox::clicked, this,
+            [this] { Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::CheckBox1); }); });
+    connect(wwDBDateTimePicker1, &QDateEdit::editingFinished, this,
+            [this] { Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); }); });
+    connect(wwDBLookupCombo13, &QComboBox::activated, this, [this](int index) {
+        const std::string level = wwDBLookupCombo13->itemData(index).toString().toStdString();
+        Run([&] { model_->SetPrintLevel(level); });
+    });
+    connect(dgPrice, &QTableWidget::cellClicked, this,
+            [this](int row, int) { Run([&] { model_->SelectPriceRow(row); }); });
+    connect(cbWeight, &QCheckBox::clicked, this, [this](bool ticked) { Run([&] { model_->cbWeightClick(ticked); }); });
+}
+
+void TfrmPrint::FormCreate() {
+    Memo1->clear();
+    comm_ = {};
+    CheckPara(settings_.CurrentFormatSet, settings_.CurrentModel, comm_, *messages_);
+    if (services_.priceLevels)
+        for (const auto& [code, description] : services_.priceLevels())
+            wwDBLookupCombo13->addItem(QString::fromStdString(code + "  " + description), QString::fromStdString(code));
+    const int decimals = PictureDecimals(settings_.AmountPicture).value_or(2);
+    CedtPrice->SetDecimals(decimals);
+    CedtWPrice->SetDecimals(decimals);
+    CedtDiscounted->SetDecimals(decimals);
+    model_->FormCreate();
+    if (model_->formatLoaded)
+        ApplyFormat();
+    PageControl1->setCurrentIndex(2); // "Setting"
+    ShowModel();
+}
+
+// The switches of the label format: hidden fields, locked choices and locked details.
+void TfrmPrint::ApplyFormat() {
+    const LabelFormat& f = model_->format;
+    using F = LabelField;
+    const std::pair<F, std::pair<const char*, QWidget*>> pairs[] = {
+        {F::PluText, {"Label24", EdtPluText}},   {F::BarcodeText, {"Label25", EdtBarText}},
+        {F::AluText, {"Label26", EdtAluText}},   {F::Description, {"Label3", edtDesc}},
+        {F::OtherDescription, {"Label21", edtODesc}}, {F::ShortDescription, {"Label22", edtSDesc}},
+        {F::Price, {"Label13", CedtPrice}},      {F::Department, {"Label5", edtDept}},
+        {F::UnitOfMeasure, {"Label6", edtPack}}, {F::Expiry, {"Label7", edtExpire}},
+        {F::Category, {"Label8", edtCat}},       {F::Group, {"Label9", edtGroup}},
+        {F::Brand, {"Label10", edtBrand}},       {F::Attribute, {"Label11", edtColor}},
+        {F::Size, {"Label12", edtSize}},         {F::SerialNumber, {"Label28", edtSNText}},
+        {F::Supplier, {"Label23", edtSupplier}}, {F::DocumentDate, {"Label29", edtDocumentDate}},
+    };
+    for (const auto& [field, pair] : pairs) {
+        captions[pair.first]->setVisible(f.Flag(field));
+        pair.second->setVisible(f.Flag(field));
+    }
+    edtDesc_2->setVisible(f.Flag(F::Description2));
+    if (f.Flag(F::Description2))
+        edtDesc->setFixedWidth(153);
+    const bool barcode = f.Flag(F::Ean8) || f.Flag(F::Ean13) || f.Flag(F::Code39) || f.Flag(F::BarText);
+    Label2->setVisible(barcode);
+    edtBar->setVisible(barcode);
+
+    rgDesc->setEnabled(f.typeOfDescription);
+    rgBar->setEnabled(f.typeOfBarcode);
+    rgPrice->setEnabled(f.typeOfPricing);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtPluText, EdtBarText, EdtAluText, edtDesc, edtDesc_2, edtODesc,
+                                                      edtSDesc, edtBar, edtDept, edtPack, edtColor, edtSize, edtSNText,
+                                                      edtExpire, edtDocumentDate, edtCat, edtGroup, edtBrand,
+                                                      CedtPrice})
+        w->setEnabled(f.detailsChangeable);
+}
+
+void TfrmPrint::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmPrint::FormShow() {
+    Run([this] { model_->FormShow(); });
+    viewPrintFormat_.checked = model_->viewPrintFormat;
+    ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
+    ViewMenu->menuAction()->setVisible(model_->viewPrintFormat);
+    GroupBox1->setVisible(model_->scaleGroupVisible);
+    setWindowTitle(Q(model_->title + model_->TitleSuffix()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void TfrmPrint::closeEvent(QCloseEvent* event) {
+    services_.serialPort.Close();
+    QDialog::closeEvent(event);
+}
+
+void TfrmPrint::Run(const std::function<void()>& operation) {
+    ReadControls();
+    try {
+        operation();
+    } catch (const SilentAbort&) {
+    } catch (const UserError& e) {
+        messages_->ShowError(e.what());
+    }
+    ShowModel();
+}
+
+void TfrmPrint::RunPluExit() {
+    if (inPluExit_)
+        return;
+    inPluExit_ = true;
+    Run([this] { model_->edtPluExit(); });
+    inPluExit_ = false;
+}
+
+void TfrmPrint::BitBtn1Click() {
+    Run([this] {
+        const DeliveryTargets targets{settings_.ProgramFolder,
+                                      model_->printerDriver,
+                                      comm_.port,
+                                      services_.serialPort,
+                                      services_.printQueue,
+                                      *messages_,
+                                      this,
+                                      &viewPrintFormat_};
+        model_->BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
+    });
+    ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
+}
+
+bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
+    const bool enter = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (watched == edtPlu && event->type() == QEvent::FocusOut) {
+        // Leaving the field inside the screen ends the key entry; another window taking the
+        // focus (a message box, the serial number dialog) does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!skipNextPluExit_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            RunPluExit();
+    } else if (enter && (watched == edtPlu || watched == wwDBDateTimePicker1)) {
+        // Enter ends the key entry: the key search runs as the focus moves to the quantity.
+        if (watched == edtPlu) {
+            RunPluExit();
+            skipNextPluExit_ = true;
+        }
+        if (watched == wwDBDateTimePicker1)
+            Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); });
+        if (model_->cbWeight && watched == edtPlu && !model_->item.pluCode.empty())
+            edtWeight->setFocus();
+        else
+            SedtQty->setFocus();
+        skipNextPluExit_ = false;
+        return true;
+    } else if (enter && watched == SedtQty) {
+        BitBtn1->click();
+        return true;
+    } else if (enter && watched == edtWeight) {
+        Run([this] { model_->WeightEntry(); });
+        return true;
+    } else if (enter && watched == CedtDiscounted) {
+        BitBtn1->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Widgets into the model.
+void TfrmPrint::ReadControls() {
+    if (showing_)
+        return;
+    LabelItem& i = model_->item;
+    i.pluCode = B(edtPlu->text());
+    i.description = B(edtDesc->text());
+    i.description2 = B(edtDesc_2->text());
+    i.otherDescription = B(edtODesc->text());
+    i.shortDescription = B(edtSDesc->text());
+    i.scanCode = B(edtBar->text());
+    i.pluText = B(EdtPluText->text());
+    i.barcodeText = B(EdtBarText->text());
+    i.aluText = B(EdtAluText->text());
+    i.serialNumber = B(edtSNText->text());
+    i.department = B(edtDept->text());
+    i.category = B(edtCat->text());
+    i.group = B(edtGroup->text());
+    i.brand = B(edtBrand->text());
+    i.attribute = B(edtColor->text());
+    i.size = B(edtSize->text());
+    i.unitOfMeasure = B(edtPack->text());
+    i.expiryDate = B(edtExpire->text());
+    i.documentDate = B(edtDocumentDate->text());
+    i.supplier = B(edtSupplier->currentText());
+    i.unitPrice = CedtPrice->Value();
+    i.quantity = SedtQty->value();
+    i.quantityText = SedtQty->text().toStdString();
+    i.weightUnitPrice = CedtWPrice->Value();
+    i.netPrice = CedtDiscounted->Value();
+    i.company = B(DBEdit2->text());
+    model_->edtWeight = B(edtWeight->text());
+    model_->CheckBox1 = CheckBox1->isChecked();
+    const QDate d = wwDBDateTimePicker1->date();
+    model_->matchDate = {d.year(), d.month(), d.day()};
+    model_->rgPrice = priceButtons_->checkedId();
+}
+
+// The model onto the widgets.
+void TfrmPrint::ShowModel() {
+    showing_ = true;
+    const PrintScreenModel& m = *model_;
+    const LabelItem& i = m.item;
+    const std::pair<QLineEdit*, const std::string*> texts[] = {
+        {edtPlu, &i.pluCode},       {edtDesc, &i.description},   {edtDesc_2, &i.description2},
+        {edtODesc, &i.otherDescription}, {edtSDesc, &i.shortDescription}, {edtBar, &i.scanCode},
+        {EdtPluText, &i.pluText},   {EdtBarText, &i.barcodeText}, {EdtAluText, &i.aluText},
+        {edtSNText, &i.serialNumber}, {edtDept, &i.department},  {edtCat, &i.category},
+        {edtGroup, &i.group},       {edtBrand, &i.brand},        {edtColor, &i.attribute},
+        {edtSize, &i.size},         {edtPack, &i.unitOfMeasure}, {edtExpire, &i.expiryDate},
+        {edtDocumentDate, &i.documentDate}, {edtWeight, &m.edtWeight}};
+    for (const auto& [widget, value] : texts)
+        if (widget->text() != Q(*value))
+            widget->setText(Q(*value));
+
+    edtSupplier->clear();
+    if (m.current)
+        for (const std::string& code : services_.data.SupplierCodes(m.current->linkId))
+            edtSupplier->addItem(QString::fromStdString(code));
+    edtSupplier->setCurrentText(Q(i.supplier));
+    CedtPrice->SetValue(i.unitPrice);
+    CedtWPrice->SetValue(i.weightUnitPrice);
+    CedtDiscounted->SetValue(i.netPrice);
+    SedtQty->setValue(i.quantity);
+
+    DBEdit1->setText(QString::fromStdString(m.store.description));
+    DBEdit2->setText(QString::fromStdString(m.store.shortDescription));
+    DBEdit3->setText(QString::fromStdString(m.store.defaultPrice));
+    const int level = wwDBLookupCombo13->findData(QString::fromStdString(m.printLevel));
+    wwDBLookupCombo13->setCurrentIndex(level);
+
+    Label1->setText(tr(m.Label1.c_str()));
+    Label2->setText(tr(m.Label2.c_str()));
+    Label3->setText(tr(m.Label3.c_str()));
+    Label13->setText(tr(m.Label13.c_str()));
+    Check(searchButtons_, m.rgSearch);
+    Check(descButtons_, m.rgDesc);
+    Check(barButtons_, m.rgBar);
+    Check(priceButtons_, m.rgPrice);
+    CheckBox1->setChecked(m.CheckBox1);
+    CheckBox1->setEnabled(m.offerControlsEnabled);
+    wwDBDateTimePicker1->setDate(ToQDate(m.matchDate));
+    wwDBDateTimePicker1->setEnabled(m.offerControlsEnabled);
+
+    cbWeight->setChecked(m.cbWeight);
+    edtWeight->setEnabled(m.cbWeight);
+    edtWeight->setFocusPolicy(m.cbWeight ? Qt::StrongFocus : Qt::NoFocus);
+    CedtDiscounted->setVisible(m.cbWeight);
+    Label16->setVisible(m.cbWeight);
+    ShowPriceGrid();
+    showing_ = false;
+}
+
+void TfrmPrint::ShowPriceGrid() {
+    const PrintScreenModel& m = *model_;
+    dgPrice->setVisible(m.dgPriceVisible);
+    dgPrice->setRowCount(static_cast<int>(m.priceRows.size()));
+    for (int r = 0; r < dgPrice->rowCount(); ++r) {
+        const PriceRow& p = m.priceRows[static_cast<std::size_t>(r)];
+        const QString cells[] = {QString::fromStdString(p.level), Amount(p.price, settings_.PosAmountPicture),
+                                 Amount(p.discPrice, settings_.PosAmountPicture), Quantity(p.ofQty, settings_.PosQtyPicture),
+                                 Quantity(p.qty, settings_.PosQtyPicture), QString(), Date(p.dateFrom), Date(p.dateTo)};
+        for (int c = 0; c < 8; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c == 5)
+                cell->setCheckState(p.dateActive && *p.dateActive == "T" ? Qt::Checked : Qt::Unchecked);
+            if (c >= 1 && c <= 4)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            dgPrice->setItem(r, c, cell);
+        }
+    }
+    if (m.priceRow >= 0)
+        dgPrice->selectRow(m.priceRow);
+}
+
+void TfrmPrint::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), Q(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmPrint::ShowError(const std::string& text) { messages_->ShowError(text); }
+
+void TfrmPrint::SetFocus(PrintControl control) {
+    QWidget* target = nullptr;
+    switch (control) {
+    case PrintControl::edtPlu: target = edtPlu; break;
+    case PrintControl::SedtQty: target = SedtQty; break;
+    case PrintControl::edtWeight: target = edtWeight; break;
+    case PrintControl::CedtDiscounted: target = CedtDiscounted; break;
+    case PrintControl::BitBtn1: target = BitBtn1; break;
+    }
+    skipNextPluExit_ = true; // a focus move made by the rules does not start another key search
+    target->setFocus();
+    skipNextPluExit_ = false;
+}
+
+std::optional<std::string> TfrmPrint::PickSerialNumber(const std::vector<std::string>& units) {
+    TdlgSNEntry dialog(units, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
+}
+
+std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) {
+    const QLocale locale = QLocale::system();
+    QString text = locale.toString(ToQDate(value), QLocale::ShortFormat);
+    if (!value.IsMidnight())
+        text += " " + locale.toString(QTime(value.hour, value.minute, value.second), QLocale::LongFormat);
+    return text.toStdString();
+}
+
+DateTime TfrmPrint::Today() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(job)); }
+
+} // namespace zelkon

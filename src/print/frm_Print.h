@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/Delivery.h"
+#include "print/PrintModel.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
+class QButtonGroup;
+
+namespace zelkon {
+
+class CurrencyEdit;
+class QtMessages;
+
+// What the print screen works with besides the settings; the program supplies it from the data
+// module and the delivery devices.
+struct PrintScreenServices {
+    PrintData& data;
+    SerialPort& serialPort;
+    RawPrintQueue& printQueue;
+    // The stock search list: the chosen item's M_PLULINKID, or nothing when cancelled.
+    std::function<std::optional<std::string>(QWidget* parent, int searchType)> searchStock{};
+    // The store list: the chosen store's M_CODE, or nothing when cancelled.
+    std::function<std::optional<std::string>(QWidget* parent)> chooseStore{};
+    // The print price levels: code and description.
+    std::function<std::vector<std::pair<std::string, std::string>>()> priceLevels{};
+    // "&Document" and "&Batch".
+    std::function<void(QWidget* parent)> openDocumentDialog{};
+    std::function<void(QWidget* parent)> openBatchDialog{};
+};
+
+// The print screen: one item at a time, printed on the current model. Every rule runs in the
+// headless PrintScreenModel; this class binds the widgets to it.
+class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
+    Q_OBJECT
+public:
+    TfrmPrint(AppSettings& settings, PrintScreenServices services, QWidget* parent = nullptr);
+    ~TfrmPrint() override;
+
+    PrintScreenModel& Model() { return *model_; }
+
+    // Store panel.
+    QLineEdit* DBEdit1;
+    QToolButton* wwDBLookupComboDlg1;
+    QLineEdit* DBEdit2;
+    QLineEdit* DBEdit3;
+    QComboBox* wwDBLookupCombo13;
+    // Item fields.
+    QLabel *Label1, *Label2, *Label3, *Label13;
+    QLineEdit* edtPlu;
+    QToolButton* LookupComboDg1;
+    QLineEdit *edtDesc, *edtDesc_2, *edtODesc, *edtSDesc, *edtBar, *EdtPluText, *EdtBarText, *EdtAluText, *edtSNText;
+    QLineEdit *edtDept, *edtCat, *edtGroup, *edtBrand, *edtColor, *edtSize, *edtPack, *edtExpire, *edtDocumentDate;
+    QComboBox* edtSupplier;
+    CurrencyEdit* CedtPrice;
+    QSpinBox* SedtQty;
+    // Scale input.
+    QGroupBox* GroupBox1;
+    QCheckBox* cbWeight;
+    QLineEdit* edtWeight;
+    CurrencyEdit* CedtWPrice;
+    CurrencyEdit* CedtDiscounted;
+    QLabel* Label16;
+    // Pages.
+    QTabWidget* PageControl1;
+    QTableWidget* dgPrice;
+    QGroupBox *rgSearch, *rgDesc, *rgBar, *rgPrice;
+    QCheckBox* CheckBox1;
+    QDateEdit* wwDBDateTimePicker1;
+    QPlainTextEdit* Memo1;
+    // Buttons and menus.
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+    QAction *Search1, *SelectStore1, *RetrieveDocument1, *ViewPrintFormat1;
+    QMenu* ViewMenu;
+
+    // The labels beside the item fields that the field switches hide with them.
+    std::map<std::string, QLabel*> captions;
+
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // PrintView
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void SetFocus(PrintControl control) override;
+    std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override;
+    std::string RegionalDateTimeText(const DateTime& value) override;
+    DateTime Today() override;
+    // PrintingLog
+    void ShowJob(const LabelJob& job) override;
+
+    void BuildLayout();
+    void Connect();
+    void FormCreate();
+    void FormShow();
+    void ApplyFormat();
+    void ReadControls();
+    void ShowModel();
+    void ShowPriceGrid();
+    // Runs one operation of the model between reading and showing the controls; errors are shown.
+    void Run(const std::function<void()>& operation);
+    void RunPluExit();
+
+    AppSettings& settings_;
+    PrintScreenServices services_;
+    std::unique_ptr<QtMessages> messages_;
+    std::unique_ptr<PrintScreenModel> model_;
+    CommSettings comm_;
+    ViewPrintFormat viewPrintFormat_;
+    QButtonGroup *searchButtons_, *descButtons_, *barButtons_, *priceButtons_;
+    bool showing_ = false;       // ShowModel is writing the widgets
+    bool skipNextPluExit_ = false;
+    bool inPluExit_ = false;
+};
+
+} // namespace zelkon
