@@ -24,6 +24,7 @@ int Models(CommandContext& ctx);
 int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
 int Demo(CommandContext& ctx); // DemoCommand.cpp
+int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 
 // Writes bytes below 32 or above 126, and the backslash, as \xNN.
 std::string Escaped(const std::string& bytes);

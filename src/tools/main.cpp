@@ -15,6 +15,9 @@ commands:
   format [--model CODE]         the label format as the print screen loads it
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
+  print --key TEXT [--qty N] [--store CODE] [--level CODE] [--weight TEXT] [--dry-run]
+                                prints the item with this key from the database as the print
+                                screen does; --dry-run writes the job to standard output instead
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
         {"format", &Format},
         {"job", &Job},
         {"demo", &Demo},
+#ifdef ZELKON_LABEL_PRINT
+        {"print", &Print},
+#endif
     };
     try {
         std::string folderOption = TakeOption(args, "--folder");

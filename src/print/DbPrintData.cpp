@@ -1,0 +1,268 @@
+#include "print/DbPrintData.h"
+
+#include "data/Connections.h"
+#include "data/dm_Barcode.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace zelkon {
+
+namespace {
+
+using data::DataError;
+using data::TdmBarcode;
+
+// Items hidden from the print screen have a negative M_CS_ROW or M_CS_COL; the data module's
+// stock table and search list select with the same condition.
+constexpr const char* kVisible = "M_CS_ROW >= 0 AND M_CS_COL >= 0";
+constexpr const char* kStockColumns =
+    "M_PLULINKID, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, M_ODESC, M_SHORTDESC, M_COLOR, M_SIZE, M_STOCKPACK, "
+    "M_EXPIRE, M_GROUP, M_DEPARTMENT, M_CATEGORY, M_BRAND";
+
+std::string RightTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// A bound value for a fixed-width column: the databases compare CHAR without trailing blanks, and
+// a text parameter compared with a CHAR column may not.
+QVariant FixedKey(const std::string& code) { return QString::fromStdString(RightTrimmed(code)); }
+QVariant TextKey(const std::string& text) { return QString::fromStdString(text); }
+
+// One statement on one of the module's connections, its values bound in order.
+class Select {
+public:
+    // `what` names the dataset the screen reads these rows through, for the error message.
+    Select(const char* connection, const char* what, const QString& sql, const QVariantList& values)
+        : query_(data::Connection(connection)), what_(what) {
+        query_.setForwardOnly(true);
+        if (!query_.prepare(sql))
+            Fail();
+        for (const QVariant& v : values)
+            query_.addBindValue(v);
+        if (!query_.exec())
+            Fail();
+    }
+    bool Next() { return query_.next(); }
+
+    // Null text reads as empty.
+    std::string Text(int column) const { return query_.value(column).toString().toStdString(); }
+    std::string Fixed(int column) const { return RightTrimmed(Text(column)); }
+    std::optional<std::string> OptionalText(int column) const {
+        return query_.isNull(column) ? std::nullopt : std::optional(Text(column));
+    }
+    std::optional<std::string> OptionalFixed(int column) const {
+        return query_.isNull(column) ? std::nullopt : std::optional(Fixed(column));
+    }
+    double Number(int column) const { return query_.value(column).toDouble(); }
+    std::optional<Currency> Amount(int column) const {
+        return query_.isNull(column) ? std::nullopt : std::optional(Currency::FromDouble(Number(column)));
+    }
+    // PostgreSQL gives a date-time; SQLite the stored text "YYYY-MM-DD HH:MM:SS".
+    std::optional<DateTime> Date(int column) const {
+        const QVariant v = query_.value(column);
+        if (v.isNull())
+            return std::nullopt;
+        QDateTime dt;
+        if (v.metaType().id() == QMetaType::QDateTime)
+            dt = v.toDateTime();
+        else if (v.metaType().id() == QMetaType::QDate)
+            dt = v.toDate().startOfDay();
+        else
+            for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
+                                       "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd"})
+                if ((dt = QDateTime::fromString(v.toString().trimmed(), format)).isValid())
+                    break;
+        if (!dt.isValid())
+            return std::nullopt;
+        const QDate d = dt.date();
+        const QTime t = dt.time();
+        return DateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    }
+
+private:
+    [[noreturn]] void Fail() const {
+        const QSqlError error = query_.lastError();
+        throw DataError(data::ErrorText(what_, error), error.type() == QSqlError::ConnectionError
+                                                           ? DataError::Kind::Connection
+                                                           : DataError::Kind::Rejected);
+    }
+    QSqlQuery query_;
+    QString what_;
+};
+
+// An ORDER BY list in which nulls sort first on both engines, as SQLite sorts them.
+QString OrderBy(const char* connection, std::initializer_list<const char*> columns) {
+    const bool postgres = data::DialectOf(data::Connection(connection)) == SqlDialect::Postgres;
+    QString sql = " ORDER BY ";
+    bool first = true;
+    for (const char* c : columns) {
+        sql += (first ? "" : ", ") + QString(c) + (postgres ? " NULLS FIRST" : "");
+        first = false;
+    }
+    return sql;
+}
+
+const char* KeyColumn(KeyField field) {
+    switch (field) {
+    case KeyField::Barcode: return "M_BARCODE";
+    case KeyField::Alu: return "M_ALU";
+    case KeyField::PluLinkId: return "M_PLULINKID";
+    case KeyField::PluCode: break;
+    }
+    return "M_PLUCODE";
+}
+
+StockItem ReadItem(const Select& s) {
+    StockItem i;
+    i.linkId = s.Text(0);
+    i.pluCode = s.Text(1);
+    i.barcode = s.Text(2);
+    i.alu = s.Text(3);
+    i.description = s.Text(4);
+    i.otherDescription = s.Text(5);
+    i.shortDescription = s.Text(6);
+    i.color = s.OptionalText(7);
+    i.size = s.OptionalText(8);
+    i.stockPack = s.OptionalFixed(9);
+    i.expire = s.Date(10);
+    i.group = s.Fixed(11);
+    i.department = s.Fixed(12);
+    i.category = s.Fixed(13);
+    i.brand = s.Fixed(14);
+    return i;
+}
+
+std::optional<StoreRow> ReadStore(Select& s) {
+    if (!s.Next())
+        return std::nullopt;
+    return StoreRow{s.Fixed(0), s.Text(1), s.Text(2), s.Text(3), s.Fixed(4)};
+}
+
+constexpr const char* kStoreSql = "SELECT M_CODE, M_DESC, M_ODESC, M_SHORTDESC, M_DEFAULTPRICE FROM Mas_Store";
+
+} // namespace
+
+DbPrintData::DbPrintData(data::TdmBarcode& module) : module_(module) {}
+
+std::optional<StockItem> DbPrintData::FindItem(KeyField field, const std::string& key) {
+    // Of several items with the key, the first in the stock table's order, which ends in the link id.
+    Select s(TdmBarcode::dbApp, "tblStock",
+             QString("SELECT %1 FROM MAS_STOCK WHERE %2 = ? AND %3").arg(kStockColumns, KeyColumn(field), kVisible) +
+                 OrderBy(TdmBarcode::dbApp, {"M_PLULINKID"}) + " LIMIT 1",
+             {TextKey(key)});
+    if (!s.Next())
+        return std::nullopt;
+    return ReadItem(s);
+}
+
+std::optional<StockItem> DbPrintData::FirstItem(KeyField order) {
+    const QString head = QString("SELECT %1 FROM MAS_STOCK WHERE %2").arg(kStockColumns, kVisible);
+    const QString sql = order == KeyField::PluLinkId ? head + OrderBy(TdmBarcode::dbApp, {"M_PLULINKID"})
+                                                     : head + OrderBy(TdmBarcode::dbApp, {KeyColumn(order), "M_PLULINKID"});
+    Select s(TdmBarcode::dbApp, "tblStock", sql + " LIMIT 1", {});
+    if (!s.Next())
+        return std::nullopt;
+    return ReadItem(s);
+}
+
+std::optional<std::string> DbPrintData::ExtraBarcodeLink(const std::string& barcode) {
+    // The lowest link id, so that both engines give the same item for a barcode listed twice.
+    Select s(TdmBarcode::dbApp, "QueryMbarcode",
+             "SELECT M_PLULINKID FROM Mas_Stock_Barcode WHERE M_BARCODE = ?" +
+                 OrderBy(TdmBarcode::dbApp, {"M_PLULINKID"}) + " LIMIT 1",
+             {TextKey(barcode)});
+    if (!s.Next())
+        return std::nullopt;
+    return s.Text(0);
+}
+
+std::vector<PriceRow> DbPrintData::PriceRows(const std::string& linkId) {
+    Select s(TdmBarcode::dbApp, "tblStockPrice",
+             "SELECT M_LEVEL, M_PRICE, M_DISCPRICE, M_OFQTY, M_QTY, M_DATEACTIVE, M_DATEFROM, M_DATETO "
+             "FROM Mas_Stock_Price WHERE M_PLULINKID = ?" +
+                 OrderBy(TdmBarcode::dbApp, {"M_PLULINKID", "M_LEVEL", "M_OFQTY", "M_QTY"}),
+             {TextKey(linkId)});
+    std::vector<PriceRow> rows;
+    while (s.Next()) {
+        PriceRow r;
+        r.level = s.Fixed(0);
+        r.price = s.Amount(1);
+        r.discPrice = s.Amount(2);
+        r.ofQty = s.Number(3);
+        r.qty = s.Number(4);
+        r.dateActive = s.OptionalFixed(5);
+        r.dateFrom = s.Date(6);
+        r.dateTo = s.Date(7);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<std::string> DbPrintData::SupplierCodes(const std::string& linkId) {
+    Select s(TdmBarcode::dbApp, "qryStockSupp",
+             "SELECT M_SUPPLIER FROM Mas_Stock_Supp WHERE M_PLULINKID = ?" +
+                 OrderBy(TdmBarcode::dbApp, {"M_PLULINKID", "M_SUPPLIER"}),
+             {TextKey(linkId)});
+    std::vector<std::string> codes;
+    while (s.Next())
+        codes.push_back(s.Fixed(0));
+    return codes;
+}
+
+std::optional<std::string> DbPrintData::CodeDescription(CodeTable table, const std::string& code) {
+    const char* name = "Mas_Brand";
+    const char* dataset = "tblBrand";
+    switch (table) {
+    case CodeTable::Department: name = "Mas_Department", dataset = "tblDepartment"; break;
+    case CodeTable::Category: name = "Mas_Category", dataset = "tblCategory"; break;
+    case CodeTable::Group: name = "Mas_Group", dataset = "tblGroup"; break;
+    case CodeTable::Brand: break;
+    }
+    Select s(TdmBarcode::dbApp, dataset,
+             QString("SELECT M_DESC FROM %1 WHERE M_CODE = ?").arg(name) + OrderBy(TdmBarcode::dbApp, {"M_CODE"}) +
+                 " LIMIT 1",
+             {FixedKey(code)});
+    if (!s.Next())
+        return std::nullopt;
+    return s.Text(0);
+}
+
+std::vector<std::string> DbPrintData::FreeSerialNumbers(const std::string& linkId, const std::string& store) {
+    Select s(TdmBarcode::dbStk, "tblMoveSN",
+             "SELECT S_SN FROM STK_MOVEMENT_SN WHERE S_PLULINKID = ? AND S_STATUS = 'F' AND S_STORE = ?" +
+                 OrderBy(TdmBarcode::dbStk, {"S_PLULINKID", "S_SN"}),
+             {TextKey(linkId), FixedKey(store)});
+    std::vector<std::string> units;
+    while (s.Next())
+        units.push_back(s.Text(0));
+    return units;
+}
+
+std::optional<StoreRow> DbPrintData::FindStore(const std::string& code) {
+    Select s(TdmBarcode::dbSys, "tblStore",
+             QString(kStoreSql) + " WHERE M_CODE = ?" + OrderBy(TdmBarcode::dbSys, {"M_CODE"}) + " LIMIT 1",
+             {FixedKey(code)});
+    return ReadStore(s);
+}
+
+std::optional<StoreRow> DbPrintData::FirstStore() {
+    Select s(TdmBarcode::dbSys, "tblStore", QString(kStoreSql) + OrderBy(TdmBarcode::dbSys, {"M_CODE"}) + " LIMIT 1",
+             {});
+    return ReadStore(s);
+}
+
+std::optional<std::string> DbPrintData::FindPriceLevel(const std::string& code) {
+    Select s(TdmBarcode::dbApp, "tblPriceLevel",
+             "SELECT M_CODE FROM Mas_PriceLevel WHERE M_CODE = ?" + OrderBy(TdmBarcode::dbApp, {"M_CODE"}) + " LIMIT 1",
+             {FixedKey(code)});
+    if (!s.Next())
+        return std::nullopt;
+    return s.Fixed(0);
+}
+
+} // namespace zelkon
