@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <thread>
 
 namespace zelkon {
 namespace {
@@ -217,6 +219,35 @@ TEST(WriteActivityLogTest, FileOfAnotherModuleIsAppendedToUnchanged) {
     WriteActivityLog(LoggingOn(), "#1  ", "POS", "S", "A", dir.Path(), "", FifthOfMarch);
     EXPECT_EQ(dir.Read("Log/QtxPos/2024/03/QtxPos-20240305.000"),
               other + "10:15:02 [POS...] S............................................ : {A         } # \r\n");
+}
+
+// Two writers stand for two modules of the suite appending to the same day's file at once: no
+// entry may overwrite or split another.
+TEST(WriteActivityLogTest, WritersAppendingAtOnceKeepEveryEntryWhole) {
+    TempFolder dir;
+    constexpr int perWriter = 1000;
+    auto writer = [&](const char* module) {
+        for (int i = 0; i < perWriter; ++i)
+            WriteActivityLog(LoggingOn(), "#1  ", module, "S", "A", dir.Path(), std::to_string(i), FifthOfMarch);
+    };
+    std::thread first(writer, "First");
+    std::thread second(writer, "Second");
+    first.join();
+    second.join();
+
+    const std::string text = dir.Read("Log/QtxPos/2024/03/QtxPos-20240305.000");
+    const std::regex entry("10:15:02 \\[(First.|Second)\\] S\\.{44} : \\{A {9}\\} # ([0-9]+)");
+    std::set<std::string> seen;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = text.find("\r\n", pos);
+        ASSERT_NE(end, std::string::npos) << "entry without its line end: " << text.substr(pos);
+        const std::string line = text.substr(pos, end - pos);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, entry)) << line;
+        seen.insert(m[1].str() + m[2].str());
+        pos = end + 2;
+    }
+    EXPECT_EQ(seen.size(), 2u * perWriter);
 }
 
 TEST(WriteActivityLogTest, FolderAndFileInOtherLetterCaseAreUsed) {
