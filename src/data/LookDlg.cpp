@@ -40,10 +40,10 @@ void ChosenRow::clear() {
 
 TfrmLookupDlg::TfrmLookupDlg(Dataset* dataset, QWidget* parent) : QDialog(parent), dataset_(dataset) {
     setObjectName("frmLookupDlg");
-    setWindowTitle("Trimming Search Record");
+    setWindowTitle(tr("Trimming Search Record"));
     setSizeGripEnabled(true);
 
-    lblSearchChr = new QLabel("&Search Characters", this);
+    lblSearchChr = new QLabel(tr("&Search Characters"), this);
     edtSearchChr = new QLineEdit(this);
     edtSearchChr->setObjectName("edtSearchChr");
     lblSearchChr->setBuddy(edtSearchChr);
@@ -59,18 +59,18 @@ TfrmLookupDlg::TfrmLookupDlg(Dataset* dataset, QWidget* parent) : QDialog(parent
     grdLookup->verticalHeader()->setFixedWidth(12); // the row indicator
     grdLookup->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    lblSearchBy = new QLabel("Search &By", this);
+    lblSearchBy = new QLabel(tr("Search &By"), this);
     cboSearchBy = new QComboBox(this);
     cboSearchBy->setObjectName("cboSearchBy");
     lblSearchBy->setBuddy(cboSearchBy);
-    rbExact = new QRadioButton("Exact Match", this);
-    rbBegin = new QRadioButton("Begin Match", this);
-    rbPartial = new QRadioButton("Partial Match", this);
+    rbExact = new QRadioButton(tr("Exact Match"), this);
+    rbBegin = new QRadioButton(tr("Begin Match"), this);
+    rbPartial = new QRadioButton(tr("Partial Match"), this);
     rbPartial->setChecked(true);
     btnUser1 = new QPushButton(this);
     btnUser2 = new QPushButton(this);
-    btnOk = new QPushButton("&OK", this);
-    btnCancel = new QPushButton("&Cancel", this);
+    btnOk = new QPushButton(tr("&OK"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     // Enter belongs to the search text and the grid, never to a default button.
     for (QPushButton* b : {btnUser1, btnUser2, btnOk, btnCancel}) {
         b->setAutoDefault(false);

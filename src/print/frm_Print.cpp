@@ -625,6 +625,24 @@ void TfrmPrint::ReadControls() {
 }
 
 // The model onto the widgets.
+// The captions the rules choose, for the translation files.
+[[maybe_unused]] const char* const kRuleCaptions[] = {
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Search By Plu Code"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Search By Barcode"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Search By Alu"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Plu Code (For Scanning)"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Barcode (For Scanning)"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Alu (For Scanning)"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Serial Number (For Scanning)"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "(Code For Scanning)"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Short Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Other Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Unit Price"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Offer Price"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Nil"),
+};
+
 void TfrmPrint::ShowModel() {
     showing_ = true;
     const PrintScreenModel& m = *model_;
@@ -702,7 +720,8 @@ void TfrmPrint::ShowPriceGrid() {
 }
 
 void TfrmPrint::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle), Q(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
+                    QtMessages::Translated(text).replace("\r\n", "\n"), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -56,6 +56,7 @@ public:
     ~TfrmPrint() override;
 
     PrintScreenModel& Model() { return *model_; }
+    PrintScreenServices& Services() { return services_; }
 
     // Store panel.
     QLineEdit* DBEdit1;

@@ -9,12 +9,57 @@ namespace zelkon {
 
 namespace {
 
-// A fixed message of core code is looked up in the translation as a whole.
-QString Translated(const std::string& text) {
+// The messages of the rules and the data layer as the translation files know them. A message
+// that carries a value (a port number, a folder, a code) is translated by its fixed part: the
+// text before the value, or the text after it when the value comes first.
+const char* const kFixedParts[] = {
+    QT_TRANSLATE_NOOP("Messages", "Program Already Running !"),
+    QT_TRANSLATE_NOOP("Messages", "Port Not Defined !\r\nPlease define the port."),
+    QT_TRANSLATE_NOOP("Messages", "Baudrate Not Defined !\r\nPlease define the baudrate."),
+    QT_TRANSLATE_NOOP("Messages", "Parity Not Defined !\r\nPlease define the parity."),
+    QT_TRANSLATE_NOOP("Messages", "Data Bits Not Defined !\r\nPlease define the data bits."),
+    QT_TRANSLATE_NOOP("Messages", "Stop Bits Not Defined !\r\nPlease define the stop bits."),
+    QT_TRANSLATE_NOOP("Messages", "Invalid Input !\r\nWeight input format error define."),
+    QT_TRANSLATE_NOOP("Messages", "Printer name does not exists."),
+    QT_TRANSLATE_NOOP("Messages", "Default Report Not Exists !\r\nNo additional report to be create.\r\n"),
+    QT_TRANSLATE_NOOP("Messages", "Report Exists ! \r\nThe existing report will be use.\r\n"),
+};
+const char* const kPrefixes[] = {
+    QT_TRANSLATE_NOOP("Messages", "Multiple Barcode Found!\n\r"),
+    QT_TRANSLATE_NOOP("Messages", "Unable to open com port: "),
+    QT_TRANSLATE_NOOP("Messages", "Unable to set com state: "),
+    QT_TRANSLATE_NOOP("Messages", "Operation failed: "),
+    QT_TRANSLATE_NOOP("Messages", "Unable to write to "),
+    QT_TRANSLATE_NOOP("Messages", "Unable to copy to "),
+    QT_TRANSLATE_NOOP("Messages", "Cannot create "),
+    QT_TRANSLATE_NOOP("Messages", "Cannot connect to "),
+    QT_TRANSLATE_NOOP("Messages", "Language folder not found:\r\n"),
+    QT_TRANSLATE_NOOP("Messages", "Error "),
+};
+const char* const kSuffixes[] = {
+    QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
+};
+
+QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
+
+} // namespace
+
+QString QtMessages::Translated(const std::string& text) {
     const QString source = QtMessages::ToQString(text);
     const QByteArray utf8 = source.toUtf8();
-    return QCoreApplication::translate("Messages", utf8.constData());
+    for (const char* fixed : kFixedParts)
+        if (utf8 == fixed)
+            return Translate(fixed);
+    for (const char* prefix : kPrefixes)
+        if (utf8.startsWith(prefix))
+            return Translate(prefix) + source.mid(QString::fromUtf8(prefix).size());
+    for (const char* suffix : kSuffixes)
+        if (utf8.endsWith(suffix))
+            return source.left(source.size() - QString::fromUtf8(suffix).size()) + Translate(suffix);
+    return source;
 }
+
+namespace {
 
 QString Title() { return QString::fromLatin1(ApplicationTitle); }
 

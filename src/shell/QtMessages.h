@@ -24,6 +24,9 @@ public:
     static bool Question(QWidget* parent, const QString& text);
 
     // Texts of core code are Windows-1252 bytes.
+    // A message of the rules in the user's language (fixed messages and the fixed parts of
+    // messages that carry a value).
+    static QString Translated(const std::string& text);
     static QString ToQString(const std::string& bytes);
     static std::string FromQString(const QString& text);
 

@@ -1,5 +1,6 @@
 // zelkon-barcode: the label printing program.
 #include "common/Files.h"
+#include "print/PrintScreenOpen.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
 
@@ -13,5 +14,9 @@ int main(int argc, char** argv) {
     if (const auto at = args.indexOf("--folder"); at >= 0 && at + 1 < args.size())
         folder = args[at + 1].toStdString();
     zelkon::QtMessages messages;
-    return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, {});
+    zelkon::WorkingScreens screens;
+    screens.print = [&messages](QWidget* parent, zelkon::AppSettings& settings) {
+        zelkon::OpenPrintScreen(parent, settings, messages);
+    };
+    return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, std::move(screens));
 }

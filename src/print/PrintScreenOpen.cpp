@@ -1,0 +1,124 @@
+#include "print/PrintScreenOpen.h"
+
+#include "common/Errors.h"
+#include "data/Connections.h"
+#include "data/LookDlg.h"
+#include "data/dm_Barcode.h"
+#include "engine/DeliveryDevices.h"
+#include "print/DbPrintData.h"
+#include "print/frm_Print.h"
+#include "shell/QtMessages.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace zelkon {
+namespace {
+
+QString Caption(const char* text) { return QCoreApplication::translate("zelkon::TfrmPrint", text); }
+
+// The stock search list shows the code column of the search type first and searches by it.
+QStringList StockSearchColumns(int searchType) {
+    const auto column = [](const char* field, int width, const char* title) {
+        return QString("%1\t%2\t%3").arg(field).arg(width).arg(Caption(title));
+    };
+    QString code = column("M_PLUCODE", 17, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Plu Code"));
+    if (searchType == PrintScreenModel::Barcode)
+        code = column("M_BARCODE", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Barcode"));
+    else if (searchType == PrintScreenModel::Alu)
+        code = column("M_ALU", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Alu"));
+    return {code,
+            column("M_DESC", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Description")),
+            column("M_ODESC", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Other Description")),
+            column("M_COLOR", 12, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Attribute")),
+            column("M_SIZE", 12, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Size")),
+            column("M_BRAND", 10, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Brand")),
+            column("M_CATEGORY", 10, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Category")),
+            column("M_GROUP", 10, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Group")),
+            column("M_DEPARTMENT", 10, QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Department"))};
+}
+
+QStringList StoreColumns() {
+    return {QString("M_CODE\t6\t") + Caption(QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Code")),
+            QString("M_DESC\t40\t") + Caption(QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Description")),
+            QString("M_ODESC\t40\t") + Caption(QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Other Description"))};
+}
+
+// Runs a lookup list and gives the chosen row's value of `resultField`; a data error is shown and
+// counts as a cancelled choice.
+std::optional<std::string> ChooseRow(data::Dataset* dataset, const data::LookupDialogOptions& options,
+                                     const QString& resultField, QWidget* parent, QtMessages& messages) {
+    try {
+        data::ChosenRow chosen;
+        if (!data::ExecuteLookupDialog(dataset, options, chosen, parent))
+            return std::nullopt;
+        return chosen.value(resultField).toString().toStdString();
+    } catch (const UserError& e) {
+        messages.ShowError(e.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> PriceLevels(data::Dataset& levels) {
+    std::vector<std::pair<std::string, std::string>> list;
+    if (!levels.isOpen())
+        levels.open();
+    for (levels.first(); !levels.eof(); levels.next())
+        list.emplace_back(levels.asString("M_CODE").trimmed().toStdString(), levels.asString("M_DESC").toStdString());
+    return list;
+}
+
+} // namespace
+
+PrintScreenSession::PrintScreenSession(AppSettings& settings, QtMessages& messages)
+    : settings_(settings), messages_(messages), module_(std::make_unique<data::TdmBarcode>(settings)),
+      data_(std::make_unique<DbPrintData>(*module_)),
+      devices_(std::make_unique<DeliveryDevices>(settings.ProgramFolder)) {}
+
+PrintScreenSession::~PrintScreenSession() = default;
+
+PrintScreenServices PrintScreenSession::Services() {
+    PrintScreenServices services{*data_, devices_->Port(), devices_->Queue()};
+    data::TdmBarcode& dm = *module_;
+    services.searchStock = [this, &dm](QWidget* owner, int searchType) {
+        data::LookupDialogOptions options;
+        options.columnLines = StockSearchColumns(searchType);
+        options.caption = QCoreApplication::translate("zelkon::data::TfrmLookupDlg", "Trimming Search Record");
+        options.defaultMatch = QString::fromStdString(settings_.DefaultMatch);
+        return ChooseRow(dm.qryStock, options, "M_PLULINKID", owner, messages_);
+    };
+    services.chooseStore = [this, &dm](QWidget* owner) {
+        data::LookupDialogOptions options;
+        options.columnLines = StoreColumns();
+        options.caption = Caption(QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Select Store"));
+        auto code = ChooseRow(dm.tblStore, options, "M_CODE", owner, messages_);
+        if (code)
+            *code = QString::fromStdString(*code).trimmed().toStdString();
+        return code;
+    };
+    services.priceLevels = [this, &dm] {
+        try {
+            return PriceLevels(*dm.tblPriceLevel);
+        } catch (const UserError& e) {
+            messages_.ShowError(e.what());
+            return std::vector<std::pair<std::string, std::string>>{};
+        }
+    };
+    return services;
+}
+
+void OpenPrintScreen(QWidget* parent, AppSettings& settings, QtMessages& messages) {
+    std::unique_ptr<PrintScreenSession> session;
+    std::unique_ptr<TfrmPrint> screen;
+    try {
+        session = std::make_unique<PrintScreenSession>(settings, messages);
+        screen = std::make_unique<TfrmPrint>(settings, session->Services(), parent);
+    } catch (const UserError& e) {
+        messages.ShowError(e.what());
+        return;
+    }
+    screen->exec();
+}
+
+} // namespace zelkon

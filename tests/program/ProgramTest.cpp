@@ -1,0 +1,303 @@
+// The program end to end: the real screens on a demo program folder made by zelkon-label demo,
+// its SQLite databases, and jobs that reach a socat pseudo-terminal and a private CUPS raw queue.
+#include "batch/dlg_SNEntry.h"
+#include "config/IniFile.h"
+#include "data/LookDlg.h"
+#include "delivery/Devices.h"
+#include "print/PrintScreenOpen.h"
+#include "shell/CurrencyEdit.h"
+#include "shell/Program.h"
+#include "shell/QtMessages.h"
+#include "shell/frm_Barcode.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalAnswer.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelkon {
+namespace {
+
+using testing::AnswerNextMessageBox;
+using testing::MessageRecorder;
+using testing::OnNextModal;
+using testing::PrinterEnd;
+using testing::TempFolder;
+
+// Standard output of a command, and its exit status.
+std::pair<std::string, int> Capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return {"", -1};
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+std::string Amount(Currency c) {
+    const std::int64_t magnitude = c.units < 0 ? -c.units : c.units;
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%lld.%04lld", c.units < 0 ? "-" : "", static_cast<long long>(magnitude / 10000),
+                  static_cast<long long>(magnitude % 10000));
+    return text;
+}
+
+// The item as an item file of zelkon-label job; texts in double quotes keep their blanks.
+std::string ItemFile(const LabelItem& i) {
+    std::string file = "[LABEL]\r\n";
+    const auto text = [&file](const char* key, const std::string& value) {
+        file += std::string(key) + "=\"" + value + "\"\r\n";
+    };
+    text("pluCode", i.pluCode);
+    text("company", i.company);
+    text("pluText", i.pluText);
+    text("barcodeText", i.barcodeText);
+    text("aluText", i.aluText);
+    text("serialNumber", i.serialNumber);
+    text("description", i.description);
+    text("description2", i.description2);
+    text("otherDescription", i.otherDescription);
+    text("shortDescription", i.shortDescription);
+    text("scanCode", i.scanCode);
+    text("department", i.department);
+    text("unitOfMeasure", i.unitOfMeasure);
+    text("expiryDate", i.expiryDate);
+    text("category", i.category);
+    text("group", i.group);
+    text("brand", i.brand);
+    text("attribute", i.attribute);
+    text("size", i.size);
+    text("documentDate", i.documentDate);
+    text("supplier", i.supplier);
+    text("weight", i.weight);
+    file += "unitPrice=" + Amount(i.unitPrice) + "\r\n";
+    file += "weightUnitPrice=" + Amount(i.weightUnitPrice) + "\r\n";
+    file += "netPrice=" + Amount(i.netPrice) + "\r\n";
+    file += "quantity=" + std::to_string(i.quantity) + "\r\n";
+    file += std::string("scaleMode=") + (i.scaleMode ? "1" : "0") + "\r\n";
+    return file;
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto [out, status] =
+            Capture(std::string(ZELKON_LABEL_TOOL) + " --folder '" + dir.Path() + "' demo --items 40 2>&1");
+        ASSERT_EQ(status, 0) << out;
+        // The demo's first model, CX200, on COM1: the test's pseudo-terminal.
+        dir.Write("Ports.ini", "[PORTS]\r\nCOM1=" + testing::PtyDir() + "/line\r\n");
+        ::setenv("CUPS_SERVER", (testing::CupsDir() + "/cups.sock").c_str(), 1);
+    }
+
+    IniFile FormatSet() const { return IniFile(dir.File("Barcode.Ini")); }
+
+    // The job zelkon-label job builds for the item on the current model.
+    std::string ToolJob(const LabelItem& item) const {
+        const std::string file = dir.Write("item.ini", ItemFile(item));
+        const auto [job, status] =
+            Capture(std::string(ZELKON_LABEL_TOOL) + " --folder '" + dir.Path() + "' job --item '" + file + "'");
+        EXPECT_EQ(status, 0);
+        return job;
+    }
+
+    // Starts the program and, on its print screen, does what `act` does; then closes both screens.
+    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act) {
+        QtMessages boxes;
+        WorkingScreens screens;
+        screens.print = [&boxes](QWidget* parent, AppSettings& s) { OpenPrintScreen(parent, s, boxes); };
+        bool acted = false;
+        std::function<void()> openPrint = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* main = qobject_cast<TfrmBarcode*>(w); main && main->isVisible()) {
+                    OnNextModal([&, main](QWidget* modal) {
+                        auto* screen = qobject_cast<TfrmPrint*>(modal);
+                        if (screen) {
+                            QApplication::setActiveWindow(screen);
+                            act(*screen);
+                            acted = true;
+                            screen->BitBtn2->click();
+                        } else if (modal) {
+                            modal->close();
+                        }
+                        QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
+                    });
+                    main->BitBtn4->click();
+                    return;
+                }
+            QTimer::singleShot(10, openPrint);
+        };
+        QTimer::singleShot(0, openPrint);
+        MessageRecorder messages;
+        EXPECT_EQ(RunProgram(*qApp, dir.Path(), messages, std::move(screens)), 0);
+        EXPECT_TRUE(acted) << "the print screen did not open";
+        EXPECT_TRUE(messages.shown.empty());
+    }
+
+    static void TypeKey(TfrmPrint& f, const QString& key) {
+        f.edtPlu->setFocus();
+        f.edtPlu->setText(key);
+        QTest::keyClick(f.edtPlu, Qt::Key_Return);
+    }
+
+    TempFolder dir;
+};
+
+TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheSerialPort) {
+    PrinterEnd printer(testing::PtyDir() + "/printer");
+    printer.Start();
+    LabelItem printed;
+    RunPrintScreen([&](TfrmPrint& f) {
+        EXPECT_TRUE(f.windowTitle().endsWith(" - COM1 9600 N 8 1")) << f.windowTitle().toStdString();
+        TypeKey(f, "100002");
+        EXPECT_EQ(f.edtDesc->text().toStdString(), "P\xc3\xa2t\xc3\xa9 de Campagne Classique 500"); // 1ST_DESCRIPTION=30
+        EXPECT_TRUE(f.SedtQty->hasFocus());
+        f.SedtQty->setValue(3);
+        printed = f.Model().item;
+        printed.quantity = 3; // the screen reads its controls when Enter prints
+        QTest::keyClick(f.SedtQty, Qt::Key_Return);
+        EXPECT_EQ(f.edtPlu->text(), "");
+        EXPECT_TRUE(f.edtPlu->hasFocus());
+    });
+    const std::string job = ToolJob(printed);
+    ASSERT_FALSE(job.empty());
+    EXPECT_NE(job.find("P\xe2t\xe9 de Campagne"), std::string::npos) << "Windows-1252 on the label";
+    EXPECT_EQ(printer.WaitFor(job.size()), job);
+    EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), job + "\r\n");
+}
+
+TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheRawQueue) {
+    const std::string output = testing::CreateRawQueue(testing::CupsDir(), "program");
+    FormatSet().WriteString("CX200", "PRINTER_DRIVER", "program");
+    LabelItem printed;
+    RunPrintScreen([&](TfrmPrint& f) {
+        EXPECT_TRUE(f.windowTitle().endsWith(" - program")) << f.windowTitle().toStdString();
+        TypeKey(f, "100003");
+        printed = f.Model().item;
+        QTest::keyClick(f.SedtQty, Qt::Key_Return);
+    });
+    const std::string job = ToolJob(printed);
+    ASSERT_FALSE(job.empty());
+    const auto jobs = testing::FinishedJobs(testing::CupsDir() + "/cups.sock", "program");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].first, "Print job");
+    EXPECT_EQ(testing::ReadFile(output), job);
+}
+
+TEST_F(Program, StockSearchListOverTheDatabase) {
+    RunPrintScreen([&](TfrmPrint& f) {
+        OnNextModal([](QWidget* modal) {
+            auto* list = qobject_cast<data::TfrmLookupDlg*>(modal);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->windowTitle(), "Trimming Search Record");
+            list->edtSearchChr->setText("100004");
+            QTest::keyClick(list->edtSearchChr, Qt::Key_Return);
+            QTest::keyClick(list->edtSearchChr, Qt::Key_Return); // Enter twice takes the first row
+        });
+        f.LookupComboDg1->click();
+        EXPECT_EQ(f.edtPlu->text(), "100004");
+        EXPECT_EQ(f.edtDesc->text().toStdString(), "Caf\xc3\xa9 Latte Asli 6 x 1L");
+        OnNextModal([](QWidget* modal) {
+            if (modal)
+                modal->close(); // cancelled: the fields are emptied
+        });
+        f.LookupComboDg1->click();
+        EXPECT_EQ(f.edtPlu->text(), "");
+        EXPECT_EQ(f.edtDesc->text(), "");
+    });
+}
+
+TEST_F(Program, StoreChangeFromTheStoreList) {
+    RunPrintScreen([&](TfrmPrint& f) {
+        const QString before = f.DBEdit1->text();
+        EXPECT_FALSE(before.isEmpty());
+        TypeKey(f, "100001");
+        OnNextModal([](QWidget* modal) {
+            auto* list = qobject_cast<data::TfrmLookupDlg*>(modal);
+            ASSERT_NE(list, nullptr);
+            list->grdLookup->setFocus();
+            list->grdLookup->selectRow(1);
+            QTest::keyClick(list->grdLookup, Qt::Key_Return);
+        });
+        f.wwDBLookupComboDlg1->click();
+        EXPECT_NE(f.DBEdit1->text(), before);
+        EXPECT_EQ(f.wwDBLookupCombo13->currentData().toString(), f.DBEdit3->text().trimmed());
+        EXPECT_EQ(f.edtPlu->text(), "");
+        EXPECT_EQ(f.focusWidget(), f.edtPlu);
+    });
+}
+
+TEST_F(Program, WeightEntryOnAScaleLabel) {
+    FormatSet().WriteString("CX200", "WITH_SCALE", "Y");
+    RunPrintScreen([&](TfrmPrint& f) {
+        EXPECT_TRUE(f.GroupBox1->isVisible());
+        TypeKey(f, "100001");
+        ASSERT_TRUE(f.edtWeight->hasFocus());
+        const QString unitPrice = f.CedtPrice->text();
+        f.edtWeight->setText("210.500"); // 0.5 kg
+        QTest::keyClick(f.edtWeight, Qt::Key_Return);
+        EXPECT_EQ(f.CedtWPrice->text(), unitPrice);
+        EXPECT_EQ(f.edtWeight->text(), "0.5");
+        EXPECT_TRUE(f.edtBar->text().endsWith(QString("%1").arg(f.CedtPrice->text().remove('.').remove(','), 5, '0')))
+            << f.edtBar->text().toStdString();
+    });
+}
+
+TEST_F(Program, SerialNumberPickListsTheStoresFreeUnits) {
+    FormatSet().WriteString("GENERAL", "BARCODE_TYPE", "3");
+    RunPrintScreen([&](TfrmPrint& f) {
+        // An item with free units in the current store.
+        const std::string store = f.Model().CurrentStoreCode;
+        std::string key;
+        std::vector<std::string> free;
+        PrintData& data = f.Services().data;
+        for (int plu = 100000; plu < 100040 && free.empty(); ++plu) {
+            key = std::to_string(plu);
+            if (const auto item = data.FindItem(KeyField::PluCode, key))
+                free = data.FreeSerialNumbers(item->linkId, store);
+        }
+        ASSERT_FALSE(free.empty()) << "no demo item has free units in store " << store;
+        OnNextModal([&free](QWidget* modal) {
+            auto* dialog = qobject_cast<TdlgSNEntry*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(static_cast<std::size_t>(dialog->wwDBGrid1->count()), free.size());
+            dialog->wwDBGrid1->setCurrentRow(dialog->wwDBGrid1->count() - 1);
+            QTest::keyClick(dialog->wwDBGrid1, Qt::Key_Return);
+        });
+        TypeKey(f, QString::fromStdString(key));
+        EXPECT_EQ(f.edtBar->text().toStdString(), free.back());
+        EXPECT_EQ(f.edtSNText->text().toStdString(), free.back());
+    });
+}
+
+TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {
+    std::filesystem::remove(dir.File("Data/ZelkApp.db"));
+    QtMessages boxes;
+    TfrmBarcode main(dir.Path(), {});
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    OpenPrintScreen(&main, main.Settings(), boxes);
+    EXPECT_TRUE(shown.startsWith("Cannot connect to ")) << shown.toStdString();
+}
+
+} // namespace
+} // namespace zelkon
