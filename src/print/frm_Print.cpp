@@ -656,8 +656,11 @@ void TfrmPrint::ShowModel() {
         {edtSize, &i.size},         {edtPack, &i.unitOfMeasure}, {edtExpire, &i.expiryDate},
         {edtDocumentDate, &i.documentDate}, {edtWeight, &m.edtWeight}};
     for (const auto& [widget, value] : texts)
-        if (widget->text() != Q(*value))
+        if (widget->text() != Q(*value)) {
             widget->setText(Q(*value));
+            if (widget != edtPlu && widget != edtWeight)
+                widget->setCursorPosition(0); // a long text shows its beginning
+        }
 
     edtSupplier->clear();
     if (m.current)
@@ -669,9 +672,11 @@ void TfrmPrint::ShowModel() {
     CedtDiscounted->SetValue(i.netPrice);
     SedtQty->setValue(i.quantity);
 
-    DBEdit1->setText(QString::fromStdString(m.store.description));
-    DBEdit2->setText(QString::fromStdString(m.store.shortDescription));
-    DBEdit3->setText(QString::fromStdString(m.store.defaultPrice));
+    for (const auto& [widget, value] : {std::pair{DBEdit1, &m.store.description}, std::pair{DBEdit2, &m.store.shortDescription},
+                                        std::pair{DBEdit3, &m.store.defaultPrice}}) {
+        widget->setText(QString::fromStdString(*value));
+        widget->setCursorPosition(0);
+    }
     const int level = wwDBLookupCombo13->findData(QString::fromStdString(m.printLevel));
     wwDBLookupCombo13->setCurrentIndex(level);
 

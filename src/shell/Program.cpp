@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "common/Messages.h"
+#include "log/dm_MMGroupAccess.h"
 #include "shell/Localizer.h"
 #include "shell/QtMessages.h"
 #include "shell/SingleInstance.h"
@@ -27,6 +28,7 @@ int RunProgram(QApplication& app, const std::string& programFolder, UserMessages
     QApplication::processEvents();
 
     TfrmBarcode mainScreen(programFolder, std::move(screens));
+    TdmMMGroupAccess groupAccess(programFolder); // the activity log's settings, read once
     splash.reset();
     mainScreen.show();
     return QApplication::exec();

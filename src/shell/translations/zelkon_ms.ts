@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms">
 <context>
+    <name>Messages</name>
+    <message>
+        <location filename="../QtMessages.cpp" line="16"/>
+        <source>Program Already Running !</source>
+        <translation>Program Sudah Berjalan !</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="17"/>
+        <source>Port Not Defined !<byte value="xd"/>
+Please define the port.</source>
+        <translation>Port Tidak Ditetapkan !<byte value="xd"/>
+Sila tetapkan port.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="18"/>
+        <source>Baudrate Not Defined !<byte value="xd"/>
+Please define the baudrate.</source>
+        <translation>Kadar Baud Tidak Ditetapkan !<byte value="xd"/>
+Sila tetapkan kadar baud.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="19"/>
+        <source>Parity Not Defined !<byte value="xd"/>
+Please define the parity.</source>
+        <translation>Pariti Tidak Ditetapkan !<byte value="xd"/>
+Sila tetapkan pariti.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="20"/>
+        <source>Data Bits Not Defined !<byte value="xd"/>
+Please define the data bits.</source>
+        <translation>Bit Data Tidak Ditetapkan !<byte value="xd"/>
+Sila tetapkan bit data.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="21"/>
+        <source>Stop Bits Not Defined !<byte value="xd"/>
+Please define the stop bits.</source>
+        <translation>Bit Henti Tidak Ditetapkan !<byte value="xd"/>
+Sila tetapkan bit henti.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="22"/>
+        <source>Invalid Input !<byte value="xd"/>
+Weight input format error define.</source>
+        <translation>Input Tidak Sah !<byte value="xd"/>
+Format input berat tidak betul.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="23"/>
+        <source>Printer name does not exists.</source>
+        <translation>Nama pencetak tidak wujud.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="24"/>
+        <source>Default Report Not Exists !<byte value="xd"/>
+No additional report to be create.<byte value="xd"/>
+</source>
+        <translation>Laporan Lalai Tidak Wujud !<byte value="xd"/>
+Tiada laporan tambahan akan dibuat.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="25"/>
+        <source>Report Exists ! <byte value="xd"/>
+The existing report will be use.<byte value="xd"/>
+</source>
+        <translation>Laporan Wujud ! <byte value="xd"/>
+Laporan sedia ada akan digunakan.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="28"/>
+        <source>Multiple Barcode Found!
+<byte value="xd"/></source>
+        <translation>Berbilang Kod Bar Ditemui!
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="29"/>
+        <source>Unable to open com port: </source>
+        <translation>Tidak dapat membuka port com: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="30"/>
+        <source>Unable to set com state: </source>
+        <translation>Tidak dapat menetapkan keadaan com: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="31"/>
+        <source>Operation failed: </source>
+        <translation>Operasi gagal: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="32"/>
+        <source>Unable to write to </source>
+        <translation>Tidak dapat menulis ke </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="33"/>
+        <source>Unable to copy to </source>
+        <translation>Tidak dapat menyalin ke </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="34"/>
+        <source>Cannot create </source>
+        <translation>Tidak dapat mencipta </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="35"/>
+        <source>Cannot connect to </source>
+        <translation>Tidak dapat menyambung ke </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="36"/>
+        <source>Language folder not found:<byte value="xd"/>
+</source>
+        <translation>Folder bahasa tidak ditemui:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="37"/>
+        <source>Error </source>
+        <translation>Ralat </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="40"/>
+        <source>&apos; is not a valid integer value</source>
+        <translation>&apos; bukan nilai integer yang sah</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TdlgPassword</name>
     <message>
         <location filename="../dlg_Password.cpp" line="15"/>
@@ -32,79 +164,529 @@ Sila cuba lagi.</translation>
     </message>
 </context>
 <context>
-    <name>zelkon::TfrmBarcode</name>
+    <name>zelkon::TdlgSNEntry</name>
     <message>
-        <location filename="../frm_Barcode.cpp" line="66"/>
-        <source>Barcode Printer Models</source>
-        <translation>Model Pencetak Kod Bar</translation>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="16"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="18"/>
+        <source>Serial Number</source>
+        <translation>Nombor Siri</translation>
     </message>
     <message>
-        <location filename="../frm_Barcode.cpp" line="81"/>
-        <source>&amp;Print </source>
-        <translation>&amp;Cetak </translation>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="26"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <location filename="../frm_Barcode.cpp" line="83"/>
-        <source>&amp;Setup</source>
-        <translation>&amp;Tetapan</translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="85"/>
-        <source>&amp;Format</source>
-        <translation>&amp;Format</translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="87"/>
-        <source>&amp;Model</source>
-        <translation>&amp;Model</translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="89"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Tutup</translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="96"/>
-        <source>Print Label Format </source>
-        <translation>Format Cetakan Label </translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="112"/>
-        <source>Save</source>
-        <translation>Simpan</translation>
-    </message>
-    <message>
-        <location filename="../frm_Barcode.cpp" line="113"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="28"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="30"/>
+        <source>Lookup</source>
+        <translation>Carian</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::TfrmBarcode</name>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="67"/>
+        <source>Barcode Printer Models</source>
+        <translation>Model Pencetak Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="82"/>
+        <source>&amp;Print </source>
+        <translation>&amp;Cetak </translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="84"/>
+        <source>&amp;Setup</source>
+        <translation>&amp;Tetapan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="86"/>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="88"/>
+        <source>&amp;Model</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="90"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="97"/>
+        <source>Print Label Format </source>
+        <translation>Format Cetakan Label </translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="113"/>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
         <location filename="../frm_Barcode.cpp" line="114"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <location filename="../frm_Barcode.cpp" line="115"/>
         <source>Default</source>
         <translation>Lalai</translation>
     </message>
     <message>
-        <location filename="../frm_Barcode.cpp" line="115"/>
+        <location filename="../frm_Barcode.cpp" line="116"/>
         <source>Rename</source>
         <translation>Tukar Nama</translation>
     </message>
     <message>
-        <location filename="../frm_Barcode.cpp" line="116"/>
+        <location filename="../frm_Barcode.cpp" line="117"/>
         <source>New</source>
         <translation>Baru</translation>
     </message>
     <message>
-        <location filename="../frm_Barcode.cpp" line="198"/>
+        <location filename="../frm_Barcode.cpp" line="199"/>
         <source>Default Format</source>
         <translation>Format Lalai</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::TfrmPrint</name>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="88"/>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="114"/>
+        <source>Navigator</source>
+        <translation>Navigasi</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="115"/>
+        <source>Search Stock</source>
+        <translation>Cari Stok</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="117"/>
+        <location filename="../../print/frm_Print.cpp" line="139"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="94"/>
+        <source>Select Store</source>
+        <translation>Pilih Kedai</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="120"/>
+        <source>Retrieve Document</source>
+        <translation>Dapatkan Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="122"/>
+        <source>View</source>
+        <translation>Paparan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="123"/>
+        <source>View Print Format</source>
+        <translation>Papar Format Cetakan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="143"/>
+        <source>Label Header</source>
+        <translation>Kepala Label</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="146"/>
+        <source>Price Level</source>
+        <translation>Paras Harga</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="150"/>
+        <source>Store Description</source>
+        <translation>Keterangan Kedai</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="153"/>
+        <source>Short Description (Company)</source>
+        <translation>Keterangan Ringkas (Syarikat)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="155"/>
+        <source>Default P.Lvl</source>
+        <translation>P.Hrg Lalai</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="157"/>
+        <source>Print P.Lvl</source>
+        <translation>P.Hrg Cetak</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="161"/>
+        <location filename="../../print/frm_Print.cpp" line="630"/>
+        <source>Search By Plu Code</source>
+        <translation>Cari Ikut Kod Plu</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="168"/>
+        <location filename="../../print/frm_Print.cpp" line="637"/>
+        <source>(Code For Scanning)</source>
+        <translation>(Kod Untuk Imbasan)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="172"/>
+        <location filename="../../print/frm_Print.cpp" line="317"/>
+        <location filename="../../print/frm_Print.cpp" line="638"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="32"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="44"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="195"/>
+        <location filename="../../print/frm_Print.cpp" line="320"/>
+        <location filename="../../print/frm_Print.cpp" line="641"/>
+        <source>Unit Price</source>
+        <translation>Harga Seunit</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="204"/>
+        <source>QTY :</source>
+        <translation>KTT :</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="229"/>
+        <location filename="../../print/frm_Print.cpp" line="317"/>
+        <location filename="../../print/frm_Print.cpp" line="640"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="33"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="45"/>
+        <source>Other Description</source>
+        <translation>Keterangan Lain</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="230"/>
+        <location filename="../../print/frm_Print.cpp" line="317"/>
+        <location filename="../../print/frm_Print.cpp" line="639"/>
+        <source>Short Description</source>
+        <translation>Keterangan Ringkas</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="232"/>
+        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="26"/>
+        <source>Plu Code</source>
+        <translation>Kod Plu</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="233"/>
+        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="28"/>
+        <source>Barcode</source>
+        <translation>Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="235"/>
+        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="30"/>
+        <source>Alu</source>
+        <translation>Alu</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="236"/>
+        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <source>Serial Number</source>
+        <translation>Nombor Siri</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="238"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="36"/>
+        <source>Brand</source>
+        <translation>Jenama</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="239"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="37"/>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="241"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="38"/>
+        <source>Group</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="242"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="39"/>
+        <source>Department</source>
+        <translation>Jabatan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="244"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="34"/>
+        <source>Attribute</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="245"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="35"/>
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="247"/>
+        <source>UOM</source>
+        <translation>UOM</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="248"/>
+        <source>Expiry Date</source>
+        <translation>Tarikh Luput</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="250"/>
+        <source>Supplier</source>
+        <translation>Pembekal</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="251"/>
+        <source>Doc. Date</source>
+        <translation>Tarikh Dok.</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="256"/>
+        <source>    Scale Input</source>
+        <translation>    Input Penimbang</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="271"/>
+        <source>Net Price</source>
+        <translation>Harga Bersih</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="277"/>
+        <source>Weight</source>
+        <translation>Berat</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="279"/>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <source>Level</source>
+        <translation>Paras</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <source>       Price</source>
+        <translation>       Harga</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <location filename="../../print/frm_Print.cpp" line="320"/>
+        <location filename="../../print/frm_Print.cpp" line="642"/>
+        <source>Offer Price</source>
+        <translation>Harga Tawaran</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <source>     Of Qty</source>
+        <translation>     Drp Ktt</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <source>         Qty</source>
+        <translation>         Ktt</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <location filename="../../print/frm_Print.cpp" line="321"/>
+        <source>Active</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <source>Date From</source>
+        <translation>Dari Tarikh</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <source>Date To</source>
+        <translation>Hingga Tarikh</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="308"/>
+        <source>Pricing</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <source>Type of Search Code</source>
+        <translation>Jenis Kod Carian</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="314"/>
+        <source>Search</source>
+        <translation>Carian</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="316"/>
+        <source>Type of Description</source>
+        <translation>Jenis Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="318"/>
+        <source>Type of Code Scan</source>
+        <translation>Jenis Kod Imbasan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <source>ALU</source>
+        <translation>ALU</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="320"/>
+        <source>Type of Pricing</source>
+        <translation>Jenis Harga</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <source>Match Active</source>
+        <translation>Padan Aktif</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="327"/>
+        <source>Match Offer Date</source>
+        <translation>Padan Tarikh Tawaran</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="337"/>
+        <source>Setting</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="345"/>
+        <source>Printing Log</source>
+        <translation>Log Cetakan</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="347"/>
+        <source>&amp;Document</source>
+        <translation>&amp;Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="349"/>
+        <source>&amp;Batch</source>
+        <translation>&amp;Kelompok</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="351"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="353"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="631"/>
+        <source>Search By Barcode</source>
+        <translation>Cari Ikut Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="632"/>
+        <source>Search By Alu</source>
+        <translation>Cari Ikut Alu</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="633"/>
+        <source>Plu Code (For Scanning)</source>
+        <translation>Kod Plu (Untuk Imbasan)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="634"/>
+        <source>Barcode (For Scanning)</source>
+        <translation>Kod Bar (Untuk Imbasan)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="635"/>
+        <source>Alu (For Scanning)</source>
+        <translation>Alu (Untuk Imbasan)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="636"/>
+        <source>Serial Number (For Scanning)</source>
+        <translation>Nombor Siri (Untuk Imbasan)</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp" line="643"/>
+        <source>Nil</source>
+        <translation>Tiada</translation>
+    </message>
+    <message>
+        <location filename="../../print/PrintScreenOpen.cpp" line="43"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TfrmStartLoad</name>
     <message>
-        <location filename="../frm_StartLoad.cpp" line="24"/>
+        <location filename="../frm_StartLoad.cpp" line="25"/>
         <source>Please Wait...</source>
         <translation>Sila Tunggu...</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::data::TfrmLookupDlg</name>
+    <message>
+        <location filename="../../print/PrintScreenOpen.cpp" line="87"/>
+        <location filename="../../data/LookDlg.cpp" line="43"/>
+        <source>Trimming Search Record</source>
+        <translation>Carian Rekod</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="46"/>
+        <source>&amp;Search Characters</source>
+        <translation>&amp;Aksara Carian</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="62"/>
+        <source>Search &amp;By</source>
+        <translation>Cari &amp;Ikut</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="66"/>
+        <source>Exact Match</source>
+        <translation>Padanan Tepat</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="67"/>
+        <source>Begin Match</source>
+        <translation>Padanan Awal</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="68"/>
+        <source>Partial Match</source>
+        <translation>Padanan Separa</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="72"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../../data/LookDlg.cpp" line="73"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
     </message>
 </context>
 </TS>
