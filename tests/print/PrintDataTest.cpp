@@ -1,0 +1,404 @@
+// The print rules over the real data module: DbPrintData's reads, and the print screen model
+// driven over them, on SQLite and on PostgreSQL (see DataTestSupport.h) with the rows of
+// PrintFixture.h.
+#include "config/SettingsFiles.h"
+#include "data/dm_Barcode.h"
+#include "print/DbPrintData.h"
+#include "print/PrintFixture.h"
+#include "print/PrintModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zelkon::testing {
+namespace {
+
+using M = PrintScreenModel;
+
+Currency Money(const char* text) { return *ParseCurrency(text); }
+
+std::string LinkOf(const std::optional<StockItem>& item) { return item ? item->linkId : "(none)"; }
+
+class DbPrintDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        module = std::make_unique<data::TdmBarcode>(shop.Settings());
+        db = std::make_unique<DbPrintData>(*module);
+    }
+    void TearDown() override {
+        db.reset();
+        module.reset();
+    }
+
+    FixtureShop shop;
+    std::unique_ptr<data::TdmBarcode> module;
+    std::unique_ptr<DbPrintData> db;
+};
+
+TEST_F(DbPrintDataTest, FindsVisibleItemsByWholeCaseSensitiveKeys) {
+    struct Case {
+        KeyField field;
+        const char* key;
+        const char* link;
+    } cases[] = {
+        {KeyField::PluCode, "1001", "L1"},
+        {KeyField::Barcode, "9550000000011", "L1"},
+        {KeyField::Alu, "ALU-1001", "L1"},
+        {KeyField::PluLinkId, "L2", "L2"},
+        {KeyField::Alu, "alu-1002", "L2"},                // stored in lower case
+        {KeyField::Alu, "ALU-1002", "(none)"},            // not case-folded
+        {KeyField::Alu, "alu-1001", "(none)"},
+        {KeyField::PluLinkId, "l2", "(none)"},
+        {KeyField::PluCode, " 1001", "(none)"},           // not trimmed
+        {KeyField::PluCode, "1001 ", "(none)"},
+        {KeyField::PluCode, "100", "(none)"},             // whole keys only
+        {KeyField::Barcode, "9550000000059", "L5"},       // L5 and L8: the lower link id
+        {KeyField::PluCode, "1000", "(none)"},            // M_CS_ROW -1
+        {KeyField::Barcode, "9550000000035", "(none)"},
+        {KeyField::Alu, "ALU-1004", "(none)"},            // M_CS_COL -1
+        {KeyField::PluLinkId, "L4", "(none)"},
+        {KeyField::PluCode, "1001' OR '1'='1", "(none)"}, // a bound value, never SQL
+        {KeyField::PluCode, "", "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + " key '" + c.key + "'");
+        EXPECT_EQ(LinkOf(db->FindItem(c.field, c.key)), c.link);
+    }
+}
+
+TEST_F(DbPrintDataTest, FirstItemOfEachOrderSkipsHiddenItemsAndPutsNullsFirst) {
+    EXPECT_EQ(LinkOf(db->FirstItem(KeyField::PluCode)), "L1"); // 1000 is hidden
+    EXPECT_EQ(LinkOf(db->FirstItem(KeyField::Barcode)), "L6"); // no barcode
+    EXPECT_EQ(LinkOf(db->FirstItem(KeyField::Alu)), "L6");
+    EXPECT_EQ(LinkOf(db->FirstItem(KeyField::PluLinkId)), "L1");
+}
+
+TEST_F(DbPrintDataTest, ItemColumnsComeAsStoredWithCodesUnpaddedAndNullsKept) {
+    const std::optional<StockItem> l1 = db->FindItem(KeyField::PluCode, "1001");
+    ASSERT_TRUE(l1);
+    EXPECT_EQ(l1->description, "Kopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg"); // UTF-8
+    EXPECT_EQ(l1->otherDescription, "Kopi \xc3\x96 \xe2\x98\x95");
+    EXPECT_EQ(l1->barcode, "9550000000011");
+    EXPECT_EQ(l1->alu, "ALU-1001");
+    EXPECT_EQ(l1->department + l1->category + l1->group + l1->brand, "D01C01G01B01");
+    EXPECT_EQ(l1->stockPack, std::optional<std::string>("PKT"));
+    EXPECT_EQ(l1->color, std::optional<std::string>("HITAM"));
+    ASSERT_TRUE(l1->expire);
+    EXPECT_EQ(l1->expire->Key(), 20270331000000);
+
+    const std::optional<StockItem> l2 = db->FindItem(KeyField::PluLinkId, "L2");
+    ASSERT_TRUE(l2);
+    EXPECT_FALSE(l2->color);
+    EXPECT_FALSE(l2->size);
+    EXPECT_FALSE(l2->stockPack);
+    ASSERT_TRUE(l2->expire);
+    EXPECT_EQ(l2->expire->Key(), 20270105143000);
+
+    const std::optional<StockItem> l6 = db->FindItem(KeyField::PluCode, "1006");
+    ASSERT_TRUE(l6);
+    EXPECT_EQ(l6->barcode, "");
+    EXPECT_FALSE(l6->expire);
+}
+
+TEST_F(DbPrintDataTest, ExtraBarcodeGivesTheLowestLinkIdOfItsRows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"9559999999994", "L1"},
+        {"9557777777777", "L1"}, // rows for L2 and L1
+        {"9558888888888", "L3"}, // the barcode table knows nothing of hidden items
+        {"9559999999994 ", "(none)"},
+        {"0000000000000", "(none)"},
+    };
+    for (const auto& [barcode, link] : cases)
+        EXPECT_EQ(db->ExtraBarcodeLink(barcode).value_or("(none)"), link) << BackendName() << " " << barcode;
+}
+
+TEST_F(DbPrintDataTest, PriceRowsInLevelThenQuantityOrderWithNullsKept) {
+    const std::vector<PriceRow> rows = db->PriceRows("L1");
+    std::vector<std::string> order;
+    for (const PriceRow& r : rows)
+        order.push_back(r.level + "/" + std::to_string(static_cast<int>(r.ofQty)));
+    EXPECT_EQ(order, (std::vector<std::string>{"MEMBER/1", "MEMBER/10", "RETAIL/1", "STAFF/1", "WHOLE/1"}));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].price, Money("11"));
+    EXPECT_EQ(rows[2].discPrice, Money("9.9"));
+    EXPECT_EQ(rows[2].dateActive, std::optional<std::string>("T"));
+    EXPECT_EQ(rows[2].dateTo->Key(), 20261231000000);
+    EXPECT_FALSE(rows[3].price);
+    EXPECT_FALSE(rows[3].discPrice);
+    EXPECT_FALSE(rows[3].dateActive);
+    EXPECT_FALSE(rows[3].dateFrom);
+
+    const std::vector<PriceRow> l2 = db->PriceRows("L2");
+    ASSERT_EQ(l2.size(), 4u);
+    EXPECT_EQ(l2[0].level, "MEMBER");
+    EXPECT_EQ(l2[0].dateTo->Key(), 20261210235959);
+    EXPECT_EQ(l2[1].level, "RETAIL");
+    EXPECT_FALSE(l2[1].dateTo);
+    EXPECT_TRUE(db->PriceRows("L9").empty());
+}
+
+TEST_F(DbPrintDataTest, SuppliersLowestFirst) {
+    EXPECT_EQ(db->SupplierCodes("L1"), (std::vector<std::string>{"SUP01", "SUP02"}));
+    EXPECT_TRUE(db->SupplierCodes("L2").empty());
+}
+
+TEST_F(DbPrintDataTest, CodeDescriptionsByTableAndExactCode) {
+    struct Case {
+        CodeTable table;
+        const char* code;
+        const char* description;
+    } cases[] = {
+        {CodeTable::Department, "D01", "Minuman Sejuk"},
+        {CodeTable::Department, "D01   ", "Minuman Sejuk"}, // as the item row holds it on PostgreSQL
+        {CodeTable::Category, "C01", "Kopi"},
+        {CodeTable::Group, "G01", "Runcit"},
+        {CodeTable::Brand, "B01", "Caf\xc3\xa9 Ma\xc3\xaetre"},
+        {CodeTable::Category, "c01", "(none)"},
+        {CodeTable::Group, "D01", "(none)"}, // another table's code
+        {CodeTable::Department, "D99", "(none)"},
+        {CodeTable::Department, " D01", "(none)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db->CodeDescription(c.table, c.code).value_or("(none)"), c.description)
+            << BackendName() << " '" << c.code << "'";
+}
+
+TEST_F(DbPrintDataTest, FreeSerialNumbersOfTheItemInTheStoreOnly) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(db->FreeSerialNumbers("L1", "HQ"), (List{"SN-001", "SN-003", "SN-006"})); // SN-002 is sold
+    EXPECT_EQ(db->FreeSerialNumbers("L1", "HQ  "), (List{"SN-001", "SN-003", "SN-006"}));
+    EXPECT_EQ(db->FreeSerialNumbers("L1", "S02"), (List{"SN-004"}));
+    EXPECT_EQ(db->FreeSerialNumbers("L2", "HQ"), (List{"SN-005"}));
+    EXPECT_EQ(db->FreeSerialNumbers("L1", "S03"), List{});
+    EXPECT_EQ(db->FreeSerialNumbers("L1", "hq"), List{});
+}
+
+TEST_F(DbPrintDataTest, StoresAndPriceLevelsWithoutTheirPadding) {
+    const std::optional<StoreRow> hq = db->FindStore("HQ");
+    ASSERT_TRUE(hq);
+    EXPECT_EQ(hq->code, "HQ");
+    EXPECT_EQ(hq->description, "Head Office");
+    EXPECT_EQ(hq->otherDescription, "Ibu Pejabat");
+    EXPECT_EQ(hq->shortDescription, "KEDAI HQ");
+    EXPECT_EQ(hq->defaultPrice, "RETAIL");
+    EXPECT_EQ(db->FindStore("HQ  ").value_or(StoreRow{}).code, "HQ");
+    EXPECT_EQ(db->FindStore("S03").value_or(StoreRow{}).defaultPrice, "WHOLE");
+    EXPECT_FALSE(db->FindStore("hq"));
+    EXPECT_FALSE(db->FindStore("S0"));
+    EXPECT_EQ(db->FirstStore().value_or(StoreRow{}).code, "HQ");
+
+    EXPECT_EQ(db->FindPriceLevel("WHOLE").value_or("(none)"), "WHOLE");
+    EXPECT_EQ(db->FindPriceLevel("WHOLE ").value_or("(none)"), "WHOLE");
+    EXPECT_EQ(db->FindPriceLevel("whole").value_or("(none)"), "(none)");
+}
+
+// ---- the print screen model over the database ----------------------------------------------
+
+struct TestView : PrintView {
+    std::vector<std::string> messages, errors;
+    std::vector<std::vector<std::string>> offered;
+    std::optional<std::string> pick;
+    void ShowMessage(const std::string& t) override { messages.push_back(t); }
+    void ShowError(const std::string& t) override { errors.push_back(t); }
+    void SetFocus(PrintControl) override {}
+    std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
+        offered.push_back(units);
+        return pick;
+    }
+    std::string RegionalDateTimeText(const DateTime& d) override {
+        std::string text = std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
+        return d.IsMidnight() ? text : text + " " + std::to_string(d.hour) + ":" + std::to_string(d.minute);
+    }
+    DateTime Today() override { return {2026, 12, 11}; }
+};
+
+// The print screen as created and shown over the fixture shop, with these GENERAL keys and
+// DEFAULT_STORE.
+class PrintScreenOverDb : public ::testing::Test {
+protected:
+    void Open(const std::string& general = "", const std::string& defaultStore = "HQ") {
+        shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\n" + general +
+                                          "[OS214]\r\nSTART_PRINT=L\r\nEND_PRINT=E\r\n");
+        shop.WriteFile("Register.ini", "[STORE]\r\nDEFAULT_STORE=" + defaultStore + "\r\n");
+        settings = LoadAppSettings(shop.Folder());
+        model.reset();
+        db.reset();
+        module.reset();
+        module = std::make_unique<data::TdmBarcode>(settings);
+        db = std::make_unique<DbPrintData>(*module);
+        model = std::make_unique<M>(settings, *db, view);
+        model->FormCreate();
+        model->FormShow();
+        ASSERT_TRUE(view.errors.empty()) << view.errors.front();
+    }
+    void Key(const std::string& key) {
+        model->item.pluCode = key;
+        model->edtPluExit();
+    }
+    void TearDown() override {
+        model.reset();
+        db.reset();
+        module.reset();
+    }
+
+    FixtureShop shop;
+    AppSettings settings;
+    TestView view;
+    std::unique_ptr<data::TdmBarcode> module;
+    std::unique_ptr<DbPrintData> db;
+    std::unique_ptr<M> model;
+};
+
+TEST_F(PrintScreenOverDb, KeySearchFillsTheLabelFieldsAsWindows1252) {
+    Open("DESC_TYPE=0\r\nBARCODE_TYPE=1\r\nPRICE_TYPE=0\r\nDEPARTMENT_CODE_DESC=1\r\nBRAND_CODE_DESC=1\r\n"
+         "GROUP_CODE_DESC=1\r\n");
+    Key("1001");
+    const LabelItem& i = model->item;
+    EXPECT_EQ(i.company, "KEDAI HQ");
+    EXPECT_EQ(i.description, "Kopi Kampung Caf\xe9 Cr\xe8me 1kg");
+    EXPECT_EQ(i.otherDescription, "Kopi \xd6 ?"); // no cup in Windows-1252
+    EXPECT_EQ(i.shortDescription, "Kopi Kampung");
+    EXPECT_EQ(i.scanCode, "9550000000011");
+    EXPECT_EQ(i.pluText + "|" + i.barcodeText + "|" + i.aluText, "1001|9550000000011|ALU-1001");
+    EXPECT_EQ(i.department, "Minuman Sejuk");
+    EXPECT_EQ(i.category, "C01"); // CATEGORY_CODE_DESC not set: the code, without its padding
+    EXPECT_EQ(i.group, "Runcit");
+    EXPECT_EQ(i.brand, "Caf\xe9 Ma\xeetre");
+    EXPECT_EQ(i.attribute + "|" + i.size + "|" + i.unitOfMeasure, "HITAM|1KG|PKT");
+    EXPECT_EQ(i.expiryDate, "3/31/2027");
+    EXPECT_EQ(i.documentDate, "11/12/2026");
+    EXPECT_EQ(i.supplier, "SUP01");
+    EXPECT_EQ(i.unitPrice, Money("12.5"));
+
+    // The next item: a code without a row stays the code; null attribute, size and pack and no
+    // supplier leave the previous item's texts.
+    Key("1002");
+    EXPECT_EQ(i.description, "Teh Tarik");
+    EXPECT_EQ(i.department, "D99");
+    EXPECT_EQ(i.attribute + "|" + i.size + "|" + i.unitOfMeasure, "HITAM|1KG|PKT");
+    EXPECT_EQ(i.expiryDate, "1/5/2027 14:30");
+    EXPECT_EQ(i.supplier, "SUP01");
+    EXPECT_EQ(i.unitPrice, Money("5"));
+}
+
+TEST_F(PrintScreenOverDb, HiddenOrUnknownKeysClearTheItem) {
+    for (const char* only : {"0", "1"}) {
+        SCOPED_TRACE(std::string(BackendName()) + " ONLY_EXISTING_PLU=" + only);
+        Open(std::string("PRICE_TYPE=0\r\nONLY_EXISTING_PLU=") + only + "\r\n");
+        Key("1001");
+        ASSERT_EQ(model->item.pluText, "1001");
+        for (const char* key : {"1000", "1004", "1001 ", "9999"}) {
+            Key(key);
+            EXPECT_EQ(model->item.pluText, "") << key;
+            EXPECT_EQ(model->item.description, "") << key;
+            EXPECT_EQ(model->item.unitPrice, Currency{}) << key;
+            EXPECT_EQ(model->item.pluCode, std::string(only) == "1" ? "" : key);
+        }
+    }
+}
+
+TEST_F(PrintScreenOverDb, BarcodeSearchTurnsExtraBarcodesIntoTheMainOne) {
+    struct Case {
+        const char* typed;
+        const char* key;     // edtPlu afterwards
+        const char* message; // "" for none
+        const char* plu;     // the item found, "" for none
+    } cases[] = {
+        {"9550000000011", "9550000000011", "", "1001"},
+        {"9559999999994", "9550000000011", "Multiple Barcode Found!\n\r9559999999994 -> 9550000000011", "1001"},
+        // Listed for L5 although it is L2's main barcode: it leads to L5.
+        {"9550000000028", "9550000000059", "Multiple Barcode Found!\n\r9550000000028 -> 9550000000059", "1005"},
+        {"9557777777777", "9550000000011", "Multiple Barcode Found!\n\r9557777777777 -> 9550000000011", "1001"},
+        {"9558888888888", "9558888888888", "", ""}, // its item is hidden: nothing changes, nothing found
+    };
+    Open("SEARCH_TYPE=1\r\nPRICE_TYPE=0\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + " " + c.typed);
+        view.messages.clear();
+        Key(c.typed);
+        EXPECT_EQ(model->item.pluCode, c.key);
+        EXPECT_EQ(view.messages.empty() ? "" : view.messages.front(), c.message);
+        EXPECT_EQ(model->item.pluText, c.plu);
+    }
+}
+
+TEST_F(PrintScreenOverDb, PriceRuleOverRealRows) {
+    // Match date 11/12/2026 (the view's today).
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* level;
+        const char* priceType;
+        bool active;
+        const char* price;
+    } cases[] = {
+        {"unit price of the level", "1001", "RETAIL", "0", false, "12.5"},
+        {"first quantity break of the level", "1001", "MEMBER", "0", false, "11"},
+        {"null unit price", "1001", "STAFF", "0", false, "0"},
+        {"no row of the level", "1001", "PROMO", "0", false, "0"},
+        {"active offer in its period, Active ticked", "1001", "RETAIL", "1", true, "9.9"},
+        {"active offer, Active not ticked", "1001", "RETAIL", "1", false, "0"},
+        {"inactive offer on its only day, both ends inclusive", "1001", "WHOLE", "1", false, "8"},
+        {"inactive offer, Active ticked", "1001", "WHOLE", "1", true, "0"},
+        {"offer without an end date", "1002", "RETAIL", "1", true, "0"},
+        {"offer that ended at 23:59:59 the day before", "1002", "MEMBER", "1", false, "0"},
+        {"offer that starts at 08:00 on the match day", "1002", "WHOLE", "1", false, "0"},
+        {"null active flag matches Active not ticked", "1002", "STAFF", "1", false, "2"},
+        {"null active flag, Active ticked", "1002", "STAFF", "1", true, "0"},
+        {"no type of pricing", "1001", "RETAIL", "", false, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+        view.errors.clear();
+        Open(std::string("PRICE_TYPE=") + c.priceType + "\r\n");
+        model->CheckBox1 = c.active;
+        model->SetPrintLevel(c.level);
+        Key(c.key);
+        EXPECT_EQ(model->item.unitPrice, Money(c.price));
+    }
+}
+
+TEST_F(PrintScreenOverDb, StartStoreGivesTheHeaderAndThePrintLevel) {
+    struct Case {
+        const char* defaultStore;
+        const char* company;
+        const char* level;
+        const char* price; // of 1001
+    } cases[] = {
+        {"HQ", "KEDAI HQ", "RETAIL", "12.5"},
+        {"S02", "KEDAI DUA", "MEMBER", "11"},
+        {"S03", "KEDAI TIGA", "WHOLE", "9"}, // level written without padding, rows with it
+        {"XX", "KEDAI HQ", "RETAIL", "12.5"}, // unknown: the lowest code
+        {"", "KEDAI HQ", "RETAIL", "12.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + " DEFAULT_STORE=" + c.defaultStore);
+        Open("PRICE_TYPE=0\r\n", c.defaultStore);
+        EXPECT_EQ(model->printLevel, c.level);
+        Key("1001");
+        EXPECT_EQ(model->item.company, c.company);
+        EXPECT_EQ(model->item.unitPrice, Money(c.price));
+    }
+}
+
+TEST_F(PrintScreenOverDb, SerialNumberPromptOffersFreeUnitsOfTheCurrentStore) {
+    Open("BARCODE_TYPE=3\r\nPRICE_TYPE=0\r\n");
+    view.pick = "SN-003";
+    Key("1001");
+    ASSERT_EQ(view.offered.size(), 1u);
+    EXPECT_EQ(view.offered[0], (std::vector<std::string>{"SN-001", "SN-003", "SN-006"}));
+    EXPECT_EQ(model->item.scanCode, "SN-003");
+    EXPECT_EQ(model->item.serialNumber, "SN-003");
+
+    model->wwDBLookupComboDlg1CloseUp(true, "S02");
+    view.pick.reset(); // cancelled: the barcode stays empty
+    Key("1001");
+    ASSERT_EQ(view.offered.size(), 2u);
+    EXPECT_EQ(view.offered[1], (std::vector<std::string>{"SN-004"}));
+    EXPECT_EQ(model->item.scanCode, "");
+    EXPECT_EQ(model->item.company, "KEDAI DUA");
+}
+
+} // namespace
+} // namespace zelkon::testing
