@@ -26,6 +26,18 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     box.exec();
 }
 
+// Runs a step of an event handler. A failure of the data layer (a lost connection, a statement
+// the database refuses) is shown with its own message and the list stays open: nothing may leave
+// a handler by an exception, which would end the dialog's event loop half-way.
+template <typename Step>
+void Guarded(QWidget* parent, Step step) {
+    try {
+        step();
+    } catch (const UserError& e) {
+        ShowMessage(parent, QMessageBox::Critical, QString::fromStdString(e.what()));
+    }
+}
+
 } // namespace
 
 QVariant ChosenRow::value(const QString& name) const {
@@ -120,7 +132,7 @@ TfrmLookupDlg::TfrmLookupDlg(Dataset* dataset, QWidget* parent) : QDialog(parent
     connect(grdLookup->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid() && dataset_->isOpen())
-                    dataset_->moveTo(current.row());
+                    Guarded(this, [&] { dataset_->moveTo(current.row()); });
             });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { syncCurrentRow(); });
 }
@@ -201,11 +213,17 @@ void TfrmLookupDlg::runSearch(const QString& sql) {
         // the column or the mode.
         if (!e.Rejected())
             ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
+    } catch (const UserError& e) {
+        ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
     }
     syncCurrentRow();
 }
 
 void TfrmLookupDlg::syncCurrentRow() {
+    Guarded(this, [this] { selectCurrentRow(); });
+}
+
+void TfrmLookupDlg::selectCurrentRow() {
     if (!dataset_->isOpen()) {
         grdLookup->clearSelection();
         return;
@@ -271,9 +289,11 @@ void TfrmLookupDlg::edtSearchChrEnter(bool control) {
     const Field* f = dataset_->field(searchField);
     bool found = false;
     try {
-        found = f && dataset_->locate(QStringList{searchField}, {TextToFieldValue(text, f->type)},
-                                      LocateOptions{true, true});
-    } catch (const DataError& e) {
+        // A text that is no value of the column's type (letters in a number column) matches no
+        // row; as a null value it would find the rows that have none.
+        const QVariant value = f ? TextToFieldValue(text, f->type) : QVariant();
+        found = !value.isNull() && dataset_->locate(QStringList{searchField}, {value}, LocateOptions{true, true});
+    } catch (const UserError& e) {
         ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
         return;
     }
@@ -287,7 +307,7 @@ void TfrmLookupDlg::btnOkClick() {
     bool hasRows = false;
     try {
         hasRows = dataset_->isOpen() && !dataset_->isEmpty();
-    } catch (const DataError&) {
+    } catch (const UserError&) {
         hasRows = false;
     }
     done(hasRows ? QDialog::Accepted : QDialog::Rejected);
@@ -348,13 +368,24 @@ bool ExecuteLookupDialog(Dataset* dataset, const LookupDialogOptions& options, C
                     DefaultColumnLine(f.name.toStdString(), f.displayWidth, f.title.toStdString()));
     dialog.setColumnLines(lines);
 
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted) {
-        chosen.clear();
-        for (const Field& f : dataset->fields()) {
-            chosen.names << f.name.toUpper();
-            chosen.values << dataset->value(f.name);
+    bool accepted = false;
+    try {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
+            ChosenRow row;
+            for (const Field& f : dataset->fields()) {
+                row.names << f.name.toUpper();
+                row.values << dataset->value(f.name);
+            }
+            chosen = row;
         }
+    } catch (...) {
+        // The statement is put back whatever happened; the failure itself goes to the caller.
+        if (dataset->isQuery()) {
+            dataset->close();
+            dataset->setSql(dialog.baseSql);
+        }
+        throw;
     }
     if (dataset->isQuery()) {
         dataset->close();

@@ -85,6 +85,7 @@ private:
     void runSearch(const QString& sql);
     void moveColumnFirst(const QString& field);
     void syncCurrentRow();
+    void selectCurrentRow();
     int charWidth() const;
 
     Dataset* dataset_;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -168,6 +169,57 @@ TEST_F(Lookup, TableDatasetMovesToTheFirstMatchOrSaysNotFound) {
     Type(*dialog, "9x");
     EXPECT_EQ(*text, "Plu Code 9x Not Found !");
     delete text;
+}
+
+TEST_F(Lookup, TextThatIsNoValueOfTheSearchColumnIsNotFound) {
+    // A line without a quantity: a search text that is no number must not find it.
+    shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER (S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY) "
+                          "VALUES ('A-NULL', 1, NULL, '100001', NULL, 3)");
+    Dataset lines("lines", Dataset::Kind::Table, TdmBarcode::dbStk);
+    lines.setTable("STK_SLEDGER");
+    lines.setOrder("S_ID;S_SEQNO");
+    lines.open();
+    auto dialog = Open(&lines, {"S_QTY\t10\tQuantity", "S_LABELQTY\t10\tLabels"});
+    const QString before = lines.asString("S_ID") + "/" + lines.asString("S_SEQNO");
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {{"abc", "Quantity abc Not Found !"}, {"1,5kg", "Quantity 1,5kg Not Found !"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString* text = ArmMessageBox(dialog.get());
+        Type(*dialog, c.text);
+        EXPECT_EQ(*text, c.message);
+        delete text;
+        EXPECT_EQ(lines.asString("S_ID") + "/" + lines.asString("S_SEQNO"), before);
+    }
+}
+
+TEST_F(Lookup, LostConnectionShowsTheDataLayersMessageAndTheListStaysOpen) {
+    module->qryStock->setPageSize(5); // rows past the fifth are read when the user reaches them
+    auto dialog = Open(module->qryStock, StockColumns());
+    DatasetModel* model = dialog->model();
+    while (model->canFetchMore())
+        model->fetchMore();
+    ASSERT_GT(model->rowCount(), 20);
+    QSqlDatabase::database(TdmBarcode::dbApp, false).close();
+
+    QString* text = ArmMessageBox(dialog.get());
+    dialog->grdLookup->setFocus();
+    QTest::mouseClick(dialog->grdLookup->viewport(), Qt::LeftButton, {},
+                      dialog->grdLookup->visualRect(model->index(20, 0)).center());
+    EXPECT_NE(text->indexOf(TdmBarcode::dbApp), -1) << text->toStdString();
+    delete text;
+    EXPECT_TRUE(dialog->isVisible());
+
+    // The search runs again on the lost connection: the message, and an empty list.
+    text = ArmMessageBox(dialog.get());
+    Type(*dialog, "1000");
+    EXPECT_NE(text->indexOf(TdmBarcode::dbApp), -1) << text->toStdString();
+    delete text;
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->btnOk->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
