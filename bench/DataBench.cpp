@@ -164,6 +164,21 @@ int main(int argc, char** argv) {
         Report("locate by link id + price rows + suppliers",
                search("M_PluCode", "M_PLULINKID", [](std::int64_t i) { return DemoItemKeys(i).linkId; }));
 
+        // A lookup list closes with a chosen row: the list's query finds that row again by its
+        // values, case-insensitively (the PLU range lists of the batch dialog have no link id).
+        auto chosenAgain = [&](Dataset* list, const char* field, std::string (*key)(std::int64_t)) {
+            list->open();
+            return Measure(std::min(rounds, 200), [&](int r) {
+                const QString value = QString::fromStdString(key(sample[static_cast<std::size_t>(r)])).toLower();
+                if (!list->locate(QStringList{field}, {value}, LocateOptions{true, true}))
+                    std::fprintf(stderr, "not found again: %s\n", value.toStdString().c_str());
+            });
+        };
+        Report("stock search list: chosen row found again by link id",
+               chosenAgain(dm.qryStock, "M_PLULINKID", [](std::int64_t i) { return DemoItemKeys(i).linkId; }));
+        Report("PLU range list: chosen row found again by PLU code",
+               chosenAgain(dm.qqryStock, "M_PLUCODE", [](std::int64_t i) { return DemoItemKeys(i).pluCode; }));
+
         // The lookup list: the stock search rewritten for a partial match, first page of rows.
         const std::string base = TdmBarcode::SqlE().toStdString();
         auto lookup = [&](const char* field, const char* text) {

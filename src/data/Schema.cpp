@@ -62,8 +62,10 @@ std::vector<TableDef> MakeTables() {
                   {"IX_STOCK_PLUCODE", {"M_PLUCODE", "M_PLULINKID"}},
                   {"IX_STOCK_BARCODE", {"M_BARCODE", "M_PLULINKID"}},
                   {"IX_STOCK_ALU", {"M_ALU", "M_PLULINKID"}},
-                  // the lookup list's case-insensitive locate of the chosen row
+                  // the lookup lists' case-insensitive locate of the chosen row (the PLU range
+                  // lists have no link id)
                   {"IX_STOCK_UPPER_LINKID", {"UPPER(M_PLULINKID)"}},
+                  {"IX_STOCK_UPPER_PLUCODE", {"UPPER(M_PLUCODE)"}},
                   // orders of the lookup list's search columns
                   {"IX_STOCK_DESC", {"M_DESC"}},
                   {"IX_STOCK_ODESC", {"M_ODESC"}},

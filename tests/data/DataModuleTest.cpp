@@ -1,6 +1,7 @@
 // The data module over generated data, on SQLite and on PostgreSQL (see DataTestSupport.h).
 #include "data/DataTestSupport.h"
 #include "data/DatasetModel.h"
+#include "data/SqlText.h"
 #include "data/dm_Barcode.h"
 
 #include <QAbstractItemModelTester>
@@ -224,6 +225,72 @@ TEST_F(DataModule, GridModelReadsPagesAndPostsCheckBoxes) {
     const QString id = docs->asString("S_ID");
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = '" + id.toStdString() + "'"),
               wasChecked ? "F" : "T");
+}
+
+// Every search the program runs on a shop's database goes through an index: on a million items a
+// statement that reads the whole table takes a second. The statements are written out here as the
+// data layer runs them; SQLite tells how it would run each.
+TEST(DataIndexes, EverySearchAndOrderIsServedByAnIndex) {
+    if (OnPostgres())
+        GTEST_SKIP() << "the plans are checked on SQLite";
+    TestShop shop(40);
+    const std::string stock = "SELECT M_BARCODE, M_DESC, M_PLUCODE, M_ALU, M_PLULINKID FROM MAS_STOCK WHERE "
+                              "(M_CS_ROW >= 0 AND M_CS_COL >= 0) AND ";
+    const std::string stockSearch = TdmBarcode::SqlE().toStdString();
+    const std::string rangeStock = TdmBarcode::SqlG().toStdString();
+    struct Case {
+        const char* name;
+        Alias alias;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"item by PLU code", Alias::App, stock + "M_PLUCODE = '100004' ORDER BY M_PLUCODE, M_PLULINKID LIMIT 1"},
+        {"item by barcode", Alias::App, stock + "M_BARCODE = '9550000000059' ORDER BY M_BARCODE, M_PLULINKID LIMIT 1"},
+        {"item by ALU", Alias::App, stock + "M_ALU = 'ALU0000005' ORDER BY M_ALU, M_PLULINKID LIMIT 1"},
+        {"item by link id", Alias::App, stock + "M_PLULINKID = 'L000000005' ORDER BY M_PLUCODE, M_PLULINKID LIMIT 1"},
+        {"items in PLU code order", Alias::App,
+         "SELECT M_PLUCODE FROM MAS_STOCK WHERE (M_CS_ROW >= 0 AND M_CS_COL >= 0) ORDER BY M_PLUCODE, M_PLULINKID "
+         "LIMIT 100 OFFSET 0"},
+        {"extra barcode", Alias::App, "Select M_PluLinkID From Mas_Stock_Barcode Where M_Barcode='9550000000059'"},
+        {"price rows of the item", Alias::App,
+         "Select M_Level, M_Price From Mas_Stock_Price Where M_PluLinkID='L000000005' "
+         "Order By M_PluLinkID, M_Level, M_OfQty, M_Qty"},
+        {"suppliers of the item", Alias::App,
+         "Select M_Supplier From Mas_Stock_Supp Where M_PluLinkID='L000000005' Order By M_Supplier"},
+        {"stock search list ordered by description", Alias::App, SqlApplySearch(stockSearch, "", "M_DESC") + " LIMIT 100"},
+        {"stock search list ordered by PLU code", Alias::App, SqlApplySearch(stockSearch, "", "M_PLUCODE") + " LIMIT 100"},
+        {"stock search: the chosen row found again", Alias::App,
+         "SELECT * FROM (" + stockSearch + ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
+         "AND UPPER(M_PLULINKID) >= 'L000000005' AND UPPER(M_PLULINKID) < 'L000000006' LIMIT 1"},
+        {"PLU range list: the chosen row found again", Alias::App,
+         "SELECT * FROM (" + rangeStock + ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
+         "AND UPPER(M_DESC) >= 'KOPI' AND UPPER(M_DESC) < 'KOPJ' LIMIT 1"},
+        {"PLU range list ordered by PLU code", Alias::App, SqlApplySearch(rangeStock, "", "M_PLUCODE") + " LIMIT 100"},
+        {"free serial numbers of the item", Alias::Stk,
+         "SELECT S_SN FROM STK_MOVEMENT_SN WHERE (S_STATUS = 'F') AND S_PLULINKID = 'L000000004' "
+         "ORDER BY S_PLULINKID, S_SN LIMIT 100"},
+        {"receiving documents of a store", Alias::Stk,
+         "SELECT S_ID FROM STK_MLEDGER WHERE ((S_DATE >= '2024-06-01 00:00:00') AND (S_DATE < '2024-07-01 00:00:00') "
+         "AND (S_DOCUMENT = 'R') AND (S_STORE_FROM = 'HQ')) ORDER BY S_STORE_FROM, S_DATE, S_REFNO, S_ID LIMIT 100"},
+        {"transfers into a store", Alias::Stk,
+         "SELECT S_ID FROM STK_MLEDGER WHERE ((S_DATE >= '2024-06-01 00:00:00') AND (S_DATE < '2024-07-01 00:00:00') "
+         "AND (S_DOCUMENT = 'O') AND (S_STORE_TO = 'HQ')) ORDER BY S_STORE_TO, S_DATE, S_REFNO, S_ID LIMIT 100"},
+        {"lines of a document", Alias::Stk,
+         "SELECT S_SEQNO FROM STK_SLEDGER WHERE S_ID = 'R000001' ORDER BY S_ID, S_SEQNO LIMIT 100"},
+        {"serial numbers of a receiving line", Alias::Stk,
+         "SELECT S_SN FROM STK_SLEDGER_SN WHERE S_SEQNO = 1 AND S_ID = 'R000001' AND S_PLULINKID = 'L000000004' "
+         "ORDER BY S_SEQNO, S_ID, S_PLULINKID, S_SN LIMIT 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The plan's steps, one per row (the last column holds the text).
+        const QStringList steps = shop.Column(c.alias, "EXPLAIN QUERY PLAN " + c.sql, 3);
+        ASSERT_FALSE(steps.isEmpty()) << c.sql;
+        for (const QString& step : steps) {
+            const bool wholeTable = step.startsWith("SCAN ") && !step.contains(" INDEX ");
+            EXPECT_FALSE(wholeTable || step.contains("TEMP B-TREE")) << step.toStdString() << "\n" << c.sql;
+        }
+    }
 }
 
 TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage) {

@@ -144,4 +144,14 @@ QString TestShop::Scalar(Alias alias, const std::string& sql) {
     return q.value(0).toString();
 }
 
+QStringList TestShop::Column(Alias alias, const std::string& sql, int column) {
+    QSqlQuery q(QSqlDatabase::database(AdminConnection(alias)));
+    if (!q.exec(QString::fromStdString(sql)))
+        throw std::runtime_error(sql + ": " + q.lastError().text().toStdString());
+    QStringList values;
+    while (q.next())
+        values << q.value(column).toString();
+    return values;
+}
+
 } // namespace zelkon::testing

@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     void Exec(Alias alias, const std::string& sql);
     // The first column of the first row of a query on the writable connection.
     QString Scalar(Alias alias, const std::string& sql);
+    // One column of every row of a query on the writable connection.
+    QStringList Column(Alias alias, const std::string& sql, int column = 0);
     void WriteDatabaseIni(const std::string& text) const;
 
 private:
