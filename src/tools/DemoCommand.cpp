@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 namespace zelkon::tool {
@@ -182,6 +183,15 @@ int Demo(CommandContext& ctx) {
     options.today = date.empty() ? Today() : date;
 
     const std::string& folder = ctx.folder;
+    const std::map<Alias, std::string> databases{{Alias::Sys, folder + "/Data/ZelkSys.db"},
+                                                 {Alias::App, folder + "/Data/ZelkApp.db"},
+                                                 {Alias::Stk, folder + "/Data/ZelkStk.db"}};
+    // A refused run leaves the folder as it was: the databases are checked before anything is
+    // written.
+    if (!overwrite)
+        for (const auto& [alias, path] : databases)
+            if (PathExists(path))
+                throw UserError("The database " + path + " exists already; use --overwrite to replace it");
     if (!MakeFolders(folder + "/Log/Temp") || !MakeFolders(folder + "/Data"))
         throw UserError("Cannot create the folder " + folder);
     // Settings are written only when missing, so that settings changed in the demo survive.
@@ -194,10 +204,7 @@ int Demo(CommandContext& ctx) {
     AtomicWriteFile(folder + "/Data/schema-postgresql.sql", SchemaScript(SqlDialect::Postgres));
 
     const auto start = std::chrono::steady_clock::now();
-    const DemoCounts counts = WriteSqliteDemo({{Alias::Sys, folder + "/Data/ZelkSys.db"},
-                                               {Alias::App, folder + "/Data/ZelkApp.db"},
-                                               {Alias::Stk, folder + "/Data/ZelkStk.db"}},
-                                              options, overwrite);
+    const DemoCounts counts = WriteSqliteDemo(databases, options, overwrite);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ctx.out << "Demo program folder: " << folder << "\n";
     for (const auto& [table, count] : counts)

@@ -1,0 +1,80 @@
+// zelkon-label demo: makes a demo program folder, and never replaces a database unless told to.
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zelkon {
+namespace {
+
+using testing::TempFolder;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Demo(const TempFolder& dir, const std::string& arguments) {
+    const std::string command = std::string("'") + ZELKON_LABEL_TOOL + "' --folder '" + dir.File("shop") + "' demo " +
+                                arguments + " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
+}
+
+TEST(DemoCommand, MakesTheFolderThenRefusesToReplaceItsDatabasesUnlessTold) {
+    TempFolder dir;
+    const ToolRun made = Demo(dir, "--items 30 --date 2024-06-15");
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.out.find("MAS_STOCK\t30\n"), std::string::npos) << made.out;
+    for (const char* file : {"Data/ZelkSys.db", "Data/ZelkApp.db", "Data/ZelkStk.db", "Setup.ini", "Register.ini",
+                             "Barcode.Ini", "Database.ini"})
+        EXPECT_TRUE(std::filesystem::exists(dir.File("shop/") + file)) << file;
+
+    // The user changed a setting and removed a file; the databases hold data worth keeping.
+    dir.Write("shop/Setup.ini", "[GENERAL]\r\nAMT_PICTURE=0.00\r\n");
+    std::filesystem::remove(dir.File("shop/Register.ini"));
+    const std::string app = dir.Read("shop/Data/ZelkApp.db");
+
+    struct Case {
+        const char* name;
+        const char* arguments;
+        int status;
+        const char* stockRows; // as the run reports them, or null when it must make none
+    } cases[] = {
+        {"an existing database is refused and nothing is written", "--items 50", 1, nullptr},
+        {"--overwrite replaces the databases and keeps the settings", "--items 50 --overwrite", 0, "MAS_STOCK\t50\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r = Demo(dir, c.arguments);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(dir.Read("shop/Setup.ini"), "[GENERAL]\r\nAMT_PICTURE=0.00\r\n");
+        if (!c.stockRows) {
+            EXPECT_EQ(r.err, "The database " + dir.File("shop/Data/ZelkSys.db") +
+                                 " exists already; use --overwrite to replace it\n");
+            EXPECT_TRUE(dir.Read("shop/Data/ZelkApp.db") == app);
+            EXPECT_FALSE(std::filesystem::exists(dir.File("shop/Register.ini")));
+        } else {
+            EXPECT_NE(r.out.find(c.stockRows), std::string::npos) << r.out;
+            EXPECT_FALSE(dir.Read("shop/Data/ZelkApp.db") == app);
+            EXPECT_TRUE(std::filesystem::exists(dir.File("shop/Register.ini"))); // missing settings come back
+        }
+    }
+}
+
+TEST(DemoCommand, ItemCountMustBeAWholeNumberOfAtLeastOne) {
+    TempFolder dir;
+    for (const char* items : {"0", "-3", "12x", "many"}) {
+        const ToolRun r = Demo(dir, std::string("--items ") + items);
+        EXPECT_EQ(r.status, 2) << items;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("shop/Data/ZelkApp.db"))) << items;
+    }
+}
+
+} // namespace
+} // namespace zelkon
