@@ -2,11 +2,12 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace zelkon {
@@ -14,8 +15,14 @@ namespace zelkon {
 TdlgSNEntry::TdlgSNEntry(const std::vector<std::string>& serialNumbers, QWidget* parent) : QDialog(parent) {
     setObjectName("TdlgSNEntry");
     setWindowTitle(tr("Serial Number"));
-    setFixedSize(300, 320);
-    auto* title = new QLabel(tr("Serial Number"), this);
+    // One column "Serial Number", 80 characters wide, under its title.
+    const int columnWidth = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 80;
+    auto* titles = new QStandardItemModel(0, 1, this);
+    titles->setHorizontalHeaderLabels({tr("Serial Number")});
+    auto* title = new QHeaderView(Qt::Horizontal, this);
+    title->setObjectName("wwDBGrid1Titles");
+    title->setModel(titles);
+    title->resizeSection(0, columnWidth);
     wwDBGrid1 = new QListWidget(this);
     wwDBGrid1->setObjectName("wwDBGrid1");
     for (const std::string& sn : serialNumbers)
@@ -38,10 +45,16 @@ TdlgSNEntry::TdlgSNEntry(const std::vector<std::string>& serialNumbers, QWidget*
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
     buttons->addWidget(BitBtn3);
+    auto* grid = new QVBoxLayout;
+    grid->setSpacing(0);
+    grid->addWidget(title);
+    grid->addWidget(wwDBGrid1, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(wwDBGrid1, 1);
+    layout->addLayout(grid, 1);
     layout->addLayout(buttons);
+    setFixedSize(columnWidth + 2 * wwDBGrid1->frameWidth() + layout->contentsMargins().left() +
+                     layout->contentsMargins().right(),
+                 320);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

@@ -69,17 +69,80 @@ void PrintScreenModel::FormCreate() {
     item.company = Label(store.shortDescription);
     matchDate = view_.Today();
     singleRowForTwoColumns = false;
+    SetDisplayPictures();
     item.pluCode.clear();
     BlankAll();
     formatLoaded = false;
     try {
         CheckFmt(FormatSet(), settings_.CurrentModel, format);
         formatLoaded = true;
+        ApplyFormatSwitches();
     } catch (const UserError& e) {
-        view_.ShowError(e.what()); // the screen still opens
+        view_.ShowError(e.what()); // the screen still opens, its fields as designed
     }
     DialogDriven = false;
     InteractiveMode = true;
+}
+
+void PrintScreenModel::SetDisplayPictures() {
+    if (const auto decimals = PictureDecimals(settings_.AmountPicture)) {
+        pricePicture = "#,##0";
+        if (*decimals > 0)
+            pricePicture += "." + std::string(static_cast<std::size_t>(*decimals), '0');
+        scalePicture = pricePicture;
+    } else {
+        // The design formats: the price with thousands separators, the scale amounts without.
+        pricePicture = "#,##0.00";
+        scalePicture = "0.00";
+    }
+}
+
+const std::vector<std::string>& PrintScreenModel::DetailControls() {
+    static const std::vector<std::string> names = {
+        "EdtPluText", "EdtBarText", "EdtAluText", "edtDesc", "edtDesc_2", "edtODesc", "edtSDesc",
+        "edtBar",     "edtDept",    "edtPack",    "edtColor", "edtSize",  "edtSNText", "edtExpire",
+        "edtDocumentDate", "edtCat", "edtGroup",  "edtBrand", "CedtPrice"};
+    return names;
+}
+
+// A field that the label format does not switch on hides its caption and control; they are still
+// filled by the searches.
+void PrintScreenModel::ApplyFormatSwitches() {
+    using F = LabelField;
+    struct Pair {
+        F field;
+        const char* caption; // nullptr: the control has no caption of its own
+        const char* control;
+    };
+    static const Pair pairs[] = {
+        {F::PluText, "Label24", "EdtPluText"},   {F::BarcodeText, "Label25", "EdtBarText"},
+        {F::AluText, "Label26", "EdtAluText"},   {F::Description, "Label3", "edtDesc"},
+        {F::Description2, nullptr, "edtDesc_2"}, {F::OtherDescription, "Label21", "edtODesc"},
+        {F::ShortDescription, "Label22", "edtSDesc"}, {F::Price, "Label13", "CedtPrice"},
+        {F::Department, "Label5", "edtDept"},    {F::UnitOfMeasure, "Label6", "edtPack"},
+        {F::Expiry, "Label7", "edtExpire"},      {F::Category, "Label8", "edtCat"},
+        {F::Group, "Label9", "edtGroup"},        {F::Brand, "Label10", "edtBrand"},
+        {F::Attribute, "Label11", "edtColor"},   {F::Size, "Label12", "edtSize"},
+        {F::SerialNumber, "Label28", "edtSNText"}, {F::Supplier, "Label23", "edtSupplier"},
+        {F::DocumentDate, "Label29", "edtDocumentDate"},
+    };
+    fieldControls.clear();
+    for (const Pair& p : pairs) {
+        if (p.caption)
+            fieldControls.emplace_back(p.caption, format.Flag(p.field));
+        fieldControls.emplace_back(p.control, format.Flag(p.field));
+    }
+    // The scan code is shown while any of the four barcode fields is on.
+    const bool barcode = format.Flag(F::Ean8) || format.Flag(F::Ean13) || format.Flag(F::Code39) ||
+                         format.Flag(F::BarText);
+    fieldControls.emplace_back("Label2", barcode);
+    fieldControls.emplace_back("edtBar", barcode);
+    narrowDescription = format.Flag(F::Description2);
+
+    rgDescEnabled = format.typeOfDescription;
+    rgBarEnabled = format.typeOfBarcode;
+    rgPriceEnabled = format.typeOfPricing;
+    detailsChangeable = format.detailsChangeable;
 }
 
 void PrintScreenModel::FormShow() {
@@ -121,6 +184,37 @@ void PrintScreenModel::FormShow() {
     for (std::size_t i = 0; i < showCodeDescription_.size(); ++i)
         showCodeDescription_[i] = ini.ReadString("GENERAL", codeKeys[i], "0") == "1";
     view_.SetFocus(PrintControl::edtPlu);
+
+    // The output in the title; a named queue becomes the current printer unless the port is used
+    // through the printer driver.
+    windowTitle = title + TitleSuffix();
+    if (!ini.ReadBool(model, "USING_PRINTER_DRIVER", false) && !TrimView(printerDriver).empty())
+        view_.MakeCurrentPrinter(printerDriver);
+}
+
+bool PrintScreenModel::KeyEnter(PrintControl control) {
+    switch (control) {
+    case PrintControl::edtPlu:
+        // Moving to the quantity ends the key entry; the search may move the focus on again.
+        view_.SetFocus(PrintControl::SedtQty);
+        edtPluExit();
+        return false;
+    case PrintControl::wwDBDateTimePicker1:
+        view_.SetFocus(PrintControl::SedtQty);
+        rgPriceClick(PriceSender::MatchDate);
+        return false;
+    case PrintControl::SedtQty:
+        return true;
+    case PrintControl::edtWeight:
+        WeightEntry();
+        return false;
+    case PrintControl::CedtDiscounted:
+        view_.SetFocus(PrintControl::BitBtn1);
+        return false;
+    case PrintControl::BitBtn1:
+        return false;
+    }
+    return false;
 }
 
 std::string PrintScreenModel::TitleSuffix() const {

@@ -17,8 +17,8 @@ namespace zelkon {
 // list chose, or refill from the current row after a selector changed.
 enum class FindMode { Key, Search, Rg };
 
-// The print screen's controls that its rules move the focus to.
-enum class PrintControl { edtPlu, SedtQty, edtWeight, CedtDiscounted, BitBtn1 };
+// The print screen's controls that its rules move the focus to, or that Enter acts in.
+enum class PrintControl { edtPlu, SedtQty, edtWeight, CedtDiscounted, BitBtn1, wwDBDateTimePicker1 };
 
 // What the print rules need from the screen.
 class PrintView {
@@ -33,6 +33,9 @@ public:
     // The workstation's regional form of a date (and its time when not midnight).
     virtual std::string RegionalDateTimeText(const DateTime& value) = 0;
     virtual DateTime Today() = 0;
+    // Makes the named printer queue the process's current printer, or the default printer when
+    // the workstation has no queue of that name.
+    virtual void MakeCurrentPrinter(const std::string& /*queue*/) {}
 };
 
 // The price decimals a number picture asks for: 4, 3, 2 or 1 when the point stands that many
@@ -79,9 +82,27 @@ public:
     bool singleRowForTwoColumns = false;
     bool viewPrintFormat = true;
     bool formatLoaded = false; // the label format loaded without error; its switches apply
-    std::string title = "Print";
+    std::string title = "Print"; // the model's print title, without the output suffix
+    std::string windowTitle;     // the title as shown: the print title and the output suffix
     std::string printerDriver;
     LabelFormat format;
+
+    // What the label format decides on the screen once it has loaded: which captions and controls
+    // are shown (by their names on the screen, in a fixed order), whether edtDesc is narrowed to
+    // sit beside edtDesc_2, and which choices and item details the user may change.
+    std::vector<std::pair<std::string, bool>> fieldControls;
+    bool narrowDescription = false;
+    bool rgDescEnabled = true, rgBarEnabled = true, rgPriceEnabled = true;
+    bool detailsChangeable = true; // the controls of DetailControls() are enabled
+    // The item detail controls that DETAILS_CHANGABLE locks; edtPlu, edtSupplier and SedtQty
+    // always stay open.
+    static const std::vector<std::string>& DetailControls();
+    static constexpr int NarrowDescriptionWidth = 153; // pixels
+
+    // Display pictures of CedtPrice and of the scale amounts CedtWPrice and CedtDiscounted, set
+    // from AMT_PICTURE when the screen is created; the values keep their full precision.
+    std::string pricePicture = "#,##0.00";
+    std::string scalePicture = "0.00";
 
     // tblStock's current item and its price rows (the grid), and the grid's current row.
     std::optional<StockItem> current;
@@ -90,6 +111,11 @@ public:
 
     void FormCreate();
     void FormShow();
+
+    // Enter in one of the screen's controls: edtPlu and the offer date move on to the quantity
+    // (leaving edtPlu runs the key search, leaving the date reprices), edtWeight takes the weight,
+    // CedtDiscounted moves on to "&OK". True when Enter asks for the print action (in SedtQty).
+    bool KeyEnter(PrintControl control);
 
     void edtPluExit();
     void FillItemFields();
@@ -137,6 +163,8 @@ private:
     void SetLabel2();
     void SetLabel3();
     void SetPriceType(int index);
+    void ApplyFormatSwitches();
+    void SetDisplayPictures();
 
     AppSettings& settings_;
     PrintData& data_;

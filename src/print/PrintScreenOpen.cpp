@@ -60,12 +60,13 @@ std::optional<std::string> ChooseRow(data::Dataset* dataset, const data::LookupD
     }
 }
 
-std::vector<std::pair<std::string, std::string>> PriceLevels(data::Dataset& levels) {
-    std::vector<std::pair<std::string, std::string>> list;
+std::vector<PriceLevelRow> PriceLevels(data::Dataset& levels) {
+    std::vector<PriceLevelRow> list;
     if (!levels.isOpen())
         levels.open();
     for (levels.first(); !levels.eof(); levels.next())
-        list.emplace_back(levels.asString("M_CODE").trimmed().toStdString(), levels.asString("M_DESC").toStdString());
+        list.push_back({levels.asString("M_CODE").trimmed().toStdString(), levels.asString("M_DESC").toStdString(),
+                        levels.asString("M_ODESC").toStdString()});
     return list;
 }
 
@@ -102,7 +103,7 @@ PrintScreenServices PrintScreenSession::Services() {
             return PriceLevels(*dm.tblPriceLevel);
         } catch (const UserError& e) {
             messages_.ShowError(e.what());
-            return std::vector<std::pair<std::string, std::string>>{};
+            return std::vector<PriceLevelRow>{};
         }
     };
     return services;

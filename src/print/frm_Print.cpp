@@ -30,9 +30,13 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cups/cups.h>
 
 namespace zelkon {
 
@@ -57,6 +61,8 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& caption,
     return box;
 }
 
+// Selects one item of a radio group (none for an index without an item). Tab enters the group at
+// its selected item, or at its first when none is selected; the arrow keys move within it.
 void Check(QButtonGroup* buttons, int index) {
     if (QAbstractButton* b = buttons->button(index)) {
         b->setChecked(true);
@@ -65,6 +71,10 @@ void Check(QButtonGroup* buttons, int index) {
         checked->setChecked(false);
         buttons->setExclusive(true);
     }
+    const QList<QAbstractButton*> all = buttons->buttons();
+    QAbstractButton* entry = buttons->checkedButton() ? buttons->checkedButton() : all.value(0);
+    for (QAbstractButton* b : all)
+        b->setFocusPolicy(b == entry ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QString Amount(const std::optional<Currency>& value, const std::string& picture) {
@@ -133,6 +143,7 @@ void TfrmPrint::BuildLayout() {
     Panel1->setStyleSheet("#Panel1 { background: #1f3f9f; } #Panel1 QLabel { color: white; }");
     DBEdit1 = edit("DBEdit1");
     DBEdit1->setReadOnly(true);
+    DBEdit1->setFocusPolicy(Qt::ClickFocus);
     wwDBLookupComboDlg1 = new QToolButton(this);
     wwDBLookupComboDlg1->setObjectName("wwDBLookupComboDlg1");
     wwDBLookupComboDlg1->setText("...");
@@ -140,12 +151,23 @@ void TfrmPrint::BuildLayout() {
     wwDBLookupComboDlg1->setFocusPolicy(Qt::NoFocus);
     DBEdit2 = edit("DBEdit2");
     DBEdit2->setReadOnly(true);
+    DBEdit2->setFocusPolicy(Qt::ClickFocus);
     DBEdit2->setToolTip(tr("Label Header"));
     DBEdit3 = edit("DBEdit3");
     DBEdit3->setReadOnly(true);
+    DBEdit3->setFocusPolicy(Qt::ClickFocus);
     DBEdit3->setToolTip(tr("Price Level"));
+    // The print price level: a drop-down table of the levels; the box shows the chosen code.
     wwDBLookupCombo13 = new QComboBox(this);
     wwDBLookupCombo13->setObjectName("wwDBLookupCombo13");
+    auto* levels = new QStandardItemModel(0, 3, wwDBLookupCombo13);
+    levels->setHorizontalHeaderLabels({tr("Code"), tr("Description"), tr("Other Description")});
+    wwDBLookupCombo13->setModel(levels);
+    auto* levelView = new QTableView(wwDBLookupCombo13);
+    levelView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    levelView->verticalHeader()->hide();
+    levelView->horizontalHeader()->setStretchLastSection(true);
+    wwDBLookupCombo13->setView(levelView);
     auto* store = new QGridLayout(Panel1);
     store->addWidget(new QLabel(tr("Store Description"), Panel1), 0, 0);
     store->addWidget(DBEdit1, 0, 1);
@@ -257,7 +279,7 @@ void TfrmPrint::BuildLayout() {
     GroupBox1->setObjectName("GroupBox1");
     cbWeight = new QCheckBox(GroupBox1);
     cbWeight->setObjectName("cbWeight");
-    cbWeight->setFocusPolicy(Qt::NoFocus);
+    cbWeight->setFocusPolicy(Qt::ClickFocus); // outside the Tab order; a click still takes the focus
     cbWeight->move(4, 0);
     edtWeight = new QLineEdit(GroupBox1);
     edtWeight->setObjectName("edtWeight");
@@ -266,8 +288,10 @@ void TfrmPrint::BuildLayout() {
     CedtWPrice = new CurrencyEdit(GroupBox1);
     CedtWPrice->setObjectName("CedtWPrice");
     CedtWPrice->setReadOnly(true);
+    CedtWPrice->setFocusPolicy(Qt::ClickFocus);
     CedtDiscounted = new CurrencyEdit(GroupBox1);
     CedtDiscounted->setObjectName("CedtDiscounted");
+    CedtDiscounted->setFocusPolicy(Qt::ClickFocus);
     Label16 = new QLabel(tr("Net Price"), GroupBox1);
     Label16->setObjectName("Label16");
     CedtDiscounted->hide();
@@ -339,7 +363,9 @@ void TfrmPrint::BuildLayout() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* log = new QWidget(this);
     (new QVBoxLayout(log))->addWidget(Memo1);
     PageControl1->addTab(log, tr("Printing Log"));
@@ -369,6 +395,7 @@ void TfrmPrint::BuildLayout() {
     bottom->addLayout(buttonColumn);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
     layout->setMenuBar(menuBar);
     layout->addWidget(Panel1);
     layout->addWidget(Frame);
@@ -383,9 +410,8 @@ void TfrmPrint::BuildLayout() {
                                    edtDesc_2,  edtSNText, edtDocumentDate};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(edtPlu), static_cast<QWidget*>(SedtQty),
-                       static_cast<QWidget*>(edtWeight), static_cast<QWidget*>(CedtDiscounted),
-                       static_cast<QWidget*>(wwDBDateTimePicker1)})
+    for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1,
+                                                      BitBtn1, BitBtn2})
         w->installEventFilter(this);
 }
 
@@ -429,14 +455,22 @@ void TfrmPrint::Connect() {
     });
     connect(CheckBox1, &QCheckBox::clicked, this,
             [this] { Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::CheckBox1); }); });
-    connect(wwDBDateTimePicker1, &QDateEdit::editingFinished, this,
-            [this] { Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); }); });
+    // Leaving the offer date for another control of the screen reprices; another window taking the
+    // focus, or the rules moving it, does not.
+    connect(wwDBDateTimePicker1, &QDateEdit::editingFinished, this, [this] {
+        if (modelFocus_ || dateFocusOut_ == Qt::ActiveWindowFocusReason || dateFocusOut_ == Qt::PopupFocusReason)
+            return;
+        Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); });
+    });
     connect(wwDBLookupCombo13, &QComboBox::activated, this, [this](int index) {
         const std::string level = wwDBLookupCombo13->itemData(index).toString().toStdString();
         Run([&] { model_->SetPrintLevel(level); });
     });
-    connect(dgPrice, &QTableWidget::cellClicked, this,
-            [this](int row, int) { Run([&] { model_->SelectPriceRow(row); }); });
+    // A row selected with the mouse or the keys picks its price.
+    connect(dgPrice, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (!showing_ && row >= 0 && row != previousRow)
+            Run([&] { model_->SelectPriceRow(row); });
+    });
     connect(cbWeight, &QCheckBox::clicked, this, [this](bool ticked) { Run([&] { model_->cbWeightClick(ticked); }); });
 }
 
@@ -444,54 +478,39 @@ void TfrmPrint::FormCreate() {
     Memo1->clear();
     comm_ = {};
     CheckPara(settings_.CurrentFormatSet, settings_.CurrentModel, comm_, *messages_);
-    if (services_.priceLevels)
-        for (const auto& [code, description] : services_.priceLevels())
-            wwDBLookupCombo13->addItem(QString::fromStdString(code + "  " + description), QString::fromStdString(code));
-    const int decimals = PictureDecimals(settings_.AmountPicture).value_or(2);
-    CedtPrice->SetDecimals(decimals);
-    CedtWPrice->SetDecimals(decimals);
-    CedtDiscounted->SetDecimals(decimals);
+    if (services_.priceLevels) {
+        auto* levels = static_cast<QStandardItemModel*>(wwDBLookupCombo13->model());
+        for (const PriceLevelRow& level : services_.priceLevels()) {
+            auto* code = new QStandardItem(QString::fromStdString(level.code));
+            code->setData(QString::fromStdString(level.code), Qt::UserRole);
+            levels->appendRow({code, new QStandardItem(QString::fromStdString(level.description)),
+                               new QStandardItem(QString::fromStdString(level.otherDescription))});
+        }
+    }
     model_->FormCreate();
+    CedtPrice->SetPicture(model_->pricePicture);
+    CedtWPrice->SetPicture(model_->scalePicture);
+    CedtDiscounted->SetPicture(model_->scalePicture);
     if (model_->formatLoaded)
         ApplyFormat();
     PageControl1->setCurrentIndex(2); // "Setting"
     ShowModel();
 }
 
-// The switches of the label format: hidden fields, locked choices and locked details.
+// What the label format decided: hidden fields, locked choices and locked details.
 void TfrmPrint::ApplyFormat() {
-    const LabelFormat& f = model_->format;
-    using F = LabelField;
-    const std::pair<F, std::pair<const char*, QWidget*>> pairs[] = {
-        {F::PluText, {"Label24", EdtPluText}},   {F::BarcodeText, {"Label25", EdtBarText}},
-        {F::AluText, {"Label26", EdtAluText}},   {F::Description, {"Label3", edtDesc}},
-        {F::OtherDescription, {"Label21", edtODesc}}, {F::ShortDescription, {"Label22", edtSDesc}},
-        {F::Price, {"Label13", CedtPrice}},      {F::Department, {"Label5", edtDept}},
-        {F::UnitOfMeasure, {"Label6", edtPack}}, {F::Expiry, {"Label7", edtExpire}},
-        {F::Category, {"Label8", edtCat}},       {F::Group, {"Label9", edtGroup}},
-        {F::Brand, {"Label10", edtBrand}},       {F::Attribute, {"Label11", edtColor}},
-        {F::Size, {"Label12", edtSize}},         {F::SerialNumber, {"Label28", edtSNText}},
-        {F::Supplier, {"Label23", edtSupplier}}, {F::DocumentDate, {"Label29", edtDocumentDate}},
-    };
-    for (const auto& [field, pair] : pairs) {
-        captions[pair.first]->setVisible(f.Flag(field));
-        pair.second->setVisible(f.Flag(field));
-    }
-    edtDesc_2->setVisible(f.Flag(F::Description2));
-    if (f.Flag(F::Description2))
-        edtDesc->setFixedWidth(153);
-    const bool barcode = f.Flag(F::Ean8) || f.Flag(F::Ean13) || f.Flag(F::Code39) || f.Flag(F::BarText);
-    Label2->setVisible(barcode);
-    edtBar->setVisible(barcode);
-
-    rgDesc->setEnabled(f.typeOfDescription);
-    rgBar->setEnabled(f.typeOfBarcode);
-    rgPrice->setEnabled(f.typeOfPricing);
-    for (QWidget* w : std::initializer_list<QWidget*>{EdtPluText, EdtBarText, EdtAluText, edtDesc, edtDesc_2, edtODesc,
-                                                      edtSDesc, edtBar, edtDept, edtPack, edtColor, edtSize, edtSNText,
-                                                      edtExpire, edtDocumentDate, edtCat, edtGroup, edtBrand,
-                                                      CedtPrice})
-        w->setEnabled(f.detailsChangeable);
+    const PrintScreenModel& m = *model_;
+    for (const auto& [name, shown] : m.fieldControls)
+        if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name)))
+            w->setVisible(shown);
+    if (m.narrowDescription)
+        edtDesc->setFixedWidth(PrintScreenModel::NarrowDescriptionWidth);
+    rgDesc->setEnabled(m.rgDescEnabled);
+    rgBar->setEnabled(m.rgBarEnabled);
+    rgPrice->setEnabled(m.rgPriceEnabled);
+    for (const std::string& name : PrintScreenModel::DetailControls())
+        if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name)))
+            w->setEnabled(m.detailsChangeable);
 }
 
 void TfrmPrint::showEvent(QShowEvent* event) {
@@ -505,14 +524,16 @@ void TfrmPrint::FormShow() {
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     ViewMenu->menuAction()->setVisible(model_->viewPrintFormat);
     GroupBox1->setVisible(model_->scaleGroupVisible);
-    setWindowTitle(Q(model_->title + model_->TitleSuffix()));
+    setWindowTitle(Q(model_->windowTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-void TfrmPrint::closeEvent(QCloseEvent* event) {
+// Every way of closing ("&Cancel", the close box, Esc) ends here: the port of the print action is
+// closed before the screen goes.
+void TfrmPrint::done(int result) {
     services_.serialPort.Close();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void TfrmPrint::Run(const std::function<void()>& operation) {
@@ -550,39 +571,53 @@ void TfrmPrint::BitBtn1Click() {
 }
 
 bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == wwDBDateTimePicker1)
+            dateFocusOut_ = reason;
+        // Leaving edtPlu for another control of the screen ends the key entry; another window
+        // taking the focus (a message box, a list, the serial number dialog) does not, nor does a
+        // focus move of the rules.
+        if (watched == edtPlu && !modelFocus_ && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason)
+            RunPluExit();
+        return QDialog::eventFilter(watched, event);
+    }
+    if (watched == wwDBDateTimePicker1 && event->type() == QEvent::KeyPress) {
+        // Tab leaves the date as it leaves any control, instead of stepping through its parts.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            focusNextPrevChild(key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     const bool enter = event->type() == QEvent::KeyPress &&
                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    if (watched == edtPlu && event->type() == QEvent::FocusOut) {
-        // Leaving the field inside the screen ends the key entry; another window taking the
-        // focus (a message box, the serial number dialog) does not.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!skipNextPluExit_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            RunPluExit();
-    } else if (enter && (watched == edtPlu || watched == wwDBDateTimePicker1)) {
-        // Enter ends the key entry: the key search runs as the focus moves to the quantity.
-        if (watched == edtPlu) {
-            RunPluExit();
-            skipNextPluExit_ = true;
-        }
-        if (watched == wwDBDateTimePicker1)
-            Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); });
-        if (model_->cbWeight && watched == edtPlu && !model_->item.pluCode.empty())
-            edtWeight->setFocus();
-        else
-            SedtQty->setFocus();
-        skipNextPluExit_ = false;
-        return true;
-    } else if (enter && watched == SedtQty) {
-        BitBtn1->click();
-        return true;
-    } else if (enter && watched == edtWeight) {
-        Run([this] { model_->WeightEntry(); });
-        return true;
-    } else if (enter && watched == CedtDiscounted) {
-        BitBtn1->setFocus();
+    if (!enter)
+        return QDialog::eventFilter(watched, event);
+    if (watched == BitBtn1 || watched == BitBtn2) {
+        static_cast<QPushButton*>(watched)->click(); // Enter on a focused button presses it
         return true;
     }
+    const std::pair<QObject*, PrintControl> controls[] = {
+        {edtPlu, PrintControl::edtPlu},
+        {wwDBDateTimePicker1, PrintControl::wwDBDateTimePicker1},
+        {SedtQty, PrintControl::SedtQty},
+        {edtWeight, PrintControl::edtWeight},
+        {CedtDiscounted, PrintControl::CedtDiscounted},
+    };
+    for (const auto& [object, control] : controls)
+        if (watched == object) {
+            bool print = false;
+            if (control == PrintControl::edtPlu)
+                inPluExit_ = true;
+            Run([&, c = control] { print = model_->KeyEnter(c); });
+            inPluExit_ = false;
+            if (print)
+                BitBtn1->click();
+            return true;
+        }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -713,8 +748,10 @@ void TfrmPrint::ShowPriceGrid() {
                                  Quantity(p.qty, settings_.PosQtyPicture), QString(), Date(p.dateFrom), Date(p.dateTo)};
         for (int c = 0; c < 8; ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
-            if (c == 5)
+            if (c == 5) {
                 cell->setCheckState(p.dateActive && *p.dateActive == "T" ? Qt::Checked : Qt::Unchecked);
+                cell->setFlags(cell->flags() & ~Qt::ItemIsUserCheckable); // shows the row, changes nothing
+            }
             if (c >= 1 && c <= 4)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             dgPrice->setItem(r, c, cell);
@@ -722,6 +759,8 @@ void TfrmPrint::ShowPriceGrid() {
     }
     if (m.priceRow >= 0)
         dgPrice->selectRow(m.priceRow);
+    else
+        dgPrice->clearSelection();
 }
 
 void TfrmPrint::ShowMessage(const std::string& text) {
@@ -740,10 +779,11 @@ void TfrmPrint::SetFocus(PrintControl control) {
     case PrintControl::edtWeight: target = edtWeight; break;
     case PrintControl::CedtDiscounted: target = CedtDiscounted; break;
     case PrintControl::BitBtn1: target = BitBtn1; break;
+    case PrintControl::wwDBDateTimePicker1: target = wwDBDateTimePicker1; break;
     }
-    skipNextPluExit_ = true; // a focus move made by the rules does not start another key search
+    modelFocus_ = true;
     target->setFocus();
-    skipNextPluExit_ = false;
+    modelFocus_ = false;
 }
 
 std::optional<std::string> TfrmPrint::PickSerialNumber(const std::vector<std::string>& units) {
@@ -759,6 +799,24 @@ std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) {
     if (!value.IsMidnight())
         text += " " + locale.toString(QTime(value.hour, value.minute, value.second), QLocale::LongFormat);
     return text.toStdString();
+}
+
+namespace {
+QString& CurrentPrinterName() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+QString TfrmPrint::CurrentPrinter() { return CurrentPrinterName(); }
+
+void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (!dest)
+        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr); // the default printer
+    CurrentPrinterName() = dest ? QString::fromUtf8(dest->name) : QString();
+    if (dest)
+        cupsFreeDests(1, dest);
 }
 
 DateTime TfrmPrint::Today() {

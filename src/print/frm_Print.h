@@ -30,6 +30,11 @@ namespace zelkon {
 class CurrencyEdit;
 class QtMessages;
 
+// One row of the print price level list.
+struct PriceLevelRow {
+    std::string code, description, otherDescription;
+};
+
 // What the print screen works with besides the settings; the program supplies it from the data
 // module and the delivery devices.
 struct PrintScreenServices {
@@ -40,8 +45,8 @@ struct PrintScreenServices {
     std::function<std::optional<std::string>(QWidget* parent, int searchType)> searchStock{};
     // The store list: the chosen store's M_CODE, or nothing when cancelled.
     std::function<std::optional<std::string>(QWidget* parent)> chooseStore{};
-    // The print price levels: code and description.
-    std::function<std::vector<std::pair<std::string, std::string>>()> priceLevels{};
+    // The print price levels, in code order.
+    std::function<std::vector<PriceLevelRow>()> priceLevels{};
     // "&Document" and "&Batch".
     std::function<void(QWidget* parent)> openDocumentDialog{};
     std::function<void(QWidget* parent)> openBatchDialog{};
@@ -97,9 +102,14 @@ public:
 
     void BitBtn1Click();
 
+    // The printer that the last shown print screen made current (a CUPS queue name); empty
+    // until one did.
+    static QString CurrentPrinter();
+
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +120,7 @@ private:
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override;
     std::string RegionalDateTimeText(const DateTime& value) override;
     DateTime Today() override;
+    void MakeCurrentPrinter(const std::string& queue) override;
     // PrintingLog
     void ShowJob(const LabelJob& job) override;
 
@@ -132,9 +143,11 @@ private:
     CommSettings comm_;
     ViewPrintFormat viewPrintFormat_;
     QButtonGroup *searchButtons_, *descButtons_, *barButtons_, *priceButtons_;
-    bool showing_ = false;       // ShowModel is writing the widgets
-    bool skipNextPluExit_ = false;
+    bool showing_ = false;    // ShowModel is writing the widgets
+    bool modelFocus_ = false; // the rules are moving the focus: leaving a control runs nothing
     bool inPluExit_ = false;
+    // Why the offer date last lost the focus: to another window, or to a control of this screen.
+    Qt::FocusReason dateFocusOut_ = Qt::OtherFocusReason;
 };
 
 } // namespace zelkon

@@ -25,14 +25,19 @@ void CurrencyEdit::SetValue(Currency value) {
 
 void CurrencyEdit::SetDecimals(int decimals) {
     decimals_ = decimals;
+    picture_ = "#,##0";
+    if (decimals_ > 0)
+        picture_ += "." + std::string(static_cast<std::size_t>(decimals_), '0');
     Show();
 }
 
-void CurrencyEdit::Show() {
-    std::string picture = "#,##0";
-    if (decimals_ > 0)
-        picture += "." + std::string(static_cast<std::size_t>(decimals_), '0');
-    setText(QString::fromStdString(AmountText(value_, picture)));
+void CurrencyEdit::SetPicture(std::string picture) {
+    picture_ = std::move(picture);
+    const std::size_t point = picture_.find('.');
+    decimals_ = point == std::string::npos ? 0 : static_cast<int>(picture_.size() - point - 1);
+    Show();
 }
+
+void CurrencyEdit::Show() { setText(QString::fromStdString(AmountText(value_, picture_))); }
 
 } // namespace zelkon

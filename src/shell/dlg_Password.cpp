@@ -17,6 +17,7 @@ TdlgPassword::TdlgPassword(QWidget* parent) : QDialog(parent) {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setStyleSheet("lineedit-password-character: 42"); // "*" for every character typed
     label->setBuddy(Edit1);
     OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zelkon {
 namespace {
 
@@ -29,6 +31,8 @@ struct RecordingView : PrintView {
         return d.IsMidnight() ? text : text + " " + std::to_string(d.hour) + ":" + std::to_string(d.minute);
     }
     DateTime Today() override { return {2026, 12, 11}; }
+    std::vector<std::string> printersMadeCurrent;
+    void MakeCurrentPrinter(const std::string& queue) override { printersMadeCurrent.push_back(queue); }
 };
 
 Currency Money(const char* text) { return *ParseCurrency(text); }
@@ -407,6 +411,153 @@ TEST_F(PrintRules, TitleAndItsOutputSuffix) {
     settings.CurrentModel = "ZEBRA";
     m.FormShow();
     EXPECT_EQ(m.title, "Print");
+}
+
+// The output named in the title, and the printer queue that becomes current with it.
+TEST_F(PrintRules, WindowTitleNamesTheOutputAndANamedQueueBecomesCurrent) {
+    struct Case {
+        const char* name;
+        const char* usingDriver; // nullptr: the key is not in the file
+        const char* driver;
+        const char* title;
+        std::vector<std::string> madeCurrent;
+    } cases[] = {
+        {"port", nullptr, nullptr, "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
+        {"blank queue name is the port", nullptr, "   ", "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
+        {"named queue", "0", "Label Queue", "Sato CX200 Printing Module - Label Queue", {"Label Queue"}},
+        {"port through the driver wins over the queue", "1", "Label Queue",
+         "Sato CX200 Printing Module - MSCOM2 19200 E 7 2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini(dir.File("Barcode.Ini"));
+        for (const auto& [key, value] : {std::pair{"COM_PORT", "2"}, {"BAUD_RATE", "19200"}, {"PARITY", "e"},
+                                         {"DATA_BITS", "7"}, {"STOP_BITS", "2"}})
+            ini.WriteString("CX200", key, value);
+        ini.WriteString("CX200", "USING_PRINTER_DRIVER", c.usingDriver ? c.usingDriver : "");
+        ini.WriteString("CX200", "PRINTER_DRIVER", c.driver ? c.driver : "");
+        view.printersMadeCurrent.clear();
+        model.reset();
+        const M& m = Open();
+        EXPECT_EQ(m.windowTitle, c.title);
+        EXPECT_EQ(view.printersMadeCurrent, c.madeCurrent);
+    }
+}
+
+// AMT_PICTURE decides the decimals shown; a picture that decides none keeps the design formats,
+// the price with thousands separators and the scale amounts without.
+TEST_F(PrintRules, DisplayPicturesFromTheAmountPicture) {
+    struct Case {
+        const char* amountPicture;
+        const char* price;
+        const char* scale;
+    } cases[] = {
+        {"#,###,##0.00", "#,##0.00", "#,##0.00"}, {"#,###,##0", "#,##0", "#,##0"},
+        {"#,##0.0000", "#,##0.0000", "#,##0.0000"}, {"0.000", "#,##0.000", "#,##0.000"},
+        {"#,##0.0", "#,##0.0", "#,##0.0"},        {"#,###", "#,##0.00", "0.00"},
+        {"", "#,##0.00", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amountPicture);
+        settings.AmountPicture = c.amountPicture;
+        model.reset();
+        const M& m = Open();
+        EXPECT_EQ(m.pricePicture, c.price);
+        EXPECT_EQ(m.scalePicture, c.scale);
+    }
+}
+
+// The field switches hide a caption with its control; the scan code stays while any of the four
+// barcode fields is on; the second description narrows the first.
+TEST_F(PrintRules, FieldSwitchesDecideWhatTheScreenShows) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> on;
+        std::vector<std::string> shown;
+        bool narrow;
+    } cases[] = {
+        {"nothing on", {}, {}, false},
+        {"code 39 alone keeps the scan code", {"BARCODE39"}, {"Label2", "edtBar"}, false},
+        {"bar text alone keeps the scan code", {"BARTEXT"}, {"Label2", "edtBar"}, false},
+        {"both descriptions", {"DESCRIPTION", "DESCRIPTION_2"}, {"Label3", "edtDesc", "edtDesc_2"}, true},
+        {"lower-case y is off", {}, {}, false},
+        {"price, serial number and supplier",
+         {"PRICE", "SN", "SUPPLIER"},
+         {"Label13", "CedtPrice", "Label28", "edtSNText", "Label23", "edtSupplier"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=MN4\r\n[MN4]\r\nSDESCRIPTION=y\r\n");
+        IniFile ini(dir.File("Barcode.Ini"));
+        for (const char* key : c.on)
+            ini.WriteString("MN4", key, "Y");
+        settings.CurrentModel = "MN4";
+        model.reset();
+        const M& m = Open();
+        std::vector<std::string> shown;
+        for (const auto& [name, visible] : m.fieldControls)
+            if (visible)
+                shown.push_back(name);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(m.narrowDescription, c.narrow);
+        // 19 fields with their captions (edtDesc_2 has none) and the scan code with Label2.
+        EXPECT_EQ(m.fieldControls.size(), 39u);
+    }
+}
+
+// Enter in edtPlu: the quantity takes the focus and the key search runs, which may send the focus
+// on to the weight or back to the key.
+TEST_F(PrintRules, EnterInTheKeyEndsInTheQuantityTheWeightOrBackInTheKey) {
+    struct Case {
+        const char* name;
+        const char* key;
+        bool onlyExisting, scale;
+        PrintControl last;
+        const char* keyAfter;
+    } cases[] = {
+        {"found", "1001", false, false, PrintControl::SedtQty, "1001"},
+        {"found on a scale label", "1001", false, true, PrintControl::edtWeight, "1001"},
+        {"empty key stays in the quantity", "", false, true, PrintControl::SedtQty, ""},
+        {"unknown key", "9999", false, false, PrintControl::SedtQty, "9999"},
+        {"unknown key with only existing PLU", "9999", true, false, PrintControl::edtPlu, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "ONLY_EXISTING_PLU", c.onlyExisting ? "1" : "0");
+        model.reset();
+        M& m = Open();
+        m.cbWeightClick(c.scale);
+        view.focus.clear();
+        m.item.pluCode = c.key;
+        EXPECT_FALSE(m.KeyEnter(PrintControl::edtPlu));
+        ASSERT_FALSE(view.focus.empty());
+        EXPECT_EQ(view.focus.front(), PrintControl::SedtQty);
+        EXPECT_EQ(view.focus.back(), c.last);
+        EXPECT_EQ(m.item.pluCode, c.keyAfter);
+    }
+}
+
+TEST_F(PrintRules, EnterInTheOtherControls) {
+    M& m = Find("1001");
+    // The offer date: on to the quantity, and the price follows the date.
+    m.rgPrice = M::OfferPrice;
+    m.CheckBox1 = true;
+    m.rgPriceClick(M::PriceSender::rgPrice);
+    EXPECT_EQ(m.item.unitPrice, Money("9.9"));
+    m.matchDate = {2027, 1, 1};
+    view.focus.clear();
+    EXPECT_FALSE(m.KeyEnter(PrintControl::wwDBDateTimePicker1));
+    EXPECT_EQ(view.focus, std::vector{PrintControl::SedtQty});
+    EXPECT_EQ(m.item.unitPrice, Currency{}) << "the offer ended on 31/12/2026";
+    // The quantity asks for the print action; the net price moves on to "&OK".
+    EXPECT_TRUE(m.KeyEnter(PrintControl::SedtQty));
+    view.focus.clear();
+    EXPECT_FALSE(m.KeyEnter(PrintControl::CedtDiscounted));
+    EXPECT_EQ(view.focus, std::vector{PrintControl::BitBtn1});
 }
 
 } // namespace

@@ -17,6 +17,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDateEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,9 +84,17 @@ protected:
 
     std::unique_ptr<TfrmPrint> Open() {
         PrintScreenServices services{data, port, queue};
-        services.priceLevels = [] { return std::vector<std::pair<std::string, std::string>>{{"L1", "Retail"}, {"L2", "Member"}}; };
-        services.chooseStore = [this](QWidget*) { return chosenStore; };
-        services.searchStock = [this](QWidget*, int) { return chosenItem; };
+        services.priceLevels = [] { return std::vector<PriceLevelRow>{{"L1", "Retail", "Runcit"}, {"L2", "Member", "Ahli"}}; };
+        services.searchStock = [this](QWidget*, int) {
+            opened.push_back("search");
+            return chosenItem;
+        };
+        services.chooseStore = [this](QWidget*) {
+            opened.push_back("store");
+            return chosenStore;
+        };
+        services.openDocumentDialog = [this](QWidget*) { opened.push_back("document"); };
+        services.openBatchDialog = [this](QWidget*) { opened.push_back("batch"); };
         auto screen = std::make_unique<TfrmPrint>(settings, services);
         screen->show();
         QApplication::setActiveWindow(screen.get());
@@ -98,7 +113,32 @@ protected:
     RecordingQueue queue;
     AppSettings settings;
     std::optional<std::string> chosenStore, chosenItem;
+    std::vector<std::string> opened; // the lists and dialogs the screen opened, in order
+
+    // Makes `model` the current model with the given fields switched on.
+    void UseModel(const std::string& model, std::initializer_list<const char*> fields) {
+        IniFile ini(dir.File("Barcode.Ini"));
+        ini.WriteString("GENERAL", "MODEL", model);
+        for (const char* key : {"COM_PORT", "BAUD_RATE", "PARITY", "DATA_BITS", "STOP_BITS"})
+            ini.WriteString(model, key, ini.ReadString("OS214", key, ""));
+        for (const char* field : fields)
+            ini.WriteString(model, field, "Y");
+        settings.CurrentModel = model;
+    }
 };
+
+// The control that has the focus, named for the tests: radio buttons by their group and caption,
+// the page tabs by the page control.
+std::string FocusName() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return "<none>";
+    if (auto* radio = qobject_cast<QRadioButton*>(w))
+        return (radio->parentWidget()->objectName() + ":" + radio->text()).toStdString();
+    if (qobject_cast<QTabBar*>(w))
+        return w->parentWidget()->objectName().toStdString();
+    return w->objectName().toStdString();
+}
 
 TEST_F(PrintScreen, TypeKeyEnterEnterPrintsOnThePort) {
     auto f = Open();
@@ -168,6 +208,10 @@ TEST_F(PrintScreen, SerialNumberPickFillsBarcodeAndText) {
         auto* dialog = qobject_cast<TdlgSNEntry*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->wwDBGrid1->count(), 2);
+        auto* titles = dialog->findChild<QHeaderView*>();
+        ASSERT_NE(titles, nullptr);
+        EXPECT_EQ(titles->model()->headerData(0, Qt::Horizontal).toString(), "Serial Number");
+        EXPECT_EQ(dialog->windowTitle(), "Serial Number");
         dialog->wwDBGrid1->setCurrentRow(1);
         QTest::keyClick(dialog->wwDBGrid1, Qt::Key_Return);
     });
@@ -200,6 +244,325 @@ TEST_F(PrintScreen, StockSearchListChoice) {
     f->LookupComboDg1->click();
     EXPECT_EQ(f->edtPlu->text(), "");
     EXPECT_EQ(f->edtDesc->text(), "");
+}
+
+// Tab runs through the screen in its fixed order; hidden and locked controls drop out, and the
+// store buttons, the stock search button, "&Document" and "&Batch" are never in it.
+TEST_F(PrintScreen, TabOrder) {
+    struct Case {
+        const char* name;
+        std::string model;
+        std::initializer_list<const char*> fields;
+        std::vector<std::pair<const char*, const char*>> general; // GENERAL keys
+        bool scale;
+        std::vector<std::string> chain;
+    } cases[] = {
+        {"every field of a Monarch format, scale input and offer price",
+         "MN4",
+         {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2", "ODESCRIPTION",
+          "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK", "EXPIRE", "CATEGORY", "GROUP", "BRAND",
+          "COLOR", "SIZE", "SUPPLIER"},
+         {{"PRICE_TYPE", "1"}},
+         true,
+         {"edtPlu", "edtBar", "EdtPluText", "EdtBarText", "EdtAluText", "edtDesc", "edtODesc", "edtSDesc", "edtBrand",
+          "edtCat", "edtGroup", "edtDept", "edtColor", "edtSize", "edtPack", "edtExpire", "edtSupplier", "CedtPrice",
+          "SedtQty", "edtWeight", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Offer Price",
+          "CheckBox1", "wwDBDateTimePicker1", "BitBtn1", "BitBtn2", "wwDBLookupCombo13", "edtDesc_2", "edtSNText"}},
+        {"locked details drop out; the document date closes the round",
+         "SLPT400",
+         {"PLUCODE_TEXT", "DESCRIPTION", "BAREAN13", "PRICE", "SUPPLIER", "DOCUMENT_DATE"},
+         {{"DETAILS_CHANGABLE", "0"}, {"DESC_TYPE", "1"}},
+         false,
+         {"edtPlu", "edtSupplier", "SedtQty", "PageControl1", "rgDesc:Short Description", "rgBar:Barcode",
+          "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13"}},
+        {"edtDocumentDate last when it can be typed in",
+         "SLPT400",
+         {"DOCUMENT_DATE"},
+         {},
+         false,
+         {"edtPlu", "SedtQty", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Unit Price", "BitBtn1",
+          "BitBtn2", "wwDBLookupCombo13", "edtDocumentDate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        UseModel(c.model, c.fields);
+        IniFile ini(dir.File("Barcode.Ini"));
+        for (const auto& [key, value] : c.general)
+            ini.WriteString("GENERAL", key, value);
+        ini.WriteString(c.model, "WITH_SCALE", c.scale ? "Y" : "N");
+        auto f = Open();
+        f->edtPlu->setFocus();
+        std::vector<std::string> chain;
+        do {
+            chain.push_back(FocusName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (QApplication::focusWidget() != f->edtPlu && chain.size() < 60);
+        EXPECT_EQ(chain, c.chain);
+    }
+}
+
+// Enter moves on as a user expects: from the key and the offer date to the quantity, from the net
+// price to "&OK", and on a focused button it presses it.
+TEST_F(PrintScreen, EnterPaths) {
+    IniFile ini(dir.File("Barcode.Ini"));
+    ini.WriteString("GENERAL", "ONLY_EXISTING_PLU", "1");
+    ini.WriteString("OS214", "WITH_SCALE", "Y");
+    auto f = Open();
+    f->cbWeight->click(); // off: Enter in a found key ends in the quantity
+    TypeKey(*f, "1001");
+    EXPECT_EQ(FocusName(), "SedtQty");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+
+    TypeKey(*f, "9999"); // unknown with ONLY_EXISTING_PLU: wiped, and back in the key
+    EXPECT_EQ(FocusName(), "edtPlu");
+    EXPECT_EQ(f->edtPlu->text(), "");
+
+    // The offer date reprices once on its way to the quantity.
+    data.prices["L1001"][0].discPrice = *ParseCurrency("9.9");
+    data.prices["L1001"][0].dateActive = "F";
+    data.prices["L1001"][0].dateFrom = DateTime{2026, 1, 1};
+    data.prices["L1001"][0].dateTo = DateTime{2026, 12, 31};
+    TypeKey(*f, "1001");
+    f->findChild<QGroupBox*>("rgPrice")->findChildren<QRadioButton*>()[1]->click();
+    f->wwDBDateTimePicker1->setFocus();
+    f->wwDBDateTimePicker1->setDate(QDate(2026, 6, 1));
+    QTest::keyClick(f->wwDBDateTimePicker1, Qt::Key_Return);
+    EXPECT_EQ(FocusName(), "SedtQty");
+    EXPECT_EQ(f->CedtPrice->text(), "9.90");
+    f->wwDBDateTimePicker1->setFocus();
+    f->wwDBDateTimePicker1->setDate(QDate(2027, 1, 1));
+    QTest::keyClick(f->wwDBDateTimePicker1, Qt::Key_Tab); // leaving by Tab reprices as well
+    EXPECT_EQ(f->CedtPrice->text(), "0.00");
+
+    // Scale input: weight, net price, "&OK", and the second Enter prints.
+    f->findChild<QGroupBox*>("rgPrice")->findChildren<QRadioButton*>()[0]->click();
+    f->cbWeight->click();
+    TypeKey(*f, "1001");
+    EXPECT_EQ(FocusName(), "edtWeight");
+    f->edtWeight->setText("210.500");
+    QTest::keyClick(f->edtWeight, Qt::Key_Return);
+    EXPECT_EQ(FocusName(), "CedtDiscounted");
+    QTest::keyClick(f->CedtDiscounted, Qt::Key_Return);
+    EXPECT_EQ(FocusName(), "BitBtn1");
+    EXPECT_EQ(port.written, "");
+    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
+    EXPECT_NE(port.written.find("PRM 6.25"), std::string::npos) << port.written;
+
+    // Enter in a field that has no path of its own prints nothing.
+    TypeKey(*f, "1001");
+    port.written.clear();
+    f->edtDesc->setFocus();
+    QTest::keyClick(f->edtDesc, Qt::Key_Return);
+    EXPECT_EQ(port.written, "");
+}
+
+// F2, F5 and F6 work wherever the focus is on the screen.
+TEST_F(PrintScreen, MenuShortcuts) {
+    struct Case {
+        Qt::Key key;
+        const char* opens;
+    } cases[] = {{Qt::Key_F2, "search"}, {Qt::Key_F5, "store"}, {Qt::Key_F6, "document"}};
+    auto f = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opens);
+        for (QWidget* from : std::initializer_list<QWidget*>{f->edtPlu, f->SedtQty}) {
+            opened.clear();
+            from->setFocus();
+            QTest::keyClick(from, c.key);
+            EXPECT_EQ(opened, std::vector<std::string>{c.opens}) << from->objectName().toStdString();
+        }
+    }
+    // F2 from the key: the chosen item fills the screen and, as the focus leaves the key, the key
+    // search runs with the item's code.
+    chosenItem = "L1001";
+    f->edtPlu->setFocus();
+    QTest::keyClick(f->edtPlu, Qt::Key_F2);
+    EXPECT_EQ(f->edtPlu->text(), "1001");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    EXPECT_EQ(FocusName(), "SedtQty");
+}
+
+// Each of the four switches locks only its own controls.
+TEST_F(PrintScreen, TypeOfLocksAndDetailsChangable) {
+    struct Case {
+        const char* key;
+        const char* locked; // a radio group, or "details"
+    } cases[] = {{nullptr, ""},
+                 {"TYPE_OF_DESCRIPTION", "rgDesc"},
+                 {"TYPE_OF_BARCODE", "rgBar"},
+                 {"TYPE_OF_PRICING", "rgPrice"},
+                 {"DETAILS_CHANGABLE", "details"}};
+    const QStringList details = {"EdtPluText", "EdtBarText", "EdtAluText", "edtDesc",    "edtDesc_2",
+                                 "edtODesc",   "edtSDesc",   "edtBar",     "edtDept",    "edtPack",
+                                 "edtColor",   "edtSize",    "edtSNText",  "edtExpire",  "edtDocumentDate",
+                                 "edtCat",     "edtGroup",   "edtBrand",   "CedtPrice"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key ? c.key : "none");
+        SetUp();
+        if (c.key)
+            IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", c.key, "0");
+        auto f = Open();
+        for (const char* group : {"rgDesc", "rgBar", "rgPrice"})
+            EXPECT_EQ(f->findChild<QGroupBox*>(group)->isEnabled(), std::string(c.locked) != group) << group;
+        for (const QString& name : details)
+            EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details")
+                << name.toStdString();
+        for (QWidget* open : std::initializer_list<QWidget*>{f->edtPlu, f->edtSupplier, f->SedtQty})
+            EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+    }
+    // Locked details: a key can still be typed and the quantity changed, the found values not.
+    auto f = Open();
+    TypeKey(*f, "1001");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    f->SedtQty->setValue(3);
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_NE(port.written.find("Q0003"), std::string::npos);
+}
+
+// The price grid: titles with their leading blanks, prices and quantities in the suite's
+// pictures, dates as day/month/year, the active flag as a check box; a row picked with the keys
+// prices the label as a click does.
+TEST_F(PrintScreen, PriceGridColumnsAndFormats) {
+    settings.PosAmountPicture = "#,##0.00";
+    settings.PosQtyPicture = "#,##0.000";
+    data.prices["L1001"] = {
+        {"L1", *ParseCurrency("1234.5"), *ParseCurrency("999"), 1, 1500, "T", DateTime{2026, 3, 1},
+         DateTime{2026, 12, 31, 23, 59, 0}},
+        {"L1", *ParseCurrency("1100"), std::nullopt, 10, 0, std::nullopt, std::nullopt, std::nullopt},
+    };
+    auto f = Open();
+    TypeKey(*f, "1001");
+    f->PageControl1->setCurrentIndex(0);
+    QTableWidget* grid = f->dgPrice;
+    ASSERT_TRUE(grid->isVisible());
+    QStringList titles;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        titles << grid->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titles, (QStringList{"Level", "       Price", "Offer Price", "     Of Qty", "         Qty", "Active",
+                                   "Date From", "Date To"}));
+    struct Cell {
+        int row, column;
+        const char* text;
+    } cells[] = {{0, 0, "L1"},     {0, 1, "1,234.50"},   {0, 2, "999.00"},     {0, 3, "1.000"},
+                 {0, 4, "1,500.000"}, {0, 6, "01/03/2026"}, {0, 7, "31/12/2026"}, {1, 1, "1,100.00"},
+                 {1, 2, ""},       {1, 6, ""}};
+    for (const Cell& c : cells)
+        EXPECT_EQ(grid->item(c.row, c.column)->text(), c.text) << c.row << "," << c.column;
+    EXPECT_EQ(grid->item(0, 5)->checkState(), Qt::Checked);
+    EXPECT_EQ(grid->item(1, 5)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(grid->item(0, 5)->flags() & Qt::ItemIsUserCheckable) << "the grid only shows the flag";
+
+    EXPECT_EQ(f->CedtPrice->text(), "1,234.50");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(f->CedtPrice->text(), "1,100.00");
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(f->CedtPrice->text(), "1,234.50");
+
+    // An empty picture leaves the plain number.
+    settings.PosAmountPicture.clear();
+    settings.PosQtyPicture.clear();
+    auto plain = Open();
+    TypeKey(*plain, "1001");
+    EXPECT_EQ(plain->dgPrice->item(0, 1)->text(), "1234.5");
+    EXPECT_EQ(plain->dgPrice->item(0, 4)->text(), "1500");
+}
+
+// The screen as designed: its pages, menus, buttons and the print price level list; it keeps
+// its size, and Esc closes it like "&Cancel", port included.
+TEST_F(PrintScreen, PagesMenusButtonsAndClosing) {
+    auto f = Open();
+    QStringList pages;
+    for (int i = 0; i < f->PageControl1->count(); ++i)
+        pages << f->PageControl1->tabText(i);
+    EXPECT_EQ(pages, (QStringList{"Pricing", "Search", "Setting", "Printing Log"}));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 2);
+
+    struct Item {
+        QAction* action;
+        const char* text;
+        QKeySequence shortcut;
+    } items[] = {{f->Search1, "Search Stock", QKeySequence(Qt::Key_F2)},
+                 {f->SelectStore1, "Select Store", QKeySequence(Qt::Key_F5)},
+                 {f->RetrieveDocument1, "Retrieve Document", QKeySequence(Qt::Key_F6)},
+                 {f->ViewPrintFormat1, "View Print Format", QKeySequence()}};
+    for (const Item& i : items) {
+        EXPECT_EQ(i.action->text(), i.text);
+        EXPECT_EQ(i.action->shortcut(), i.shortcut) << i.text;
+    }
+    QStringList menus;
+    for (QAction* a : f->findChild<QMenuBar*>()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Navigator", "View"}));
+    EXPECT_TRUE(f->ViewPrintFormat1->isCheckable());
+
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {f->BitBtn3, "&Document"}, {f->BitBtn4, "&Batch"}, {f->BitBtn1, "&OK"}, {f->BitBtn2, "&Cancel"}};
+    for (const auto& [button, caption] : buttons)
+        EXPECT_EQ(button->text(), caption);
+    f->BitBtn4->click();
+    f->BitBtn3->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"batch", "document"}));
+
+    // The print price level: the chosen code in the box, the list with its three columns.
+    EXPECT_EQ(f->wwDBLookupCombo13->currentText(), "L1");
+    const QAbstractItemModel* levels = f->wwDBLookupCombo13->model();
+    EXPECT_EQ(levels->columnCount(), 3);
+    EXPECT_EQ(levels->headerData(2, Qt::Horizontal).toString(), "Other Description");
+    EXPECT_EQ(levels->index(1, 2).data().toString(), "Ahli");
+
+    const QSize size = f->size();
+    f->resize(size.width() + 200, size.height() + 200);
+    EXPECT_EQ(f->size(), size);
+
+    TypeKey(*f, "1001");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    ASSERT_TRUE(port.open);
+    QTest::keyClick(f->edtPlu, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(port.open);
+}
+
+// VIEW_PRINT_FORMAT shows the "View" menu with its item checked, and hides it unchecked.
+TEST_F(PrintScreen, ViewMenuFollowsViewPrintFormat) {
+    struct Case {
+        const char* value; // nullptr: not in the file
+        bool shown;
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "missing");
+        SetUp();
+        if (c.value)
+            IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "VIEW_PRINT_FORMAT", c.value);
+        auto f = Open();
+        EXPECT_EQ(f->ViewMenu->menuAction()->isVisible(), c.shown);
+        EXPECT_EQ(f->ViewPrintFormat1->isChecked(), c.shown);
+    }
+}
+
+// The price shows with AMT_PICTURE's decimals; when the picture decides none, the price keeps its
+// thousands separators and the scale amounts show without.
+TEST_F(PrintScreen, AmountPictureDecidesThePriceDisplay) {
+    struct Case {
+        const char* picture;
+        const char* price;
+        const char* scale;
+    } cases[] = {{"#,###,##0.00", "1,234.50", "1,234.50"},
+                 {"#,###,##0", "1,235", "1,235"},
+                 {"#,###", "1,234.50", "1234.50"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        settings.AmountPicture = c.picture;
+        auto f = Open();
+        f->CedtPrice->SetValue(*ParseCurrency("1234.5"));
+        f->CedtWPrice->SetValue(*ParseCurrency("1234.5"));
+        f->CedtDiscounted->SetValue(*ParseCurrency("1234.5"));
+        EXPECT_EQ(f->CedtPrice->text(), c.price);
+        EXPECT_EQ(f->CedtWPrice->text(), c.scale);
+        EXPECT_EQ(f->CedtDiscounted->text(), c.scale);
+        EXPECT_EQ(f->CedtPrice->Value(), *ParseCurrency("1234.5")) << "the value keeps its precision";
+    }
 }
 
 } // namespace

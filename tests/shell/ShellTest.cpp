@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,14 @@ TEST(PasswordDialog, WrongCodeStaysOpenRightCodeInAnyCaseUnlocks) {
     EXPECT_TRUE(stillOpenAfterWrongCode);
     EXPECT_TRUE(f.ComboBox1->isEnabled());
     EXPECT_EQ(f.findChild<QLineEdit*>("Edit1"), nullptr) << "the dialog is destroyed when it closes";
+}
+
+TEST(PasswordDialog, EntryShowsAStarForEveryCharacter) {
+    TdlgPassword dialog;
+    QTest::keyClicks(dialog.Edit1, "plum");
+    EXPECT_EQ(dialog.Edit1->text(), "plum");
+    EXPECT_EQ(dialog.Edit1->displayText(), "****");
+    EXPECT_EQ(dialog.windowTitle(), "Enter Password");
 }
 
 TEST(PasswordDialog, CancelLeavesTheSelectorLocked) {

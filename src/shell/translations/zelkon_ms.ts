@@ -146,17 +146,17 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <translation>Kata Laluan</translation>
     </message>
     <message>
-        <location filename="../dlg_Password.cpp" line="21"/>
+        <location filename="../dlg_Password.cpp" line="22"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../dlg_Password.cpp" line="24"/>
+        <location filename="../dlg_Password.cpp" line="25"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
-        <location filename="../dlg_Password.cpp" line="45"/>
+        <location filename="../dlg_Password.cpp" line="46"/>
         <source>Invalid Password !<byte value="xd"/>
 Please try again.</source>
         <translation>Kata Laluan Tidak Sah !<byte value="xd"/>
@@ -166,23 +166,23 @@ Sila cuba lagi.</translation>
 <context>
     <name>zelkon::TdlgSNEntry</name>
     <message>
-        <location filename="../../batch/dlg_SNEntry.cpp" line="16"/>
-        <location filename="../../batch/dlg_SNEntry.cpp" line="18"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="17"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="21"/>
         <source>Serial Number</source>
         <translation>Nombor Siri</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_SNEntry.cpp" line="26"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="33"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_SNEntry.cpp" line="28"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_SNEntry.cpp" line="30"/>
+        <location filename="../../batch/dlg_SNEntry.cpp" line="37"/>
         <source>Lookup</source>
         <translation>Carian</translation>
     </message>
@@ -258,380 +258,383 @@ Sila cuba lagi.</translation>
 <context>
     <name>zelkon::TfrmPrint</name>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="88"/>
+        <location filename="../../print/frm_Print.cpp" line="98"/>
         <source>Print</source>
         <translation>Cetak</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="114"/>
+        <location filename="../../print/frm_Print.cpp" line="124"/>
         <source>Navigator</source>
         <translation>Navigasi</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="115"/>
+        <location filename="../../print/frm_Print.cpp" line="125"/>
         <source>Search Stock</source>
         <translation>Cari Stok</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="117"/>
-        <location filename="../../print/frm_Print.cpp" line="139"/>
-        <location filename="../../print/PrintScreenOpen.cpp" line="94"/>
+        <location filename="../../print/frm_Print.cpp" line="127"/>
+        <location filename="../../print/frm_Print.cpp" line="150"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="95"/>
         <source>Select Store</source>
         <translation>Pilih Kedai</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="120"/>
+        <location filename="../../print/frm_Print.cpp" line="130"/>
         <source>Retrieve Document</source>
         <translation>Dapatkan Dokumen</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="122"/>
+        <location filename="../../print/frm_Print.cpp" line="132"/>
         <source>View</source>
         <translation>Paparan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="123"/>
+        <location filename="../../print/frm_Print.cpp" line="133"/>
         <source>View Print Format</source>
         <translation>Papar Format Cetakan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="143"/>
+        <location filename="../../print/frm_Print.cpp" line="155"/>
         <source>Label Header</source>
         <translation>Kepala Label</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="146"/>
+        <location filename="../../print/frm_Print.cpp" line="159"/>
         <source>Price Level</source>
         <translation>Paras Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="150"/>
+        <location filename="../../print/frm_Print.cpp" line="172"/>
         <source>Store Description</source>
         <translation>Keterangan Kedai</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="153"/>
+        <location filename="../../print/frm_Print.cpp" line="175"/>
         <source>Short Description (Company)</source>
         <translation>Keterangan Ringkas (Syarikat)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="155"/>
+        <location filename="../../print/frm_Print.cpp" line="177"/>
         <source>Default P.Lvl</source>
         <translation>P.Hrg Lalai</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="157"/>
+        <location filename="../../print/frm_Print.cpp" line="179"/>
         <source>Print P.Lvl</source>
         <translation>P.Hrg Cetak</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="161"/>
-        <location filename="../../print/frm_Print.cpp" line="630"/>
+        <location filename="../../print/frm_Print.cpp" line="183"/>
+        <location filename="../../print/frm_Print.cpp" line="665"/>
         <source>Search By Plu Code</source>
         <translation>Cari Ikut Kod Plu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="168"/>
-        <location filename="../../print/frm_Print.cpp" line="637"/>
+        <location filename="../../print/frm_Print.cpp" line="190"/>
+        <location filename="../../print/frm_Print.cpp" line="672"/>
         <source>(Code For Scanning)</source>
         <translation>(Kod Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="172"/>
-        <location filename="../../print/frm_Print.cpp" line="317"/>
-        <location filename="../../print/frm_Print.cpp" line="638"/>
+        <location filename="../../print/frm_Print.cpp" line="164"/>
+        <location filename="../../print/frm_Print.cpp" line="194"/>
+        <location filename="../../print/frm_Print.cpp" line="341"/>
+        <location filename="../../print/frm_Print.cpp" line="673"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="32"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="44"/>
         <source>Description</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="195"/>
-        <location filename="../../print/frm_Print.cpp" line="320"/>
-        <location filename="../../print/frm_Print.cpp" line="641"/>
+        <location filename="../../print/frm_Print.cpp" line="217"/>
+        <location filename="../../print/frm_Print.cpp" line="344"/>
+        <location filename="../../print/frm_Print.cpp" line="676"/>
         <source>Unit Price</source>
         <translation>Harga Seunit</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="204"/>
+        <location filename="../../print/frm_Print.cpp" line="226"/>
         <source>QTY :</source>
         <translation>KTT :</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="229"/>
-        <location filename="../../print/frm_Print.cpp" line="317"/>
-        <location filename="../../print/frm_Print.cpp" line="640"/>
+        <location filename="../../print/frm_Print.cpp" line="164"/>
+        <location filename="../../print/frm_Print.cpp" line="251"/>
+        <location filename="../../print/frm_Print.cpp" line="341"/>
+        <location filename="../../print/frm_Print.cpp" line="675"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="33"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="45"/>
         <source>Other Description</source>
         <translation>Keterangan Lain</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="230"/>
-        <location filename="../../print/frm_Print.cpp" line="317"/>
-        <location filename="../../print/frm_Print.cpp" line="639"/>
+        <location filename="../../print/frm_Print.cpp" line="252"/>
+        <location filename="../../print/frm_Print.cpp" line="341"/>
+        <location filename="../../print/frm_Print.cpp" line="674"/>
         <source>Short Description</source>
         <translation>Keterangan Ringkas</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="232"/>
-        <location filename="../../print/frm_Print.cpp" line="310"/>
-        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/frm_Print.cpp" line="254"/>
+        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="26"/>
         <source>Plu Code</source>
         <translation>Kod Plu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="233"/>
-        <location filename="../../print/frm_Print.cpp" line="310"/>
-        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/frm_Print.cpp" line="255"/>
+        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="28"/>
         <source>Barcode</source>
         <translation>Kod Bar</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="235"/>
-        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <location filename="../../print/frm_Print.cpp" line="257"/>
+        <location filename="../../print/frm_Print.cpp" line="334"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="30"/>
         <source>Alu</source>
         <translation>Alu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="236"/>
-        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/frm_Print.cpp" line="258"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <source>Serial Number</source>
         <translation>Nombor Siri</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="238"/>
+        <location filename="../../print/frm_Print.cpp" line="260"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="36"/>
         <source>Brand</source>
         <translation>Jenama</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="239"/>
+        <location filename="../../print/frm_Print.cpp" line="261"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="37"/>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="241"/>
+        <location filename="../../print/frm_Print.cpp" line="263"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="38"/>
         <source>Group</source>
         <translation>Kumpulan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="242"/>
+        <location filename="../../print/frm_Print.cpp" line="264"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="39"/>
         <source>Department</source>
         <translation>Jabatan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="244"/>
+        <location filename="../../print/frm_Print.cpp" line="266"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="34"/>
         <source>Attribute</source>
         <translation>Atribut</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="245"/>
+        <location filename="../../print/frm_Print.cpp" line="267"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="35"/>
         <source>Size</source>
         <translation>Saiz</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="247"/>
+        <location filename="../../print/frm_Print.cpp" line="269"/>
         <source>UOM</source>
         <translation>UOM</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="248"/>
+        <location filename="../../print/frm_Print.cpp" line="270"/>
         <source>Expiry Date</source>
         <translation>Tarikh Luput</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="250"/>
+        <location filename="../../print/frm_Print.cpp" line="272"/>
         <source>Supplier</source>
         <translation>Pembekal</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="251"/>
+        <location filename="../../print/frm_Print.cpp" line="273"/>
         <source>Doc. Date</source>
         <translation>Tarikh Dok.</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="256"/>
+        <location filename="../../print/frm_Print.cpp" line="278"/>
         <source>    Scale Input</source>
         <translation>    Input Penimbang</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="271"/>
+        <location filename="../../print/frm_Print.cpp" line="295"/>
         <source>Net Price</source>
         <translation>Harga Bersih</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="277"/>
+        <location filename="../../print/frm_Print.cpp" line="301"/>
         <source>Weight</source>
         <translation>Berat</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="279"/>
+        <location filename="../../print/frm_Print.cpp" line="303"/>
         <source>Price</source>
         <translation>Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <location filename="../../print/frm_Print.cpp" line="323"/>
         <source>Level</source>
         <translation>Paras</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <location filename="../../print/frm_Print.cpp" line="323"/>
         <source>       Price</source>
         <translation>       Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="299"/>
-        <location filename="../../print/frm_Print.cpp" line="320"/>
-        <location filename="../../print/frm_Print.cpp" line="642"/>
+        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <location filename="../../print/frm_Print.cpp" line="344"/>
+        <location filename="../../print/frm_Print.cpp" line="677"/>
         <source>Offer Price</source>
         <translation>Harga Tawaran</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="299"/>
+        <location filename="../../print/frm_Print.cpp" line="323"/>
         <source>     Of Qty</source>
         <translation>     Drp Ktt</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <location filename="../../print/frm_Print.cpp" line="324"/>
         <source>         Qty</source>
         <translation>         Ktt</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="300"/>
-        <location filename="../../print/frm_Print.cpp" line="321"/>
+        <location filename="../../print/frm_Print.cpp" line="324"/>
+        <location filename="../../print/frm_Print.cpp" line="345"/>
         <source>Active</source>
         <translation>Aktif</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <location filename="../../print/frm_Print.cpp" line="324"/>
         <source>Date From</source>
         <translation>Dari Tarikh</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="300"/>
+        <location filename="../../print/frm_Print.cpp" line="324"/>
         <source>Date To</source>
         <translation>Hingga Tarikh</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="308"/>
+        <location filename="../../print/frm_Print.cpp" line="332"/>
         <source>Pricing</source>
         <translation>Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="310"/>
+        <location filename="../../print/frm_Print.cpp" line="334"/>
         <source>Type of Search Code</source>
         <translation>Jenis Kod Carian</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="314"/>
+        <location filename="../../print/frm_Print.cpp" line="338"/>
         <source>Search</source>
         <translation>Carian</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="316"/>
+        <location filename="../../print/frm_Print.cpp" line="340"/>
         <source>Type of Description</source>
         <translation>Jenis Keterangan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="318"/>
+        <location filename="../../print/frm_Print.cpp" line="342"/>
         <source>Type of Code Scan</source>
         <translation>Jenis Kod Imbasan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="319"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <source>ALU</source>
         <translation>ALU</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="320"/>
+        <location filename="../../print/frm_Print.cpp" line="344"/>
         <source>Type of Pricing</source>
         <translation>Jenis Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <location filename="../../print/frm_Print.cpp" line="347"/>
         <source>Match Active</source>
         <translation>Padan Aktif</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="327"/>
+        <location filename="../../print/frm_Print.cpp" line="351"/>
         <source>Match Offer Date</source>
         <translation>Padan Tarikh Tawaran</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="337"/>
+        <location filename="../../print/frm_Print.cpp" line="361"/>
         <source>Setting</source>
         <translation>Tetapan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="345"/>
+        <location filename="../../print/frm_Print.cpp" line="371"/>
         <source>Printing Log</source>
         <translation>Log Cetakan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="347"/>
+        <location filename="../../print/frm_Print.cpp" line="373"/>
         <source>&amp;Document</source>
         <translation>&amp;Dokumen</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="349"/>
+        <location filename="../../print/frm_Print.cpp" line="375"/>
         <source>&amp;Batch</source>
         <translation>&amp;Kelompok</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="351"/>
+        <location filename="../../print/frm_Print.cpp" line="377"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="353"/>
+        <location filename="../../print/frm_Print.cpp" line="379"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="631"/>
+        <location filename="../../print/frm_Print.cpp" line="666"/>
         <source>Search By Barcode</source>
         <translation>Cari Ikut Kod Bar</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="632"/>
+        <location filename="../../print/frm_Print.cpp" line="667"/>
         <source>Search By Alu</source>
         <translation>Cari Ikut Alu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="633"/>
+        <location filename="../../print/frm_Print.cpp" line="668"/>
         <source>Plu Code (For Scanning)</source>
         <translation>Kod Plu (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="634"/>
+        <location filename="../../print/frm_Print.cpp" line="669"/>
         <source>Barcode (For Scanning)</source>
         <translation>Kod Bar (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="635"/>
+        <location filename="../../print/frm_Print.cpp" line="670"/>
         <source>Alu (For Scanning)</source>
         <translation>Alu (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="636"/>
+        <location filename="../../print/frm_Print.cpp" line="671"/>
         <source>Serial Number (For Scanning)</source>
         <translation>Nombor Siri (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="643"/>
+        <location filename="../../print/frm_Print.cpp" line="678"/>
         <source>Nil</source>
         <translation>Tiada</translation>
     </message>
     <message>
+        <location filename="../../print/frm_Print.cpp" line="164"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="43"/>
         <source>Code</source>
         <translation>Kod</translation>
@@ -648,43 +651,43 @@ Sila cuba lagi.</translation>
 <context>
     <name>zelkon::data::TfrmLookupDlg</name>
     <message>
-        <location filename="../../print/PrintScreenOpen.cpp" line="87"/>
-        <location filename="../../data/LookDlg.cpp" line="43"/>
+        <location filename="../../print/PrintScreenOpen.cpp" line="88"/>
+        <location filename="../../data/LookDlg.cpp" line="55"/>
         <source>Trimming Search Record</source>
         <translation>Carian Rekod</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="46"/>
+        <location filename="../../data/LookDlg.cpp" line="58"/>
         <source>&amp;Search Characters</source>
         <translation>&amp;Aksara Carian</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="62"/>
+        <location filename="../../data/LookDlg.cpp" line="74"/>
         <source>Search &amp;By</source>
         <translation>Cari &amp;Ikut</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="66"/>
+        <location filename="../../data/LookDlg.cpp" line="78"/>
         <source>Exact Match</source>
         <translation>Padanan Tepat</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="67"/>
+        <location filename="../../data/LookDlg.cpp" line="79"/>
         <source>Begin Match</source>
         <translation>Padanan Awal</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="68"/>
+        <location filename="../../data/LookDlg.cpp" line="80"/>
         <source>Partial Match</source>
         <translation>Padanan Separa</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="72"/>
+        <location filename="../../data/LookDlg.cpp" line="84"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../../data/LookDlg.cpp" line="73"/>
+        <location filename="../../data/LookDlg.cpp" line="85"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
     </message>
