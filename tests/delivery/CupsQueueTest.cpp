@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 namespace zelkon {
 namespace {
 
@@ -37,6 +48,83 @@ TEST(CupsQueue, LongJobArrivesWhole) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].second, IPP_JSTATE_COMPLETED);
     EXPECT_TRUE(testing::ReadFile(output) == job);
+}
+
+// A printer on a TCP port of the loopback, as a network label printer is: socat takes each
+// connection the queue makes and appends what arrives to a file, so that every job stays (a
+// file: device would hold the last job only). The backend neither asks the printer for its status
+// over SNMP nor waits for it to hang up.
+class LoopbackPrinter {
+public:
+    explicit LoopbackPrinter(std::string output) : output_(std::move(output)) {
+        // A free port, asked of the system; socat takes it over at once.
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        ::close(probe);
+        const std::string listen = "TCP-LISTEN:" + std::to_string(port_) + ",bind=127.0.0.1,reuseaddr,fork";
+        const std::string open = "OPEN:" + output_ + ",creat,append";
+        const char* argv[] = {"socat", "-u", listen.c_str(), open.c_str(), nullptr};
+        EXPECT_EQ(::posix_spawnp(&pid_, "socat", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+        // Ready once it accepts a connection.
+        for (int i = 0; i < 200; ++i) {
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            const bool up = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(s);
+            if (up)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~LoopbackPrinter() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    LoopbackPrinter(const LoopbackPrinter&) = delete;
+    LoopbackPrinter& operator=(const LoopbackPrinter&) = delete;
+
+    std::string Uri() const { return "socket://127.0.0.1:" + std::to_string(port_) + "/?snmp=false&waiteof=false"; }
+
+private:
+    std::string output_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+TEST(CupsQueue, JobsBackToBackBothArriveWhole) {
+    testing::TempFolder dir;
+    const std::string output = dir.File("printer.out");
+    LoopbackPrinter printer(output);
+    const std::string name = "pair" + std::to_string(::getpid()); // a queue of this run's own
+    const std::string command = "CUPS_SERVER='" + Server() + "' lpadmin -p " + name + " -E -v '" + printer.Uri() +
+                                "' -P '" + testing::CupsDir() + "/raw.ppd' 2>/dev/null";
+    ASSERT_EQ(testing::Shell(command), 0) << command;
+    CupsPrintQueue queue(Server());
+    const std::string first = testing::LongJob(120000, 'a');
+    const std::string second = std::string("\x02L\r\nH07\x00\x1b", 10) + testing::LongJob(80000, 'b');
+    EXPECT_EQ(queue.SendRaw(name, first).outcome, RawPrintQueue::Outcome::Sent);
+    EXPECT_EQ(queue.SendRaw(name, second).outcome, RawPrintQueue::Outcome::Sent);
+    const auto jobs = testing::FinishedJobs(Server(), name);
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const auto& [title, state] : jobs) {
+        EXPECT_EQ(title, "Print job");
+        EXPECT_EQ(state, IPP_JSTATE_COMPLETED);
+    }
+    // The backend closes its connection as soon as the job is sent; socat may still be writing.
+    std::string received;
+    for (int i = 0; i < 200 && received.size() < first.size() + second.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        received = testing::ReadFile(output);
+    }
+    ASSERT_EQ(received.size(), first.size() + second.size());
+    EXPECT_TRUE(received == first + second) << "the bytes differ";
 }
 
 TEST(CupsQueue, QueueThatDoesNotExist) {
