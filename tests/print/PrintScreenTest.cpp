@@ -565,5 +565,20 @@ TEST_F(PrintScreen, AmountPictureDecidesThePriceDisplay) {
     }
 }
 
+// A queue named in PRINTER_DRIVER that the workstation does not have: the title still names it,
+// and the current printer falls back to the default one (none here: no print server answers).
+TEST_F(PrintScreen, MissingQueueIsStillNamedInTheTitle) {
+    IniFile(dir.File("Barcode.Ini")).WriteString("OS214", "PRINTER_DRIVER", "Missing Queue");
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QByteArray(dir.File("no-server.sock").c_str()));
+    auto f = Open();
+    if (server.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", server);
+    EXPECT_EQ(f->windowTitle(), "Argox OS-214 Printing Module - Missing Queue");
+    EXPECT_EQ(TfrmPrint::CurrentPrinter(), "");
+}
+
 } // namespace
 } // namespace zelkon
