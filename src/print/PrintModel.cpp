@@ -230,11 +230,15 @@ std::string PrintScreenModel::TitleSuffix() const {
     return " - COM" + port;
 }
 
-KeyField PrintScreenModel::KeyFieldInUse() const {
-    if (DialogDriven)
-        return KeyField::PluLinkId;
-    return rgSearch == Barcode ? KeyField::Barcode : rgSearch == Alu ? KeyField::Alu : KeyField::PluCode;
+// The stock table is kept in the order of the search type's column, also while the batch and
+// document dialogs look items up by their link id.
+static KeyField SearchTypeField(int searchType) {
+    return searchType == PrintScreenModel::Barcode ? KeyField::Barcode
+           : searchType == PrintScreenModel::Alu   ? KeyField::Alu
+                                                    : KeyField::PluCode;
 }
+
+KeyField PrintScreenModel::KeyFieldInUse() const { return DialogDriven ? KeyField::PluLinkId : SearchTypeField(rgSearch); }
 
 void PrintScreenModel::MoveTo(std::optional<StockItem> found) {
     current = std::move(found);
@@ -247,7 +251,7 @@ bool PrintScreenModel::LocateKey() {
     std::optional<StockItem> found = data_.FindItem(field, Windows1252ToUtf8(item.pluCode));
     const bool ok = found.has_value();
     // A failed locate leaves the table on its first row, with that item's details.
-    MoveTo(ok ? std::move(found) : data_.FirstItem(field == KeyField::PluLinkId ? KeyField::PluCode : field));
+    MoveTo(ok ? std::move(found) : data_.FirstItem(SearchTypeField(rgSearch)));
     return ok;
 }
 

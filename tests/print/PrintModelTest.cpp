@@ -204,6 +204,16 @@ TEST_F(PrintRules, DialogDrivenKeepsSupplierAndDateAndLocatesByLinkId) {
     EXPECT_EQ(m.item.documentDate, "01/11/2026");
 }
 
+TEST_F(PrintRules, FailedLinkIdLocateLeavesTheTableOnTheFirstItemOfTheSearchOrder) {
+    M& m = Open();
+    m.rgSearchClick(M::Barcode);
+    m.DialogDriven = true;
+    m.item.pluCode = "L9999";
+    m.FillItemFields();
+    ASSERT_TRUE(m.current.has_value());
+    EXPECT_EQ(m.current->pluCode, "2001"); // barcode 20010000 comes first; in PLU order it would be 1001
+}
+
 struct OfferCase {
     const char* name;
     bool active;
