@@ -28,6 +28,17 @@ std::string ErrorText(const QString& what, const QSqlError& error) {
     return (what + ":\n" + detail).toStdString();
 }
 
+DataError::Kind FailureKind(const QSqlDatabase& db, const QSqlError& error) {
+    if (error.type() == QSqlError::ConnectionError || !db.isOpen())
+        return DataError::Kind::Connection;
+    // SQLSTATE class 08 (connection exception) and 57P01 to 57P03 (the server shutting down or
+    // not accepting sessions); the PostgreSQL driver reports them as statement errors.
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith("08") || state == "57P01" || state == "57P02" || state == "57P03")
+        return DataError::Kind::Connection;
+    return DataError::Kind::Rejected;
+}
+
 ConnectionSettings ReadConnectionSettings(const std::string& programFolder, Alias alias) {
     const IniFile ini(programFolder + "/Database.ini");
     const char* section = AliasName(alias);

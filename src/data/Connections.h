@@ -56,4 +56,8 @@ SqlDialect DialectOf(const QSqlDatabase& db);
 // The text shown for a failed statement or connection: `what` and the database's own words.
 std::string ErrorText(const QString& what, const QSqlError& error);
 
+// What kind of failure a failed statement on `db` is: the connection's (the server ended the
+// session or cannot be reached, whatever the driver calls the error) or the statement's own.
+DataError::Kind FailureKind(const QSqlDatabase& db, const QSqlError& error);
+
 } // namespace zelkon::data

@@ -415,9 +415,7 @@ QString Dataset::pageSql(int offset, int count) {
         } else {
             QSqlQuery probe(db());
             if (!probe.exec(sql + " LIMIT 0"))
-                throw DataError(ErrorText(name_, probe.lastError()), probe.lastError().type() == QSqlError::ConnectionError
-                                                                         ? DataError::Kind::Connection
-                                                                         : DataError::Kind::Rejected);
+                throw DataError(ErrorText(name_, probe.lastError()), FailureKind(db(), probe.lastError()));
             columns = probe.record().count();
             orderedColumnCount_.insert(sql_, columns);
         }
@@ -428,13 +426,12 @@ QString Dataset::pageSql(int offset, int count) {
 }
 
 QVector<Row> Dataset::runRows(const QString& sql, const QString& what) {
-    QSqlQuery q(db());
+    const QSqlDatabase database = db();
+    QSqlQuery q(database);
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
         const QSqlError error = q.lastError();
-        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error),
-                        error.type() == QSqlError::ConnectionError ? DataError::Kind::Connection
-                                                                   : DataError::Kind::Rejected);
+        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error), FailureKind(database, error));
     }
     if (isQuery() && fieldsSql_ != sql_) {
         const QSqlRecord record = q.record();
@@ -684,10 +681,11 @@ int Dataset::position() {
               " FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where) + ") zz WHERE " +
               match.join(" AND ") + " LIMIT 1";
     }
-    QSqlQuery q(db());
+    const QSqlDatabase database = db();
+    QSqlQuery q(database);
     q.setForwardOnly(true);
     if (!q.exec(sql))
-        throw DataError(ErrorText(name_, q.lastError()), DataError::Kind::Rejected);
+        throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
     position_ = q.next() ? q.value(0).toInt() - 1 : 0;
     return position_;
 }
@@ -708,10 +706,11 @@ int Dataset::recordCount() {
             const QString where = whereClause();
             sql = "SELECT COUNT(*) FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where);
         }
-        QSqlQuery q(db());
+        const QSqlDatabase database = db();
+        QSqlQuery q(database);
         q.setForwardOnly(true);
         if (!q.exec(sql) || !q.next())
-            throw DataError(ErrorText(name_, q.lastError()), DataError::Kind::Rejected);
+            throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
         recordCount_ = q.value(0).toInt();
     }
     return *recordCount_;
@@ -1043,7 +1042,7 @@ void Dataset::post() {
         const QSqlError error = q.lastError();
         q = QSqlQuery();
         writer.rollback();
-        throw DataError(ErrorText(name_ + ": cannot save", error), DataError::Kind::Rejected);
+        throw DataError(ErrorText(name_ + ": cannot save", error), FailureKind(writer, error));
     }
     if (q.numRowsAffected() != 1) {
         q = QSqlQuery();

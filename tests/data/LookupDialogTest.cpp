@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -220,6 +221,26 @@ TEST_F(Lookup, LostConnectionShowsTheDataLayersMessageAndTheListStaysOpen) {
     EXPECT_TRUE(dialog->isVisible());
     dialog->btnOk->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(Lookup, ServerEndingTheSessionIsShownNotTakenForARejectedSearch) {
+    if (!OnPostgres())
+        GTEST_SKIP() << "an SQLite file cannot end the program's session";
+    auto dialog = Open(module->qryStock, StockColumns());
+    QSqlQuery pid(QSqlDatabase::database(TdmBarcode::dbApp, false));
+    ASSERT_TRUE(pid.exec("SELECT pg_backend_pid()") && pid.next());
+    shop.Scalar(Alias::App, "SELECT pg_terminate_backend(" + pid.value(0).toString().toStdString() + ")");
+
+    // The first statement after the server ended the session, then the ones after it.
+    for (const char* search : {"1000", "1001"}) {
+        SCOPED_TRACE(search);
+        QString* text = ArmMessageBox(dialog.get());
+        Type(*dialog, search);
+        EXPECT_FALSE(text->isEmpty());
+        delete text;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->model()->rowCount(), 0);
+    }
 }
 
 TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
