@@ -333,7 +333,12 @@ Row Dataset::normaliseRow(const QSqlRecord& record) const {
 bool Dataset::masterReady() const { return !master_ || (master_->isOpen() && master_->hasCurrent()); }
 
 QString Dataset::boundSql() const {
-    const QString sql = CleanStatement(sql_);
+    QString sql = CleanStatement(sql_);
+    // The text columns compare by code point and upper-case ASCII letters only, on PostgreSQL as
+    // on SQLite; a literal upper-cased beside them must follow the same rules, not those of the
+    // server's locale (which would turn the "é" of a search text into an "É" no column holds).
+    if (dialect() == SqlDialect::Postgres)
+        sql = QString::fromStdString(CollateUpperLiterals(sql.toStdString(), "\"C\""));
     const bool ready = masterReady();
     return QString::fromStdString(BindParameters(sql.toStdString(), [&](std::string_view name) -> std::optional<std::string> {
         if (!master_)

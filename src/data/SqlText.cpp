@@ -224,6 +224,50 @@ std::string DefaultColumnLine(std::string_view field, int displayWidth, std::str
     return std::string(field) + "\t" + std::to_string(width) + "\t" + TitleCase(ReplaceAll(title, "_", " "));
 }
 
+std::string CollateUpperLiterals(std::string_view sql, std::string_view collation) {
+    std::string out;
+    auto blanks = [&](std::size_t j) {
+        while (j < sql.size() && static_cast<unsigned char>(sql[j]) <= ' ')
+            ++j;
+        return j;
+    };
+    for (std::size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t length = QuotedLength(sql, i);
+            out.append(sql.substr(i, length));
+            i += length;
+        } else if (IsWordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && IsWordChar(sql[j]))
+                ++j;
+            out.append(sql.substr(i, j - i));
+            if (ToUpperAscii(sql.substr(i, j - i)) == "UPPER") {
+                // UPPER ( 'literal' ): copy up to the end of the literal and mark it.
+                const std::size_t open = blanks(j);
+                if (open < sql.size() && sql[open] == '(') {
+                    const std::size_t quote = blanks(open + 1);
+                    if (quote < sql.size() && sql[quote] == '\'') {
+                        const std::size_t end = quote + QuotedLength(sql, quote);
+                        const std::size_t close = blanks(end);
+                        if (close < sql.size() && sql[close] == ')' && sql[end - 1] == '\'' && end - quote >= 2) {
+                            out.append(sql.substr(j, end - j));
+                            out += " COLLATE ";
+                            out.append(collation);
+                            j = end;
+                        }
+                    }
+                }
+            }
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
 bool SqlHasOrderBy(std::string_view sql) {
     int depth = 0;
     std::string previous;

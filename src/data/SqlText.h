@@ -65,6 +65,12 @@ ColumnLine SplitColumnLine(std::string_view line);
 // min(40, display width + 2), the title the field's title with "_" as blanks, in TitleCase.
 std::string DefaultColumnLine(std::string_view field, int displayWidth, std::string_view title);
 
+// Each string literal that stands alone as the argument of UPPER (any letter case), such as the
+// lookup list's Upper('%abc%'), followed by " COLLATE <collation>": on PostgreSQL the literal is
+// then upper-cased by the same rules as the columns it is compared with. Other literals, and
+// literals inside literals, are left as they are.
+std::string CollateUpperLiterals(std::string_view sql, std::string_view collation);
+
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);
 

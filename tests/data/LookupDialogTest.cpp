@@ -60,7 +60,9 @@ protected:
     }
     static void Type(TfrmLookupDlg& dialog, const QString& text) {
         dialog.edtSearchChr->clear();
-        QTest::keyClicks(dialog.edtSearchChr, text);
+        // Key by key with the character as the key's text, so that letters outside ASCII type too.
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, dialog.edtSearchChr, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(dialog.edtSearchChr, Qt::Key_Return);
     }
     static QStringList Shown(TfrmLookupDlg& dialog, int column = 0) {
@@ -126,6 +128,32 @@ TEST_F(Lookup, SearchTextNarrowsByMatchModeCaseInsensitively) {
     // An empty text lists everything again, ordered by the search column.
     Type(*dialog, "");
     EXPECT_EQ(Shown(*dialog).size(), 24);
+}
+
+TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
+    // Letters outside ASCII keep their case on both sides of the comparison: the text typed
+    // finds the descriptions that hold it as typed.
+    QStringList expected;
+    for (const QString& d : shop.Column(Alias::App, "SELECT M_DESC FROM MAS_STOCK WHERE M_CS_ROW >= 0 AND "
+                                                    "M_CS_COL >= 0"))
+        if (d.contains(QString::fromUtf8("é")))
+            expected << d;
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    ASSERT_FALSE(expected.isEmpty()) << "the demo items have accented descriptions";
+
+    auto dialog = Open(module->qryStock, StockColumns());
+    dialog->cboSearchBy->setCurrentIndex(1); // Description
+    for (MatchMode mode : {MatchMode::Partial, MatchMode::Exact}) {
+        dialog->setMatchMode(mode);
+        const QString text = mode == MatchMode::Partial ? QString::fromUtf8("é") : expected.front().toLower();
+        SCOPED_TRACE(text.toStdString());
+        Type(*dialog, text);
+        const QStringList shown = Shown(*dialog);
+        if (mode == MatchMode::Partial)
+            EXPECT_EQ(shown.join('|').toStdString(), expected.join('|').toStdString());
+        else
+            EXPECT_TRUE(!shown.isEmpty() && shown.front() == expected.front()) << shown.join('|').toStdString();
+    }
 }
 
 TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {

@@ -61,6 +61,28 @@ TEST(LookupCondition, ModesQuotesAndWildcards) {
     EXPECT_EQ(MatchModeFromText("x"), MatchMode::Partial);
 }
 
+TEST(CollateUpperLiterals, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the lookup list's condition", "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%') AND B=1",
+         "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%' COLLATE \"C\") AND B=1"},
+        {"blanks and a doubled quote", "upper ( 'it''s' )", "upper ( 'it''s' COLLATE \"C\" )"},
+        {"exact match", "Upper(M_PLUCODE) = Upper('10')", "Upper(M_PLUCODE) = Upper('10' COLLATE \"C\")"},
+        {"other literals stay", "Upper(M_DESC) = Upper('x') AND S_DATE >= '2024-01-01'",
+         "Upper(M_DESC) = Upper('x' COLLATE \"C\") AND S_DATE >= '2024-01-01'"},
+        {"a literal that is only part of the argument", "Upper('a' || M_X)", "Upper('a' || M_X)"},
+        {"a word that only ends in UPPER", "SUPPER('x')", "SUPPER('x')"},
+        {"inside a literal", "M_DESC = 'Upper(''x'')'", "M_DESC = 'Upper(''x'')'"},
+        {"a literal left open", "Upper('x", "Upper('x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected) << c.name;
+}
+
 TEST(TitleCaseAndReplaceAll, Examples) {
     EXPECT_EQ(TitleCase("PLU CODE"), "Plu Code");
     EXPECT_EQ(TitleCase("ALU"), "Alu");
