@@ -337,8 +337,10 @@ QString Dataset::boundSql() const {
     // The text columns compare by code point and upper-case ASCII letters only, on PostgreSQL as
     // on SQLite; a literal upper-cased beside them must follow the same rules, not those of the
     // server's locale (which would turn the "é" of a search text into an "É" no column holds).
+    // Likewise a query's own order puts the rows without a value first, as SQLite does (and as
+    // the indexes are made, so that an index still serves the order).
     if (dialect() == SqlDialect::Postgres)
-        sql = QString::fromStdString(CollateUpperLiterals(sql.toStdString(), "\"C\""));
+        sql = QString::fromStdString(OrderByNullsAsSqlite(CollateUpperLiterals(sql.toStdString(), "\"C\"")));
     const bool ready = masterReady();
     return QString::fromStdString(BindParameters(sql.toStdString(), [&](std::string_view name) -> std::optional<std::string> {
         if (!master_)
@@ -425,7 +427,7 @@ QString Dataset::pageSql(int offset, int count) {
             orderedColumnCount_.insert(sql_, columns);
         }
         for (int i = 1; i <= columns; ++i)
-            sql += ", " + QString::number(i);
+            sql += ", " + QString::number(i) + " NULLS FIRST";
     }
     return sql + " LIMIT " + QString::number(count) + " OFFSET " + QString::number(offset);
 }

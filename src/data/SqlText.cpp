@@ -268,6 +268,87 @@ std::string CollateUpperLiterals(std::string_view sql, std::string_view collatio
     return out;
 }
 
+std::string OrderByNullsAsSqlite(std::string_view sql) {
+    // Words outside literals at the outermost level, with where they start and end.
+    struct Word {
+        std::string upper;
+        std::size_t begin, end;
+        int depth;
+    };
+    std::vector<Word> words;
+    std::vector<std::size_t> commas; // outermost commas
+    int depth = 0;
+    for (std::size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            i += QuotedLength(sql, i);
+        } else if (c == '(') {
+            ++depth;
+            ++i;
+        } else if (c == ')') {
+            --depth;
+            ++i;
+        } else if (IsWordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && IsWordChar(sql[j]))
+                ++j;
+            words.push_back({ToUpperAscii(sql.substr(i, j - i)), i, j, depth});
+            i = j;
+        } else {
+            if (c == ',' && depth == 0)
+                commas.push_back(i);
+            ++i;
+        }
+    }
+    // The final ORDER BY: after the last set operator, up to LIMIT, OFFSET, FETCH or FOR.
+    std::size_t start = std::string_view::npos, stop = sql.size();
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].depth != 0)
+            continue;
+        const std::string& w = words[k].upper;
+        if (w == "UNION" || w == "EXCEPT" || w == "INTERSECT") {
+            start = std::string_view::npos;
+            stop = sql.size();
+        } else if (w == "BY" && k > 0 && words[k - 1].upper == "ORDER" && words[k - 1].depth == 0) {
+            start = words[k].end;
+            stop = sql.size();
+        } else if (start != std::string_view::npos && stop == sql.size() &&
+                   (w == "LIMIT" || w == "OFFSET" || w == "FETCH" || w == "FOR")) {
+            stop = words[k].begin;
+        }
+    }
+    if (start == std::string_view::npos)
+        return std::string(sql);
+    // Item boundaries: the outermost commas inside the clause.
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    std::size_t from = start;
+    for (std::size_t comma : commas)
+        if (comma > start && comma < stop) {
+            items.emplace_back(from, comma);
+            from = comma + 1;
+        }
+    items.emplace_back(from, stop);
+    std::string out(sql.substr(0, start));
+    std::size_t copied = start;
+    for (const auto& [begin, end] : items) {
+        std::size_t last = end; // after the item's last non-blank character
+        while (last > begin && static_cast<unsigned char>(sql[last - 1]) <= ' ')
+            --last;
+        bool saysNulls = false, descending = false;
+        for (const Word& w : words)
+            if (w.begin >= begin && w.end <= last && w.depth == 0) {
+                saysNulls = saysNulls || w.upper == "NULLS";
+                descending = w.upper == "DESC";
+            }
+        out.append(sql.substr(copied, last - copied));
+        if (last > begin && !saysNulls)
+            out += descending ? " NULLS LAST" : " NULLS FIRST";
+        copied = last;
+    }
+    out.append(sql.substr(copied));
+    return out;
+}
+
 bool SqlHasOrderBy(std::string_view sql) {
     int depth = 0;
     std::string previous;

@@ -71,6 +71,12 @@ std::string DefaultColumnLine(std::string_view field, int displayWidth, std::str
 // literals inside literals, are left as they are.
 std::string CollateUpperLiterals(std::string_view sql, std::string_view collation);
 
+// The statement with every item of its final ORDER BY clause (outside parentheses and literals)
+// ordering nulls as SQLite does: " NULLS FIRST" after an ascending item, " NULLS LAST" after a
+// DESC one; items that already say where nulls go are left alone. For PostgreSQL, whose default
+// is the other way round; its indexes are made in the same order, so they serve these orders.
+std::string OrderByNullsAsSqlite(std::string_view sql);
+
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);
 

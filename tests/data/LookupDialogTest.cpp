@@ -99,6 +99,18 @@ TEST_F(Lookup, OpensOrderedBySearchColumnAndOffersEveryTitledColumn) {
     EXPECT_EQ(descriptions, sorted);
 }
 
+TEST_F(Lookup, RowsWithoutAValueComeFirstInTheListOnEveryEngine) {
+    // Items 5, 11, 17, 23 and 29 have no attribute; 17 is hidden.
+    auto dialog = Open(module->qryStock, StockColumns());
+    dialog->cboSearchBy->setCurrentIndex(3); // Attribute
+    const QStringList attributes = Shown(*dialog);
+    ASSERT_EQ(attributes.size(), 24);
+    const int empty = static_cast<int>(std::count(attributes.begin(), attributes.end(), QString()));
+    EXPECT_EQ(empty, 4);
+    EXPECT_EQ(attributes.mid(0, empty).join('|').toStdString(), QStringList(empty, QString()).join('|').toStdString())
+        << attributes.join('|').toStdString();
+}
+
 TEST_F(Lookup, SearchTextNarrowsByMatchModeCaseInsensitively) {
     auto dialog = Open(module->qryStock, StockColumns());
     struct Case {
