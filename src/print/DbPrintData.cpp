@@ -221,6 +221,7 @@ std::optional<std::string> DbPrintData::CodeDescription(CodeTable table, const s
     case CodeTable::Department: name = "Mas_Department", dataset = "tblDepartment"; break;
     case CodeTable::Category: name = "Mas_Category", dataset = "tblCategory"; break;
     case CodeTable::Group: name = "Mas_Group", dataset = "tblGroup"; break;
+    case CodeTable::Supplier: name = "Mas_Supplier", dataset = "tblSupplier"; break;
     case CodeTable::Brand: break;
     }
     Select s(TdmBarcode::dbApp, dataset,

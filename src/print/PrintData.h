@@ -46,7 +46,7 @@ struct StoreRow {
 
 // The column an item is looked up by.
 enum class KeyField { PluCode, Barcode, Alu, PluLinkId };
-enum class CodeTable { Department, Category, Group, Brand };
+enum class CodeTable { Department, Category, Group, Brand, Supplier };
 
 // What the print rules read from the suite's database. Every lookup compares exactly and
 // case-sensitively. Implemented over the data module by the screens, and by fakes in tests.

@@ -211,9 +211,18 @@ void TfrmPrint::BuildLayout() {
     edtPack = edit("edtPack");
     edtExpire = edit("edtExpire");
     edtDocumentDate = edit("edtDocumentDate");
+    // The item's suppliers: a drop-down table of code and description; the box holds the code.
     edtSupplier = new QComboBox(this);
     edtSupplier->setObjectName("edtSupplier");
     edtSupplier->setEditable(true);
+    auto* suppliers = new QStandardItemModel(0, 2, edtSupplier);
+    suppliers->setHorizontalHeaderLabels({tr("Supplier"), tr("Description")});
+    edtSupplier->setModel(suppliers);
+    auto* supplierView = new QTableView(edtSupplier);
+    supplierView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    supplierView->verticalHeader()->hide();
+    supplierView->horizontalHeader()->setStretchLastSection(true);
+    edtSupplier->setView(supplierView);
     Label13 = new QLabel(tr("Unit Price"), this);
     Label13->setObjectName("Label13");
     captions["Label13"] = Label13;
@@ -697,10 +706,14 @@ void TfrmPrint::ShowModel() {
                 widget->setCursorPosition(0); // a long text shows its beginning
         }
 
-    edtSupplier->clear();
+    auto* suppliers = static_cast<QStandardItemModel*>(edtSupplier->model());
+    suppliers->removeRows(0, suppliers->rowCount());
     if (m.current)
-        for (const std::string& code : services_.data.SupplierCodes(m.current->linkId))
-            edtSupplier->addItem(QString::fromStdString(code));
+        for (const std::string& code : services_.data.SupplierCodes(m.current->linkId)) {
+            const auto description = services_.data.CodeDescription(CodeTable::Supplier, code);
+            suppliers->appendRow({new QStandardItem(QString::fromStdString(code)),
+                                  new QStandardItem(QString::fromStdString(description.value_or("")))});
+        }
     edtSupplier->setCurrentText(Q(i.supplier));
     CedtPrice->SetValue(i.unitPrice);
     CedtWPrice->SetValue(i.weightUnitPrice);

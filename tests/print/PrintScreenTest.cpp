@@ -582,3 +582,23 @@ TEST_F(PrintScreen, MissingQueueIsStillNamedInTheTitle) {
 
 } // namespace
 } // namespace zelkon
+
+namespace zelkon {
+namespace {
+
+TEST_F(PrintScreen, SupplierListShowsCodesWithTheirDescriptions) {
+    data.suppliers["L1001"] = {"S001", "S009"};
+    data.codes[{CodeTable::Supplier, "S001"}] = "Syarikat Kopi";
+    auto f = Open();
+    TypeKey(*f, "1001");
+    EXPECT_EQ(f->edtSupplier->currentText(), "S001");
+    const QAbstractItemModel* list = f->edtSupplier->model();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->headerData(1, Qt::Horizontal).toString(), "Description");
+    EXPECT_EQ(list->index(0, 1).data().toString(), "Syarikat Kopi");
+    EXPECT_EQ(list->index(1, 0).data().toString(), "S009");
+    EXPECT_EQ(list->index(1, 1).data().toString(), ""); // a code without a row in the supplier table
+}
+
+} // namespace
+} // namespace zelkon

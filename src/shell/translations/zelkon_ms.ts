@@ -326,310 +326,312 @@ Sila cuba lagi.</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="183"/>
-        <location filename="../../print/frm_Print.cpp" line="665"/>
+        <location filename="../../print/frm_Print.cpp" line="674"/>
         <source>Search By Plu Code</source>
         <translation>Cari Ikut Kod Plu</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="190"/>
-        <location filename="../../print/frm_Print.cpp" line="672"/>
+        <location filename="../../print/frm_Print.cpp" line="681"/>
         <source>(Code For Scanning)</source>
         <translation>(Kod Untuk Imbasan)</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="164"/>
         <location filename="../../print/frm_Print.cpp" line="194"/>
-        <location filename="../../print/frm_Print.cpp" line="341"/>
-        <location filename="../../print/frm_Print.cpp" line="673"/>
+        <location filename="../../print/frm_Print.cpp" line="219"/>
+        <location filename="../../print/frm_Print.cpp" line="350"/>
+        <location filename="../../print/frm_Print.cpp" line="682"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="32"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="44"/>
         <source>Description</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="217"/>
-        <location filename="../../print/frm_Print.cpp" line="344"/>
-        <location filename="../../print/frm_Print.cpp" line="676"/>
+        <location filename="../../print/frm_Print.cpp" line="226"/>
+        <location filename="../../print/frm_Print.cpp" line="353"/>
+        <location filename="../../print/frm_Print.cpp" line="685"/>
         <source>Unit Price</source>
         <translation>Harga Seunit</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="226"/>
+        <location filename="../../print/frm_Print.cpp" line="235"/>
         <source>QTY :</source>
         <translation>KTT :</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="164"/>
-        <location filename="../../print/frm_Print.cpp" line="251"/>
-        <location filename="../../print/frm_Print.cpp" line="341"/>
-        <location filename="../../print/frm_Print.cpp" line="675"/>
+        <location filename="../../print/frm_Print.cpp" line="260"/>
+        <location filename="../../print/frm_Print.cpp" line="350"/>
+        <location filename="../../print/frm_Print.cpp" line="684"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="33"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="45"/>
         <source>Other Description</source>
         <translation>Keterangan Lain</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="252"/>
-        <location filename="../../print/frm_Print.cpp" line="341"/>
-        <location filename="../../print/frm_Print.cpp" line="674"/>
+        <location filename="../../print/frm_Print.cpp" line="261"/>
+        <location filename="../../print/frm_Print.cpp" line="350"/>
+        <location filename="../../print/frm_Print.cpp" line="683"/>
         <source>Short Description</source>
         <translation>Keterangan Ringkas</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="254"/>
-        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="263"/>
         <location filename="../../print/frm_Print.cpp" line="343"/>
+        <location filename="../../print/frm_Print.cpp" line="352"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="26"/>
         <source>Plu Code</source>
         <translation>Kod Plu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="255"/>
-        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="264"/>
         <location filename="../../print/frm_Print.cpp" line="343"/>
+        <location filename="../../print/frm_Print.cpp" line="352"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="28"/>
         <source>Barcode</source>
         <translation>Kod Bar</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="257"/>
-        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="266"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="30"/>
         <source>Alu</source>
         <translation>Alu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="258"/>
-        <location filename="../../print/frm_Print.cpp" line="343"/>
+        <location filename="../../print/frm_Print.cpp" line="267"/>
+        <location filename="../../print/frm_Print.cpp" line="352"/>
         <source>Serial Number</source>
         <translation>Nombor Siri</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="260"/>
+        <location filename="../../print/frm_Print.cpp" line="269"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="36"/>
         <source>Brand</source>
         <translation>Jenama</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="261"/>
+        <location filename="../../print/frm_Print.cpp" line="270"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="37"/>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="263"/>
+        <location filename="../../print/frm_Print.cpp" line="272"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="38"/>
         <source>Group</source>
         <translation>Kumpulan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="264"/>
+        <location filename="../../print/frm_Print.cpp" line="273"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="39"/>
         <source>Department</source>
         <translation>Jabatan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="266"/>
+        <location filename="../../print/frm_Print.cpp" line="275"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="34"/>
         <source>Attribute</source>
         <translation>Atribut</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="267"/>
+        <location filename="../../print/frm_Print.cpp" line="276"/>
         <location filename="../../print/PrintScreenOpen.cpp" line="35"/>
         <source>Size</source>
         <translation>Saiz</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="269"/>
+        <location filename="../../print/frm_Print.cpp" line="278"/>
         <source>UOM</source>
         <translation>UOM</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="270"/>
+        <location filename="../../print/frm_Print.cpp" line="279"/>
         <source>Expiry Date</source>
         <translation>Tarikh Luput</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="272"/>
+        <location filename="../../print/frm_Print.cpp" line="219"/>
+        <location filename="../../print/frm_Print.cpp" line="281"/>
         <source>Supplier</source>
         <translation>Pembekal</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="273"/>
+        <location filename="../../print/frm_Print.cpp" line="282"/>
         <source>Doc. Date</source>
         <translation>Tarikh Dok.</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="278"/>
+        <location filename="../../print/frm_Print.cpp" line="287"/>
         <source>    Scale Input</source>
         <translation>    Input Penimbang</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="295"/>
+        <location filename="../../print/frm_Print.cpp" line="304"/>
         <source>Net Price</source>
         <translation>Harga Bersih</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="301"/>
+        <location filename="../../print/frm_Print.cpp" line="310"/>
         <source>Weight</source>
         <translation>Berat</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="303"/>
+        <location filename="../../print/frm_Print.cpp" line="312"/>
         <source>Price</source>
         <translation>Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <location filename="../../print/frm_Print.cpp" line="332"/>
         <source>Level</source>
         <translation>Paras</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <location filename="../../print/frm_Print.cpp" line="332"/>
         <source>       Price</source>
         <translation>       Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="323"/>
-        <location filename="../../print/frm_Print.cpp" line="344"/>
-        <location filename="../../print/frm_Print.cpp" line="677"/>
+        <location filename="../../print/frm_Print.cpp" line="332"/>
+        <location filename="../../print/frm_Print.cpp" line="353"/>
+        <location filename="../../print/frm_Print.cpp" line="686"/>
         <source>Offer Price</source>
         <translation>Harga Tawaran</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="323"/>
+        <location filename="../../print/frm_Print.cpp" line="332"/>
         <source>     Of Qty</source>
         <translation>     Drp Ktt</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="324"/>
+        <location filename="../../print/frm_Print.cpp" line="333"/>
         <source>         Qty</source>
         <translation>         Ktt</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="324"/>
-        <location filename="../../print/frm_Print.cpp" line="345"/>
+        <location filename="../../print/frm_Print.cpp" line="333"/>
+        <location filename="../../print/frm_Print.cpp" line="354"/>
         <source>Active</source>
         <translation>Aktif</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="324"/>
+        <location filename="../../print/frm_Print.cpp" line="333"/>
         <source>Date From</source>
         <translation>Dari Tarikh</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="324"/>
+        <location filename="../../print/frm_Print.cpp" line="333"/>
         <source>Date To</source>
         <translation>Hingga Tarikh</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="332"/>
+        <location filename="../../print/frm_Print.cpp" line="341"/>
         <source>Pricing</source>
         <translation>Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="334"/>
+        <location filename="../../print/frm_Print.cpp" line="343"/>
         <source>Type of Search Code</source>
         <translation>Jenis Kod Carian</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="338"/>
+        <location filename="../../print/frm_Print.cpp" line="347"/>
         <source>Search</source>
         <translation>Carian</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="340"/>
+        <location filename="../../print/frm_Print.cpp" line="349"/>
         <source>Type of Description</source>
         <translation>Jenis Keterangan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="342"/>
+        <location filename="../../print/frm_Print.cpp" line="351"/>
         <source>Type of Code Scan</source>
         <translation>Jenis Kod Imbasan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="343"/>
+        <location filename="../../print/frm_Print.cpp" line="352"/>
         <source>ALU</source>
         <translation>ALU</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="344"/>
+        <location filename="../../print/frm_Print.cpp" line="353"/>
         <source>Type of Pricing</source>
         <translation>Jenis Harga</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="347"/>
+        <location filename="../../print/frm_Print.cpp" line="356"/>
         <source>Match Active</source>
         <translation>Padan Aktif</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="351"/>
+        <location filename="../../print/frm_Print.cpp" line="360"/>
         <source>Match Offer Date</source>
         <translation>Padan Tarikh Tawaran</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="361"/>
+        <location filename="../../print/frm_Print.cpp" line="370"/>
         <source>Setting</source>
         <translation>Tetapan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="371"/>
+        <location filename="../../print/frm_Print.cpp" line="380"/>
         <source>Printing Log</source>
         <translation>Log Cetakan</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="373"/>
+        <location filename="../../print/frm_Print.cpp" line="382"/>
         <source>&amp;Document</source>
         <translation>&amp;Dokumen</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="375"/>
+        <location filename="../../print/frm_Print.cpp" line="384"/>
         <source>&amp;Batch</source>
         <translation>&amp;Kelompok</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="377"/>
+        <location filename="../../print/frm_Print.cpp" line="386"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="379"/>
+        <location filename="../../print/frm_Print.cpp" line="388"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="666"/>
+        <location filename="../../print/frm_Print.cpp" line="675"/>
         <source>Search By Barcode</source>
         <translation>Cari Ikut Kod Bar</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="667"/>
+        <location filename="../../print/frm_Print.cpp" line="676"/>
         <source>Search By Alu</source>
         <translation>Cari Ikut Alu</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="668"/>
+        <location filename="../../print/frm_Print.cpp" line="677"/>
         <source>Plu Code (For Scanning)</source>
         <translation>Kod Plu (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="669"/>
+        <location filename="../../print/frm_Print.cpp" line="678"/>
         <source>Barcode (For Scanning)</source>
         <translation>Kod Bar (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="670"/>
+        <location filename="../../print/frm_Print.cpp" line="679"/>
         <source>Alu (For Scanning)</source>
         <translation>Alu (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="671"/>
+        <location filename="../../print/frm_Print.cpp" line="680"/>
         <source>Serial Number (For Scanning)</source>
         <translation>Nombor Siri (Untuk Imbasan)</translation>
     </message>
     <message>
-        <location filename="../../print/frm_Print.cpp" line="678"/>
+        <location filename="../../print/frm_Print.cpp" line="687"/>
         <source>Nil</source>
         <translation>Tiada</translation>
     </message>
