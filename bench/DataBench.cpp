@@ -184,12 +184,13 @@ int main(int argc, char** argv) {
         auto lookup = [&](const char* field, const char* text) {
             return Measure(20, [&](int) {
                 dm.qryStock->close();
-                dm.qryStock->setSql(QString::fromStdString(
-                    SqlApplySearch(base, LookupCondition(MatchMode::Partial, field, text), field)));
+                const std::string condition = *text ? LookupCondition(MatchMode::Partial, field, text) : std::string();
+                dm.qryStock->setSql(QString::fromStdString(SqlApplySearch(base, condition, field)));
                 dm.qryStock->open();
                 checksum += static_cast<double>(dm.qryStock->fetchRows(0, 100).size());
             });
         };
+        Report("lookup list opened: no search text, by M_DESC, 100 rows", lookup("M_DESC", ""));
         Report("lookup list: partial match on M_DESC 'kopi', 100 rows", lookup("M_DESC", "kopi"));
         Report("lookup list: partial match on M_PLUCODE '4242', 100 rows", lookup("M_PLUCODE", "4242"));
         Report("lookup list: partial match, no row matches", lookup("M_DESC", "zzzz"));

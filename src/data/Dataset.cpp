@@ -337,8 +337,7 @@ QString Dataset::boundSql() const {
     // The text columns compare by code point and upper-case ASCII letters only, on PostgreSQL as
     // on SQLite; a literal upper-cased beside them must follow the same rules, not those of the
     // server's locale (which would turn the "é" of a search text into an "É" no column holds).
-    // Likewise a query's own order puts the rows without a value first, as SQLite does (and as
-    // the indexes are made, so that an index still serves the order).
+    // Likewise a query's own order puts the rows without a value first, as SQLite does.
     if (dialect() == SqlDialect::Postgres)
         sql = QString::fromStdString(OrderByNullsAsSqlite(CollateUpperLiterals(sql.toStdString(), "\"C\"")));
     const bool ready = masterReady();

@@ -328,21 +328,45 @@ std::string OrderByNullsAsSqlite(std::string_view sql) {
             from = comma + 1;
         }
     items.emplace_back(from, stop);
+    auto blank = [&](std::size_t i) { return static_cast<unsigned char>(sql[i]) <= ' '; };
     std::string out(sql.substr(0, start));
     std::size_t copied = start;
     for (const auto& [begin, end] : items) {
-        std::size_t last = end; // after the item's last non-blank character
-        while (last > begin && static_cast<unsigned char>(sql[last - 1]) <= ' ')
+        std::size_t first = begin, last = end; // the item without surrounding blanks
+        while (first < end && blank(first))
+            ++first;
+        while (last > first && blank(last - 1))
             --last;
-        bool saysNulls = false, descending = false;
+        if (first == last)
+            continue;
+        bool saysNulls = false;
+        const Word* direction = nullptr; // a final ASC or DESC
         for (const Word& w : words)
-            if (w.begin >= begin && w.end <= last && w.depth == 0) {
+            if (w.begin >= first && w.end <= last && w.depth == 0) {
                 saysNulls = saysNulls || w.upper == "NULLS";
-                descending = w.upper == "DESC";
+                direction = (w.upper == "ASC" || w.upper == "DESC") && w.end == last ? &w : nullptr;
             }
-        out.append(sql.substr(copied, last - copied));
-        if (last > begin && !saysNulls)
+        if (saysNulls)
+            continue;
+        const bool descending = direction && direction->upper == "DESC";
+        std::size_t exprEnd = direction ? direction->begin : last;
+        while (exprEnd > first && blank(exprEnd - 1))
+            --exprEnd;
+        const std::string_view expr = sql.substr(first, exprEnd - first);
+        out.append(sql.substr(copied, first - copied));
+        if (expr.find_first_not_of("0123456789") == std::string_view::npos) {
+            // A column number: the server says where nulls go.
+            out.append(sql.substr(first, last - first));
             out += descending ? " NULLS LAST" : " NULLS FIRST";
+        } else {
+            // A null test of its own before the value, rather than NULLS FIRST on the value: an
+            // index can then not serve the order, and the server never reads a whole index in
+            // order, row by row, looking for the few rows a search text matches.
+            out += "(";
+            out.append(expr);
+            out += descending ? ") IS NULL, " : ") IS NULL DESC, ";
+            out.append(sql.substr(first, last - first));
+        }
         copied = last;
     }
     out.append(sql.substr(copied));

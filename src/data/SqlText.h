@@ -72,9 +72,9 @@ std::string DefaultColumnLine(std::string_view field, int displayWidth, std::str
 std::string CollateUpperLiterals(std::string_view sql, std::string_view collation);
 
 // The statement with every item of its final ORDER BY clause (outside parentheses and literals)
-// ordering nulls as SQLite does: " NULLS FIRST" after an ascending item, " NULLS LAST" after a
-// DESC one; items that already say where nulls go are left alone. For PostgreSQL, whose default
-// is the other way round; its indexes are made in the same order, so they serve these orders.
+// ordering nulls as SQLite does, for PostgreSQL, whose default is the other way round: an
+// expression E becomes "(E) IS NULL DESC, E" ("(E) IS NULL, E DESC" when descending), a column
+// number gets " NULLS FIRST" (" NULLS LAST"); items that already say where nulls go are left alone.
 std::string OrderByNullsAsSqlite(std::string_view sql);
 
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.

@@ -91,20 +91,21 @@ TEST(OrderByNullsAsSqlite, EveryItemOfTheFinalOrderBy) {
     };
     const Case cases[] = {
         {"the lookup list's order", "SELECT A FROM T WHERE X=1 ORDER BY M_DESC",
-         "SELECT A FROM T WHERE X=1 ORDER BY M_DESC NULLS FIRST"},
-        {"several items over lines, a descending one", "Select\nA\nFrom T\nOrder By\nM_PluLinkID, M_Level DESC,\nM_Qty\n",
-         "Select\nA\nFrom T\nOrder By\nM_PluLinkID NULLS FIRST, M_Level DESC NULLS LAST,\nM_Qty NULLS FIRST\n"},
+         "SELECT A FROM T WHERE X=1 ORDER BY (M_DESC) IS NULL DESC, M_DESC"},
+        {"several items over lines, descending ones", "Select\nA\nFrom T\nOrder By\nM_PluLinkID, M_Level DESC,\nM_Qty ASC\n",
+         "Select\nA\nFrom T\nOrder By\n(M_PluLinkID) IS NULL DESC, M_PluLinkID, (M_Level) IS NULL, M_Level DESC,\n"
+         "(M_Qty) IS NULL DESC, M_Qty ASC\n"},
         {"an item that says where nulls go", "select a from t order by a nulls last, b",
-         "select a from t order by a nulls last, b NULLS FIRST"},
-        {"up to LIMIT", "SELECT A FROM T ORDER BY A, 2 LIMIT 100 OFFSET 0",
-         "SELECT A FROM T ORDER BY A NULLS FIRST, 2 NULLS FIRST LIMIT 100 OFFSET 0"},
+         "select a from t order by a nulls last, (b) IS NULL DESC, b"},
+        {"column numbers, up to LIMIT", "SELECT A FROM T ORDER BY A, 2 DESC, 3 LIMIT 100 OFFSET 0",
+         "SELECT A FROM T ORDER BY (A) IS NULL DESC, A, 2 DESC NULLS LAST, 3 NULLS FIRST LIMIT 100 OFFSET 0"},
         {"an expression with a comma inside", "SELECT A FROM T ORDER BY COALESCE(A, 'x,y'), B",
-         "SELECT A FROM T ORDER BY COALESCE(A, 'x,y') NULLS FIRST, B NULLS FIRST"},
+         "SELECT A FROM T ORDER BY (COALESCE(A, 'x,y')) IS NULL DESC, COALESCE(A, 'x,y'), (B) IS NULL DESC, B"},
         {"ORDER BY of a subquery only", "SELECT * FROM (SELECT A FROM T ORDER BY A) Q",
          "SELECT * FROM (SELECT A FROM T ORDER BY A) Q"},
         {"no order", "SELECT A FROM T WHERE B = 'order by x'", "SELECT A FROM T WHERE B = 'order by x'"},
         {"the order of the last part of a union", "SELECT A FROM T ORDER BY A UNION SELECT A FROM U ORDER BY A",
-         "SELECT A FROM T ORDER BY A UNION SELECT A FROM U ORDER BY A NULLS FIRST"},
+         "SELECT A FROM T ORDER BY A UNION SELECT A FROM U ORDER BY (A) IS NULL DESC, A"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OrderByNullsAsSqlite(c.sql), c.expected) << c.name;
