@@ -302,11 +302,17 @@ std::string OrderByNullsAsSqlite(std::string_view sql) {
     }
     // The final ORDER BY: after the last set operator, up to LIMIT, OFFSET, FETCH or FOR.
     std::size_t start = std::string_view::npos, stop = sql.size();
+    // The order of a set operation's result, or of a SELECT DISTINCT, may only name output
+    // columns: there the items keep their form and get NULLS FIRST or NULLS LAST.
+    bool outputColumnsOnly = false;
     for (std::size_t k = 0; k < words.size(); ++k) {
         if (words[k].depth != 0)
             continue;
         const std::string& w = words[k].upper;
+        if (w == "DISTINCT" && k > 0 && words[k - 1].upper == "SELECT" && words[k - 1].depth == 0)
+            outputColumnsOnly = true;
         if (w == "UNION" || w == "EXCEPT" || w == "INTERSECT") {
+            outputColumnsOnly = true;
             start = std::string_view::npos;
             stop = sql.size();
         } else if (w == "BY" && k > 0 && words[k - 1].upper == "ORDER" && words[k - 1].depth == 0) {
@@ -354,8 +360,8 @@ std::string OrderByNullsAsSqlite(std::string_view sql) {
             --exprEnd;
         const std::string_view expr = sql.substr(first, exprEnd - first);
         out.append(sql.substr(copied, first - copied));
-        if (expr.find_first_not_of("0123456789") == std::string_view::npos) {
-            // A column number: the server says where nulls go.
+        if (outputColumnsOnly || expr.find_first_not_of("0123456789") == std::string_view::npos) {
+            // A column number (or an output column): the server says where nulls go.
             out.append(sql.substr(first, last - first));
             out += descending ? " NULLS LAST" : " NULLS FIRST";
         } else {

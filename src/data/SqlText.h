@@ -74,7 +74,9 @@ std::string CollateUpperLiterals(std::string_view sql, std::string_view collatio
 // The statement with every item of its final ORDER BY clause (outside parentheses and literals)
 // ordering nulls as SQLite does, for PostgreSQL, whose default is the other way round: an
 // expression E becomes "(E) IS NULL DESC, E" ("(E) IS NULL, E DESC" when descending), a column
-// number gets " NULLS FIRST" (" NULLS LAST"); items that already say where nulls go are left alone.
+// number gets " NULLS FIRST" (" NULLS LAST"), and so does every item of the order of a UNION or
+// SELECT DISTINCT (which may only name output columns); items that already say where nulls go are
+// left alone.
 std::string OrderByNullsAsSqlite(std::string_view sql);
 
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.

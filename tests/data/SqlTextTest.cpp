@@ -104,8 +104,10 @@ TEST(OrderByNullsAsSqlite, EveryItemOfTheFinalOrderBy) {
         {"ORDER BY of a subquery only", "SELECT * FROM (SELECT A FROM T ORDER BY A) Q",
          "SELECT * FROM (SELECT A FROM T ORDER BY A) Q"},
         {"no order", "SELECT A FROM T WHERE B = 'order by x'", "SELECT A FROM T WHERE B = 'order by x'"},
-        {"the order of the last part of a union", "SELECT A FROM T ORDER BY A UNION SELECT A FROM U ORDER BY A",
-         "SELECT A FROM T ORDER BY A UNION SELECT A FROM U ORDER BY (A) IS NULL DESC, A"},
+        {"the order of a union's result names output columns", "SELECT A FROM T UNION SELECT A FROM U ORDER BY A DESC",
+         "SELECT A FROM T UNION SELECT A FROM U ORDER BY A DESC NULLS LAST"},
+        {"so does the order of a SELECT DISTINCT", "Select Distinct A, B From T Order By A, B",
+         "Select Distinct A, B From T Order By A NULLS FIRST, B NULLS FIRST"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OrderByNullsAsSqlite(c.sql), c.expected) << c.name;
