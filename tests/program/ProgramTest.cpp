@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,25 @@ TEST_F(Program, SerialNumberPickListsTheStoresFreeUnits) {
         EXPECT_EQ(f.edtBar->text().toStdString(), free.back());
         EXPECT_EQ(f.edtSNText->text().toStdString(), free.back());
     });
+}
+
+TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
+    QTranslator malay;
+    ASSERT_TRUE(malay.load(QString(ZELKON_LANGUAGE_DIR) + "/zelkon_ms.qm"));
+    QApplication::installTranslator(&malay);
+    FormatSet().WriteString("CX200", "WITH_SCALE", "Y");
+    RunPrintScreen([&](TfrmPrint& f) {
+        EXPECT_EQ(f.Label1->text(), "Cari Ikut Kod Plu");
+        EXPECT_EQ(f.Label13->text(), "Harga Seunit");
+        EXPECT_EQ(f.BitBtn3->text(), "&Dokumen");
+        TypeKey(f, "100001");
+        f.edtWeight->setText("99");
+        QString shown;
+        AnswerNextMessageBox(&shown);
+        QTest::keyClick(f.edtWeight, Qt::Key_Return);
+        EXPECT_EQ(shown, "Input Tidak Sah !\nFormat input berat tidak betul.");
+    });
+    QApplication::removeTranslator(&malay);
 }
 
 TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {
