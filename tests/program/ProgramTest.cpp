@@ -122,26 +122,37 @@ protected:
     }
 
     // Starts the program and, on its print screen, does what `act` does; then closes both screens.
-    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act) {
+    // A message box shown while the screen is created is answered, its text kept in `shownAtOpen`.
+    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act, QString* shownAtOpen = nullptr) {
         QtMessages boxes;
         WorkingScreens screens;
         screens.print = [&boxes](QWidget* parent, AppSettings& s) { OpenPrintScreen(parent, s, boxes); };
         bool acted = false;
+        TfrmBarcode* main = nullptr;
+        // Acts on the modal windows as they come: a message box shown while the screen is
+        // created, then the print screen; closing the main screen ends the program.
+        std::function<void(QWidget*)> onModal = [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && shownAtOpen) {
+                *shownAtOpen = box->text();
+                box->button(QMessageBox::Ok)->click();
+                OnNextModal(onModal, 1);
+                return;
+            }
+            if (auto* screen = qobject_cast<TfrmPrint*>(modal)) {
+                QApplication::setActiveWindow(screen);
+                act(*screen);
+                acted = true;
+                screen->BitBtn2->click();
+            } else if (modal) {
+                modal->close();
+            }
+            QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
+        };
         std::function<void()> openPrint = [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* main = qobject_cast<TfrmBarcode*>(w); main && main->isVisible()) {
-                    OnNextModal([&, main](QWidget* modal) {
-                        auto* screen = qobject_cast<TfrmPrint*>(modal);
-                        if (screen) {
-                            QApplication::setActiveWindow(screen);
-                            act(*screen);
-                            acted = true;
-                            screen->BitBtn2->click();
-                        } else if (modal) {
-                            modal->close();
-                        }
-                        QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
-                    });
+                if (auto* found = qobject_cast<TfrmBarcode*>(w); found && found->isVisible()) {
+                    main = found;
+                    OnNextModal(onModal);
                     main->BitBtn4->click();
                     return;
                 }
@@ -317,6 +328,13 @@ TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {
     AnswerNextMessageBox(&shown);
     OpenPrintScreen(&main, main.Settings(), boxes);
     EXPECT_TRUE(shown.startsWith("Cannot connect to ")) << shown.toStdString();
+}
+
+TEST_F(Program, BadLabelFormatValueIsShownAndTheScreenOpensAsDesigned) {
+    FormatSet().WriteString("CX200", "1ST_DESCRIPTION", "two");
+    QString shown;
+    RunPrintScreen([&](TfrmPrint&) {}, &shown);
+    EXPECT_EQ(shown, "'two' is not a valid integer value");
 }
 
 } // namespace
