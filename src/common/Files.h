@@ -23,6 +23,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // is then untouched and the temporary file removed.
 void AtomicWriteFile(const std::string& path, std::string_view bytes);
 
+// Writes the bytes into the file in place: over its old content, or after it with Append (one
+// write where the system allows it, so that a line another program appends at the same moment
+// cannot land inside it). Throws FileWriteError with the system's message when the file cannot be
+// opened, written or closed.
+enum class WriteMode { Replace, Append };
+void WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode);
+
 // Creates the folder and its parents. Returns false when that is not possible.
 bool MakeFolders(const std::string& path);
 

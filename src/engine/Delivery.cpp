@@ -22,10 +22,6 @@ bool IsLabelPrinter(std::string_view model) {
     return row != nullptr && row->dialect != PrinterDialect::ShelfTag;
 }
 
-[[noreturn]] void ThrowFileError(int error) {
-    throw FileWriteError(std::strerror(error), error);
-}
-
 } // namespace
 
 void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages) {
@@ -102,25 +98,9 @@ void WriteJobFile(const std::string& fileName, const std::string& folder, std::s
         throw UserError("Cannot create " + jobFolder + "/");
 
     const std::string path = ResolvePath(jobFolder + "/" + fileName);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        ThrowFileError(errno);
     std::string bytes(content);
     bytes += "\r\n";
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            ThrowFileError(error);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0)
-        ThrowFileError(errno);
+    WriteFileBytes(path, bytes, WriteMode::Replace);
 }
 
 bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, const LabelJob& job,

@@ -35,32 +35,6 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
-[[noreturn]] void ThrowFileError(int error) {
-    throw FileWriteError(std::strerror(error), error);
-}
-
-// One write of the whole entry where the system allows it, so that an entry of another module
-// appended at the same moment cannot land inside it.
-void AppendToFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        ThrowFileError(errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            ThrowFileError(error);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0)
-        ThrowFileError(errno);
-}
-
 } // namespace
 
 LogSettings LoadLogSettings(const std::string& programFolder) {
@@ -125,7 +99,7 @@ void WriteActivityLog(const LogSettings& settings, std::string_view code, std::s
     if (!MakeFolders(folder))
         throw UserError("Cannot create " + folder);
     const std::string line = ActivityLogLine(code, module, subject, action, detail, moment.Time) + "\r\n";
-    AppendToFile(ResolvePath(folder + ActivityLogFileName(settings, moment)), line);
+    WriteFileBytes(ResolvePath(folder + ActivityLogFileName(settings, moment)), line, WriteMode::Append);
 }
 
 } // namespace zelkon
