@@ -1,5 +1,6 @@
 // zelkon-label demo: makes a demo program folder, and never replaces a database unless told to.
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,13 @@ namespace {
 
 using testing::TempFolder;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::ToolRun;
 
 ToolRun Demo(const TempFolder& dir, const std::string& arguments) {
-    const std::string command = std::string("'") + ZELKON_LABEL_TOOL + "' --folder '" + dir.File("shop") + "' demo " +
-                                arguments + " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read("out"), dir.Read("err")};
+    std::vector<std::string> args{"--folder", dir.File("shop"), "demo"};
+    for (const std::string& word : testing::Words(arguments))
+        args.push_back(word);
+    return testing::RunLabelTool(args, dir.Path());
 }
 
 TEST(DemoCommand, MakesTheFolderThenRefusesToReplaceItsDatabasesUnlessTold) {

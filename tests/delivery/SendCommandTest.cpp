@@ -1,6 +1,7 @@
 // zelkon-label job --send: the job of one print action delivered as the print screen delivers it,
 // to the socat pair's line end or to a queue of the private cupsd.
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 #include "Devices.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,11 @@ namespace {
 
 using testing::TempFolder;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::ToolRun;
 
 ToolRun SendJob(const TempFolder& dir, const std::string& extraEnvironment = {}) {
-    const std::string command = "env -u ZELKON_BARCODE_FOLDER " + extraEnvironment + " '" + ZELKON_LABEL_TOOL +
-                                "' --folder '" + dir.Path() + "' job --item '" + dir.File("item.ini") +
-                                "' --send >'" + dir.File(".out") + "' 2>'" + dir.File(".err") + "'";
-    const int status = testing::Shell(command);
-    return {status, dir.Read(".out"), dir.Read(".err")};
+    return testing::RunLabelTool({"--folder", dir.Path(), "job", "--item", dir.File("item.ini"), "--send"}, dir.Path(),
+                                 extraEnvironment);
 }
 
 // An Argox OS-214 label: STX-headed lines, one column.

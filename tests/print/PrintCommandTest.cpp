@@ -1,6 +1,7 @@
 // zelkon-label print run as a separate process over the fixture shop (PrintFixture.h), on SQLite
 // and on PostgreSQL: the job it writes is the job of `job --item` for the same values.
 #include "print/PrintFixture.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,6 @@
 namespace zelkon::testing {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -33,14 +21,8 @@ std::string ReadFile(const std::string& path) {
 
 // The expiry date is written in the regional short form: British for these runs.
 ToolRun Tool(const FixtureShop& shop, std::vector<std::string> args) {
-    const std::string out = shop.Folder() + "/.out", err = shop.Folder() + "/.err";
-    std::string command = "env -u ZELKON_BARCODE_FOLDER LC_ALL=en_GB.UTF-8 " + Quote(ZELKON_LABEL_TOOL) +
-                          " --folder " + Quote(shop.Folder());
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    args.insert(args.begin(), {"--folder", shop.Folder()});
+    return RunLabelTool(args, shop.Folder(), "LC_ALL=en_GB.UTF-8");
 }
 
 // An Argox OS-214 label with most item fields, one line each.

@@ -12,6 +12,7 @@
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,20 +41,9 @@ using testing::AnswerNextMessageBox;
 using testing::MessageRecorder;
 using testing::OnNextModal;
 using testing::PrinterEnd;
+using testing::RunLabelTool;
 using testing::TempFolder;
-
-// Standard output of a command, and its exit status.
-std::pair<std::string, int> Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return {"", -1};
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-}
+using testing::ToolRun;
 
 std::string Amount(Currency c) {
     const std::int64_t magnitude = c.units < 0 ? -c.units : c.units;
@@ -102,9 +92,8 @@ std::string ItemFile(const LabelItem& i) {
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto [out, status] =
-            Capture(std::string(ZELKON_LABEL_TOOL) + " --folder '" + dir.Path() + "' demo --items 40 2>&1");
-        ASSERT_EQ(status, 0) << out;
+        const ToolRun demo = RunLabelTool({"--folder", dir.Path(), "demo", "--items", "40"}, dir.Path());
+        ASSERT_EQ(demo.status, 0) << demo.err;
         // The demo's first model, CX200, on COM1: the test's pseudo-terminal.
         dir.Write("Ports.ini", "[PORTS]\r\nCOM1=" + testing::PtyDir() + "/line\r\n");
         ::setenv("CUPS_SERVER", (testing::CupsDir() + "/cups.sock").c_str(), 1);
@@ -115,10 +104,9 @@ protected:
     // The job zelkon-label job builds for the item on the current model.
     std::string ToolJob(const LabelItem& item) const {
         const std::string file = dir.Write("item.ini", ItemFile(item));
-        const auto [job, status] =
-            Capture(std::string(ZELKON_LABEL_TOOL) + " --folder '" + dir.Path() + "' job --item '" + file + "'");
-        EXPECT_EQ(status, 0);
-        return job;
+        const ToolRun job = RunLabelTool({"--folder", dir.Path(), "job", "--item", file}, dir.Path());
+        EXPECT_EQ(job.status, 0) << job.err;
+        return job.out;
     }
 
     // Starts the program and, on its print screen, does what `act` does; then closes both screens.

@@ -1,5 +1,6 @@
 // zelkon-label run as a separate process, as scripts and shop staff run it.
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +13,9 @@ namespace {
 
 using testing::TempFolder;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::ToolRun;
 
-std::string Quote(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-ToolRun Tool(const TempFolder& dir, const std::vector<std::string>& args) {
-    std::string command = "env -u ZELKON_BARCODE_FOLDER " + Quote(ZELKON_LABEL_TOOL);
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    command += " >" + Quote(dir.File(".out")) + " 2>" + Quote(dir.File(".err"));
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.Read(".out"), dir.Read(".err")};
-}
+ToolRun Tool(const TempFolder& dir, const std::vector<std::string>& args) { return testing::RunLabelTool(args, dir.Path()); }
 
 TEST(ModelsCommand, OneTabSeparatedLinePerModel) {
     TempFolder dir;
