@@ -5,6 +5,7 @@
 #include "data/dm_Barcode.h"
 #include "print/DbPrintData.h"
 #include "print/PrintFixture.h"
+#include "print/RecordingView.h"
 #include "print/PrintModel.h"
 
 #include <gtest/gtest.h>
@@ -195,23 +196,7 @@ TEST_F(DbPrintDataTest, StoresAndPriceLevelsWithoutTheirPadding) {
 
 // ---- the print screen model over the database ----------------------------------------------
 
-struct TestView : PrintView {
-    std::vector<std::string> messages, errors;
-    std::vector<std::vector<std::string>> offered;
-    std::optional<std::string> pick;
-    void ShowMessage(const std::string& t) override { messages.push_back(t); }
-    void ShowError(const std::string& t) override { errors.push_back(t); }
-    void SetFocus(PrintControl) override {}
-    std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
-        offered.push_back(units);
-        return pick;
-    }
-    std::string RegionalDateTimeText(const DateTime& d) override {
-        std::string text = std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
-        return d.IsMidnight() ? text : text + " " + std::to_string(d.hour) + ":" + std::to_string(d.minute);
-    }
-    DateTime Today() override { return {2026, 12, 11}; }
-};
+using testing::RecordingView;
 
 // The print screen as created and shown over the fixture shop, with these GENERAL keys and
 // DEFAULT_STORE.
@@ -244,7 +229,7 @@ protected:
 
     FixtureShop shop;
     AppSettings settings;
-    TestView view;
+    RecordingView view;
     std::unique_ptr<data::TdmBarcode> module;
     std::unique_ptr<DbPrintData> db;
     std::unique_ptr<M> model;

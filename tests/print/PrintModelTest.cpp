@@ -1,5 +1,6 @@
 #include "common/Errors.h"
 #include "print/FakePrintData.h"
+#include "print/RecordingView.h"
 #include "print/PrintModel.h"
 #include "support/TempFolder.h"
 
@@ -11,29 +12,10 @@ namespace zelkon {
 namespace {
 
 using testing::FakePrintData;
+using testing::RecordingView;
 using testing::TempFolder;
 using M = PrintScreenModel;
 
-struct RecordingView : PrintView {
-    std::vector<std::string> messages, errors;
-    std::vector<PrintControl> focus;
-    std::vector<std::vector<std::string>> offered;
-    std::optional<std::string> pick;
-    void ShowMessage(const std::string& t) override { messages.push_back(t); }
-    void ShowError(const std::string& t) override { errors.push_back(t); }
-    void SetFocus(PrintControl c) override { focus.push_back(c); }
-    std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
-        offered.push_back(units);
-        return pick;
-    }
-    std::string RegionalDateTimeText(const DateTime& d) override {
-        std::string text = std::to_string(d.month) + "/" + std::to_string(d.day) + "/" + std::to_string(d.year);
-        return d.IsMidnight() ? text : text + " " + std::to_string(d.hour) + ":" + std::to_string(d.minute);
-    }
-    DateTime Today() override { return {2026, 12, 11}; }
-    std::vector<std::string> printersMadeCurrent;
-    void MakeCurrentPrinter(const std::string& queue) override { printersMadeCurrent.push_back(queue); }
-};
 
 Currency Money(const char* text) { return *ParseCurrency(text); }
 
