@@ -668,7 +668,6 @@ void TfrmPrint::ReadControls() {
     model_->rgPrice = priceButtons_->checkedId();
 }
 
-// The model onto the widgets.
 // The captions the rules choose, for the translation files.
 [[maybe_unused]] const char* const kRuleCaptions[] = {
     QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Search By Plu Code"),
@@ -687,6 +686,7 @@ void TfrmPrint::ReadControls() {
     QT_TRANSLATE_NOOP("zelkon::TfrmPrint", "Nil"),
 };
 
+// The model onto the widgets.
 void TfrmPrint::ShowModel() {
     showing_ = true;
     const PrintScreenModel& m = *model_;
