@@ -1,5 +1,6 @@
 #include "shell/Localizer.h"
 #include "shell/Program.h"
+#include "shell/QtMessages.h"
 #include "shell/SingleInstance.h"
 #include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
@@ -265,6 +266,31 @@ TEST_F(StartTest, LanguageProblemsGiveOneMessageThenEnglish) {
     EXPECT_EQ(unusable.shown[0].kind, "error");
     TfrmBarcode f(program_.Path());
     EXPECT_EQ(f.BitBtn4->text(), "&Print ");
+}
+
+} // namespace
+} // namespace zelkon
+
+namespace zelkon {
+namespace {
+
+// Messages carry label bytes (Windows-1252) and system texts (UTF-8 file names, server texts).
+TEST(MessageBoxes, ShowWindows1252AndUtf8PartsReadably) {
+    struct Case {
+        std::string bytes;
+        const char* shown; // UTF-8
+    } cases[] = {
+        {"'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
+        {"Cannot create /home/Jos\xc3\xa9/Log/Temp/", "Cannot create /home/Jos\xc3\xa9/Log/Temp/"},
+        {"Port Not Defined !\r\nPlease define the port.", "Port Not Defined !\nPlease define the port."},
+    };
+    QtMessages messages;
+    for (const Case& c : cases) {
+        QString shown;
+        testing::AnswerNextMessageBox(&shown);
+        messages.ShowError(c.bytes);
+        EXPECT_EQ(shown.toStdString(), c.shown);
+    }
 }
 
 } // namespace
