@@ -14,4 +14,10 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 // 0x8F, 0x90, 0x9D) map to the code points of the same value.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// A message for the user in UTF-8. Messages are Windows-1252 bytes, but a part taken from the
+// system (a file name, a database server's text) is UTF-8 already: text that is valid UTF-8 is
+// kept as it is (Windows-1252 text with letters beyond ASCII almost never is), other text is
+// converted.
+std::string MessageToUtf8(std::string_view bytes);
+
 } // namespace zelkon

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QStringDecoder>
 
 namespace zelkon {
 
@@ -41,21 +40,12 @@ const char* const kSuffixes[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
 };
 
-// Messages are bytes of the label code page, but a part taken from the system (a file name, a
-// database server's text) is UTF-8. Text that is valid UTF-8 with characters beyond ASCII is
-// taken as UTF-8: Windows-1252 text almost never forms such sequences.
-QString MessageToQString(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? QtMessages::ToQString(bytes) : decoded;
-}
-
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
 
 } // namespace
 
 QString QtMessages::Translated(const std::string& text) {
-    const QString source = MessageToQString(text);
+    const QString source = QString::fromStdString(MessageToUtf8(text));
     const QByteArray utf8 = source.toUtf8();
     for (const char* fixed : kFixedParts)
         if (utf8 == fixed)

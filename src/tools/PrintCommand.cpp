@@ -61,7 +61,7 @@ public:
 
 private:
     void Write(const std::string& bytes) {
-        const std::string text = Windows1252ToUtf8(bytes);
+        const std::string text = MessageToUtf8(bytes);
         std::string shown;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const bool pairedCr = text[i] == '\r' && ((i + 1 < text.size() && text[i + 1] == '\n') ||

@@ -1,4 +1,5 @@
 // zelkon-label: the label rules without a screen.
+#include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "tools/Commands.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     } catch (const zelkon::SilentAbort&) {
         return 3;
     } catch (const zelkon::UserError& e) {
-        std::cerr << e.what() << '\n';
+        std::cerr << zelkon::MessageToUtf8(e.what()) << '\n';
         return 1;
     }
 }

@@ -23,4 +23,23 @@ TEST(CodePageTest, EveryByteSurvivesTheRoundTrip) {
 }
 
 } // namespace
+TEST(CodePageTest, MessagesKeepTheirUtf8PartsAndConvertLabelBytes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"ASCII", "Error 1042", "Error 1042"},
+        {"a Windows-1252 value", "'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
+        {"a UTF-8 file name", "Cannot create /home/Jos\xc3\xa9/", "Cannot create /home/Jos\xc3\xa9/"},
+        {"a four-byte character", "Caf\xf0\x9f\x98\x80", "Caf\xf0\x9f\x98\x80"},
+        {"a cut sequence", "Caf\xc3", "Caf\xc3\x83"},
+        {"an overlong form", "\xc0\xaf", "\xc3\x80\xc2\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
+        {"Windows-1252 quotes that look like a lead byte", "\x93Kopi\x94", "\xe2\x80\x9cKopi\xe2\x80\x9d"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageToUtf8(c.bytes), c.utf8) << c.name;
+}
+
 } // namespace zelkon
