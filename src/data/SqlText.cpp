@@ -37,6 +37,45 @@ std::size_t QuotedLength(std::string_view s, std::size_t i) {
     return s.size() - i;
 }
 
+// A word of a statement outside its literals and quoted names, upper-cased, with where it starts
+// and ends and how many parentheses are open around it.
+struct SqlWord {
+    std::string upper;
+    std::size_t begin, end;
+    int depth;
+    bool afterQuoted; // a literal or quoted name stands between it and the word before
+};
+
+// The words of a statement and, when asked, the positions of its outermost commas.
+std::vector<SqlWord> SqlWords(std::string_view sql, std::vector<std::size_t>* outerCommas = nullptr) {
+    std::vector<SqlWord> words;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            i += QuotedLength(sql, i);
+            quoted = true;
+        } else if (IsWordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && IsWordChar(sql[j]))
+                ++j;
+            words.push_back({ToUpperAscii(sql.substr(i, j - i)), i, j, depth, quoted});
+            quoted = false;
+            i = j;
+        } else {
+            if (c == '(')
+                ++depth;
+            else if (c == ')')
+                --depth;
+            else if (c == ',' && depth == 0 && outerCommas)
+                outerCommas->push_back(i);
+            ++i;
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 std::string SqlQuoted(std::string_view value) {
@@ -269,37 +308,8 @@ std::string CollateUpperLiterals(std::string_view sql, std::string_view collatio
 }
 
 std::string OrderByNullsAsSqlite(std::string_view sql) {
-    // Words outside literals at the outermost level, with where they start and end.
-    struct Word {
-        std::string upper;
-        std::size_t begin, end;
-        int depth;
-    };
-    std::vector<Word> words;
-    std::vector<std::size_t> commas; // outermost commas
-    int depth = 0;
-    for (std::size_t i = 0; i < sql.size();) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"') {
-            i += QuotedLength(sql, i);
-        } else if (c == '(') {
-            ++depth;
-            ++i;
-        } else if (c == ')') {
-            --depth;
-            ++i;
-        } else if (IsWordChar(c)) {
-            std::size_t j = i;
-            while (j < sql.size() && IsWordChar(sql[j]))
-                ++j;
-            words.push_back({ToUpperAscii(sql.substr(i, j - i)), i, j, depth});
-            i = j;
-        } else {
-            if (c == ',' && depth == 0)
-                commas.push_back(i);
-            ++i;
-        }
-    }
+    std::vector<std::size_t> commas;
+    const std::vector<SqlWord> words = SqlWords(sql, &commas);
     // The final ORDER BY: after the last set operator, up to LIMIT, OFFSET, FETCH or FOR.
     std::size_t start = std::string_view::npos, stop = sql.size();
     // The order of a set operation's result, or of a SELECT DISTINCT, may only name output
@@ -346,8 +356,8 @@ std::string OrderByNullsAsSqlite(std::string_view sql) {
         if (first == last)
             continue;
         bool saysNulls = false;
-        const Word* direction = nullptr; // a final ASC or DESC
-        for (const Word& w : words)
+        const SqlWord* direction = nullptr; // a final ASC or DESC
+        for (const SqlWord& w : words)
             if (w.begin >= first && w.end <= last && w.depth == 0) {
                 saysNulls = saysNulls || w.upper == "NULLS";
                 direction = (w.upper == "ASC" || w.upper == "DESC") && w.end == last ? &w : nullptr;
@@ -380,36 +390,16 @@ std::string OrderByNullsAsSqlite(std::string_view sql) {
 }
 
 bool SqlHasOrderBy(std::string_view sql) {
-    int depth = 0;
-    std::string previous;
     bool found = false;
-    for (std::size_t i = 0; i < sql.size();) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"') {
-            i += QuotedLength(sql, i);
-            previous.clear();
-        } else if (c == '(') {
-            ++depth;
-            ++i;
-        } else if (c == ')') {
-            --depth;
-            ++i;
-        } else if (IsWordChar(c)) {
-            std::size_t j = i;
-            while (j < sql.size() && IsWordChar(sql[j]))
-                ++j;
-            std::string word = ToUpperAscii(sql.substr(i, j - i));
-            if (depth == 0) {
-                if (word == "BY" && previous == "ORDER")
-                    found = true;
-                else if (word == "UNION" || word == "EXCEPT" || word == "INTERSECT")
-                    found = false;
-            }
-            previous = std::move(word);
-            i = j;
-        } else {
-            ++i;
-        }
+    const std::vector<SqlWord> words = SqlWords(sql);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].depth != 0)
+            continue;
+        const std::string& w = words[k].upper;
+        if (w == "BY" && k > 0 && words[k - 1].upper == "ORDER" && !words[k].afterQuoted)
+            found = true;
+        else if (w == "UNION" || w == "EXCEPT" || w == "INTERSECT")
+            found = false;
     }
     return found;
 }

@@ -83,6 +83,24 @@ TEST(CollateUpperLiterals, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
         EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected) << c.name;
 }
 
+TEST(SqlHasOrderBy, OnlyAnOrderOfTheWholeStatementCounts) {
+    struct Case {
+        const char* sql;
+        bool expected;
+    } cases[] = {
+        {"Select * From Mas_Stock Order By M_PluCode", true},
+        {"select *\nfrom Mas_Stock\norder\n  by M_Desc desc", true},
+        {"Select * From (Select * From Mas_Stock Order By M_Desc) s", false},
+        {"Select * From Mas_Stock Where M_Desc = 'Order By'", false},
+        {"Select 'x' Order 'y' By", false},
+        {"Select M_Code From A Order By 1 Union Select M_Code From B", false},
+        {"Select M_Code From A Union Select M_Code From B Order By 1", true},
+        {"Select \"Order\" By_Name From A", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SqlHasOrderBy(c.sql), c.expected) << c.sql;
+}
+
 TEST(OrderByNullsAsSqlite, EveryItemOfTheFinalOrderBy) {
     struct Case {
         const char* name;
