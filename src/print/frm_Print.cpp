@@ -63,6 +63,21 @@ QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& caption,
 
 // Selects one item of a radio group (none for an index without an item). Tab enters the group at
 // its selected item, or at its first when none is selected; the arrow keys move within it.
+// A drop-down list shown as a table with these column titles; the box shows the first column.
+QComboBox* TableDropDown(QWidget* parent, const char* name, const QStringList& titles) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    auto* rows = new QStandardItemModel(0, static_cast<int>(titles.size()), box);
+    rows->setHorizontalHeaderLabels(titles);
+    box->setModel(rows);
+    auto* view = new QTableView(box);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    box->setView(view);
+    return box;
+}
+
 void Check(QButtonGroup* buttons, int index) {
     if (QAbstractButton* b = buttons->button(index)) {
         b->setChecked(true);
@@ -158,16 +173,7 @@ void TfrmPrint::BuildLayout() {
     DBEdit3->setFocusPolicy(Qt::ClickFocus);
     DBEdit3->setToolTip(tr("Price Level"));
     // The print price level: a drop-down table of the levels; the box shows the chosen code.
-    wwDBLookupCombo13 = new QComboBox(this);
-    wwDBLookupCombo13->setObjectName("wwDBLookupCombo13");
-    auto* levels = new QStandardItemModel(0, 3, wwDBLookupCombo13);
-    levels->setHorizontalHeaderLabels({tr("Code"), tr("Description"), tr("Other Description")});
-    wwDBLookupCombo13->setModel(levels);
-    auto* levelView = new QTableView(wwDBLookupCombo13);
-    levelView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    levelView->verticalHeader()->hide();
-    levelView->horizontalHeader()->setStretchLastSection(true);
-    wwDBLookupCombo13->setView(levelView);
+    wwDBLookupCombo13 = TableDropDown(this, "wwDBLookupCombo13", {tr("Code"), tr("Description"), tr("Other Description")});
     auto* store = new QGridLayout(Panel1);
     store->addWidget(new QLabel(tr("Store Description"), Panel1), 0, 0);
     store->addWidget(DBEdit1, 0, 1);
@@ -212,17 +218,8 @@ void TfrmPrint::BuildLayout() {
     edtExpire = edit("edtExpire");
     edtDocumentDate = edit("edtDocumentDate");
     // The item's suppliers: a drop-down table of code and description; the box holds the code.
-    edtSupplier = new QComboBox(this);
-    edtSupplier->setObjectName("edtSupplier");
+    edtSupplier = TableDropDown(this, "edtSupplier", {tr("Supplier"), tr("Description")});
     edtSupplier->setEditable(true);
-    auto* suppliers = new QStandardItemModel(0, 2, edtSupplier);
-    suppliers->setHorizontalHeaderLabels({tr("Supplier"), tr("Description")});
-    edtSupplier->setModel(suppliers);
-    auto* supplierView = new QTableView(edtSupplier);
-    supplierView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    supplierView->verticalHeader()->hide();
-    supplierView->horizontalHeader()->setStretchLastSection(true);
-    edtSupplier->setView(supplierView);
     Label13 = new QLabel(tr("Unit Price"), this);
     Label13->setObjectName("Label13");
     captions["Label13"] = Label13;
