@@ -7,23 +7,10 @@ set -euo pipefail
 action=${1:?usage: cupsd.sh start|stop DIR}
 dir=${2:?usage: cupsd.sh start|stop DIR}
 
-running() { # a process that has ended but was not reaped yet counts as stopped
-  local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-  [ -n "$state" ] && [ "$state" != Z ]
-}
+# shellcheck source=pidfile.sh
+source "$(dirname "$0")/pidfile.sh"
 
-stop() {
-  [ -f "$dir/cupsd.pid" ] || return 0
-  local pid
-  pid=$(cat "$dir/cupsd.pid")
-  if running "$pid"; then
-    kill "$pid"
-    for _ in $(seq 100); do running "$pid" || break; sleep 0.05; done
-    running "$pid" && kill -9 "$pid"
-  fi
-  rm -f "$dir/cupsd.pid"
-}
+stop() { stop_pidfile "$dir/cupsd.pid"; }
 
 case $action in
 start)

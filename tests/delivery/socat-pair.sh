@@ -7,23 +7,10 @@ set -euo pipefail
 action=${1:?usage: socat-pair.sh start|stop DIR}
 dir=${2:?usage: socat-pair.sh start|stop DIR}
 
-running() { # a process that has ended but was not reaped yet counts as stopped
-  local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
-  [ -n "$state" ] && [ "$state" != Z ]
-}
+# shellcheck source=pidfile.sh
+source "$(dirname "$0")/pidfile.sh"
 
-stop() {
-  [ -f "$dir/socat.pid" ] || return 0
-  local pid
-  pid=$(cat "$dir/socat.pid")
-  if running "$pid"; then
-    kill "$pid"
-    for _ in $(seq 100); do running "$pid" || break; sleep 0.05; done
-    running "$pid" && kill -9 "$pid"
-  fi
-  rm -f "$dir/socat.pid"
-}
+stop() { stop_pidfile "$dir/socat.pid"; }
 
 case $action in
 start)
