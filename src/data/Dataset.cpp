@@ -20,21 +20,6 @@ QString Upper(const QString& text) { return QString::fromStdString(ToUpperAscii(
 
 QString Quoted(const QString& text) { return QString::fromStdString(SqlQuoted(text.toStdString())); }
 
-QDateTime ParseDateTime(const QVariant& v) {
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime();
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().startOfDay();
-    const QString text = v.toString().trimmed();
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
-                               "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd"}) {
-        QDateTime dt = QDateTime::fromString(text, format);
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
-}
-
 QString RightTrimmed(QString s) {
     while (!s.isEmpty() && s.back() == ' ')
         s.chop(1);
@@ -49,6 +34,21 @@ QString CleanStatement(const QString& sql) {
 }
 
 } // namespace
+
+QDateTime StoredDateTime(const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    const QString text = v.toString().trimmed();
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
+                               "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd"}) {
+        QDateTime dt = QDateTime::fromString(text, format);
+        if (dt.isValid())
+            return dt;
+    }
+    return {};
+}
 
 QString SqlDateTimeText(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss"); }
 
@@ -73,7 +73,7 @@ QString Dataset::SqlLiteral(const QVariant& value, ColumnType type) {
             if (auto dmy = DayMonthYearToSql(text))
                 return Quoted(QString::fromStdString(*dmy));
         }
-        const QDateTime dt = ParseDateTime(value);
+        const QDateTime dt = StoredDateTime(value);
         if (!dt.isValid())
             throw DataError("'" + value.toString().toStdString() + "' is not a valid date", DataError::Kind::Rejected);
         return Quoted(SqlDateTimeText(dt));
@@ -315,7 +315,7 @@ Row Dataset::normaliseRow(const QSqlRecord& record) const {
             row[f.column] = v.toDouble();
             break;
         case ColumnType::DateTime: {
-            const QDateTime dt = ParseDateTime(v);
+            const QDateTime dt = StoredDateTime(v);
             if (dt.isValid())
                 row[f.column] = dt;
             break;

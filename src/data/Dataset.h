@@ -246,6 +246,9 @@ private:
 
 // The stored SQL form of a date-time, "YYYY-MM-DD HH:MM:SS".
 QString SqlDateTimeText(const QDateTime& value);
+// A date-time column's value as the driver gives it: PostgreSQL a date-time or a date, SQLite the
+// stored text. Not valid for null or unreadable values.
+QDateTime StoredDateTime(const QVariant& value);
 
 } // namespace zelkon::data
 

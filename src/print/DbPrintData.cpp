@@ -1,6 +1,7 @@
 #include "print/DbPrintData.h"
 
 #include "data/Connections.h"
+#include "data/Dataset.h"
 #include "data/dm_Barcode.h"
 
 #include <QDateTime>
@@ -38,7 +39,7 @@ class Select {
 public:
     // `what` names the dataset the screen reads these rows through, for the error message.
     Select(const char* connection, const char* what, const QString& sql, const QVariantList& values)
-        : query_(data::Connection(connection)), what_(what) {
+        : database_(data::Connection(connection)), query_(database_), what_(what) {
         query_.setForwardOnly(true);
         if (!query_.prepare(sql))
             Fail();
@@ -62,21 +63,8 @@ public:
     std::optional<Currency> Amount(int column) const {
         return query_.isNull(column) ? std::nullopt : std::optional(Currency::FromDouble(Number(column)));
     }
-    // PostgreSQL gives a date-time; SQLite the stored text "YYYY-MM-DD HH:MM:SS".
     std::optional<DateTime> Date(int column) const {
-        const QVariant v = query_.value(column);
-        if (v.isNull())
-            return std::nullopt;
-        QDateTime dt;
-        if (v.metaType().id() == QMetaType::QDateTime)
-            dt = v.toDateTime();
-        else if (v.metaType().id() == QMetaType::QDate)
-            dt = v.toDate().startOfDay();
-        else
-            for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz",
-                                       "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd"})
-                if ((dt = QDateTime::fromString(v.toString().trimmed(), format)).isValid())
-                    break;
+        const QDateTime dt = data::StoredDateTime(query_.value(column));
         if (!dt.isValid())
             return std::nullopt;
         const QDate d = dt.date();
@@ -87,10 +75,9 @@ public:
 private:
     [[noreturn]] void Fail() const {
         const QSqlError error = query_.lastError();
-        throw DataError(data::ErrorText(what_, error), error.type() == QSqlError::ConnectionError
-                                                           ? DataError::Kind::Connection
-                                                           : DataError::Kind::Rejected);
+        throw DataError(data::ErrorText(what_, error), data::FailureKind(database_, error));
     }
+    QSqlDatabase database_;
     QSqlQuery query_;
     QString what_;
 };
