@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/TextHelpers.h"
+#include "print/RegionalDates.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
 
@@ -803,13 +804,7 @@ std::optional<std::string> TfrmPrint::PickSerialNumber(const std::vector<std::st
     return dialog.Chosen();
 }
 
-std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) {
-    const QLocale locale = QLocale::system();
-    QString text = locale.toString(ToQDate(value), QLocale::ShortFormat);
-    if (!value.IsMidnight())
-        text += " " + locale.toString(QTime(value.hour, value.minute, value.second), QLocale::LongFormat);
-    return text.toStdString();
-}
+std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) { return zelkon::RegionalDateTimeText(value); }
 
 namespace {
 QString& CurrentPrinterName() {
@@ -829,10 +824,7 @@ void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
         cupsFreeDests(1, dest);
 }
 
-DateTime TfrmPrint::Today() {
-    const QDate d = QDate::currentDate();
-    return {d.year(), d.month(), d.day()};
-}
+DateTime TfrmPrint::Today() { return LocalToday(); }
 
 void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(job)); }
 

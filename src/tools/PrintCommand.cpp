@@ -11,11 +11,9 @@
 #include "engine/DeliveryDevices.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
+#include "print/RegionalDates.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
-#include <QTime>
 
 #include <memory>
 #include <ostream>
@@ -47,17 +45,8 @@ public:
     void SetFocus(PrintControl) override {}
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>&) override { return std::nullopt; }
     // The same regional forms as the print screen.
-    std::string RegionalDateTimeText(const DateTime& value) override {
-        const QLocale locale = QLocale::system();
-        QString text = locale.toString(QDate(value.year, value.month, value.day), QLocale::ShortFormat);
-        if (!value.IsMidnight())
-            text += " " + locale.toString(QTime(value.hour, value.minute, value.second), QLocale::LongFormat);
-        return text.toStdString();
-    }
-    DateTime Today() override {
-        const QDate d = QDate::currentDate();
-        return {d.year(), d.month(), d.day()};
-    }
+    std::string RegionalDateTimeText(const DateTime& value) override { return zelkon::RegionalDateTimeText(value); }
+    DateTime Today() override { return LocalToday(); }
 
 private:
     void Write(const std::string& bytes) {
