@@ -522,7 +522,8 @@ void TfrmPrint::ApplyFormat() {
 
 void TfrmPrint::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    if (!event->spontaneous()) // not when the window system shows it again after minimising
+        FormShow();
 }
 
 void TfrmPrint::FormShow() {
