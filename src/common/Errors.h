@@ -11,10 +11,12 @@ public:
     explicit UserError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Text that had to be a whole number and is not; the message names the text.
+// Text that had to be a whole number and is not; the message names the text and, on the next
+// line, where it was read from when that is known.
 class InvalidInteger : public UserError {
 public:
     explicit InvalidInteger(const std::string& text);
+    InvalidInteger(const std::string& text, const std::string& where);
 };
 
 // A file that could not be written; `systemError` is the errno of the step that failed.

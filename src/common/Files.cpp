@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,72 +80,180 @@ std::string ResolvePath(const std::string& path) {
     return resolved;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::FILE* f = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!f)
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, int* systemError) {
+    const auto failed = [systemError](int error) -> std::optional<std::string> {
+        if (systemError)
+            *systemError = error;
         return std::nullopt;
+    };
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
     std::string bytes;
     char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(f);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno; // a folder opens, but reading it fails with EISDIR
+            ::close(fd);
+            return failed(error);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (systemError)
+        *systemError = 0;
     return bytes;
 }
 
-void AtomicWriteFile(const std::string& path, std::string_view bytes) {
-    const std::string target = ResolvePath(path);
-    const auto slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = (folder.empty() ? std::string() : folder) + "/." + base + ".XXXXXX";
-    int error = 0;
-    const auto fail = [&path, &error]() { throw FileWriteError("Unable to write to " + path, error); };
+namespace {
 
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = errno;
-        fail();
+// The file a write lands in: symbolic links followed to the file they name, which need not exist.
+std::string FollowLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[4096];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n < 0)
+            return path; // not a link (or gone): the path itself
+        std::string next(target, static_cast<std::size_t>(n));
+        if (next.front() != '/') {
+            const auto slash = path.rfind('/');
+            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+        }
+        path = std::move(next);
     }
-    bool ok = true;
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-    else
-        ok = ::fchmod(fd, 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }()) == 0;
+    return path; // a loop of links: the rename below fails on it and reports the write
+}
+
+mode_t CurrentUmask() {
+    // Read without changing it (umask() sets as it reads, which races with other threads).
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    return 022;
+}
+
+// Temporary files are named "." + the file's name + "." + six characters; a writer holds an
+// exclusive lock on its own until the rename. One that can be locked belongs to a write that was
+// killed, and goes.
+bool IsTemporaryOf(std::string_view entry, std::string_view base) {
+    return entry.size() == base.size() + 8 && entry.front() == '.' && entry.substr(1, base.size()) == base &&
+           entry[base.size() + 1] == '.';
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& base, const std::string& own) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryOf(name, base) || folder + "/" + name == own)
+            continue;
+        const std::string stale = folder + "/" + name;
+        const int fd = ::open(stale.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(stale.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Creates and locks the temporary file. A cleaner of another writer may remove a file between its
+// creation and the lock; then it is made again.
+int CreateLockedTemporary(std::string& temp, const std::string& pattern) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        temp = pattern;
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t written = 0;
-    while (ok && written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            ok = false;
             if (n == 0)
                 errno = EIO;
+            return false;
         }
-        else
-            written += static_cast<std::size_t>(n);
+        written += static_cast<std::size_t>(n);
     }
-    if (!ok)
-        error = errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = errno;
+    return true;
+}
+
+} // namespace
+
+void AtomicWriteFile(const std::string& path, std::string_view bytes) {
+    const std::string target = FollowLinks(ResolvePath(path));
+    const auto slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string folderPath = folder.empty() ? "/" : folder;
+    const auto fail = [&path](int error) { throw FileWriteError("Unable to write to " + path, error); };
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // A read-only file is refused whoever runs the program, as the suite's own modules do.
+    if (exists && (existing.st_mode & 0222) == 0)
+        fail(EACCES);
+
+    std::string temp;
+    const int fd = CreateLockedTemporary(temp, folder + "/." + base + ".XXXXXX");
+    if (fd < 0)
+        fail(errno);
+    RemoveStaleTemporaries(folderPath, base, temp);
+
+    bool ok = true;
+    if (exists) {
+        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+        // Best effort: an administrator's write leaves the file with its owner.
+        if (ok && ::geteuid() == 0 && (existing.st_uid != 0 || existing.st_gid != 0))
+            (void)!::fchown(fd, existing.st_uid, existing.st_gid);
+    } else {
+        ok = ::fchmod(fd, 0666 & ~CurrentUmask()) == 0;
     }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
-    if (!ok) {
+    if (!ok)
         ::unlink(temp.c_str());
-        fail();
-    }
+    ::close(fd); // after the rename or the unlink, so that no cleaner takes the file for stale
+    if (!ok)
+        fail(error);
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    int dirFd = ::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -152,22 +261,17 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes) {
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode) {
-    const auto fail = [](int error) { throw FileWriteError(std::strerror(error), error); };
+    const auto fail = [&path](int error) {
+        throw FileWriteError(std::string(std::strerror(error)) + " (" + path + ")", error);
+    };
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
         fail(errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            fail(error);
-        }
-        written += static_cast<std::size_t>(n);
+    if (!WriteAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        fail(error);
     }
     if (::close(fd) != 0)
         fail(errno);

@@ -14,19 +14,25 @@ std::string ResolvePath(const std::string& path);
 
 bool PathExists(const std::string& path);
 
-// Whole file as bytes, or nothing when it cannot be opened. The path is resolved first.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+bool IsFolder(const std::string& path);
+
+// Whole file as bytes, or nothing when it cannot be read; then `systemError`, when given, holds
+// the reason (ENOENT for a file that does not exist). The path is resolved first.
+std::optional<std::string> ReadFileBytes(const std::string& path, int* systemError = nullptr);
 
 // Replaces the file's content so that a crash never leaves it half-written: a temporary file
 // in the same folder is written, flushed to disk and renamed over the original, which keeps its
-// permissions. Throws UserError "Unable to write to <path>" when any step fails; the original
-// is then untouched and the temporary file removed.
+// permissions (a new file gets 0666 less the umask). A symbolic link is followed: the file it
+// names is replaced and the link stays. A file without any write permission is refused, as a
+// read-only file is. Temporary files that an earlier, killed write of the same file left behind
+// are removed. Throws FileWriteError "Unable to write to <path>" when any step fails; the original
+// is then untouched and no temporary file remains.
 void AtomicWriteFile(const std::string& path, std::string_view bytes);
 
 // Writes the bytes into the file in place: over its old content, or after it with Append (one
 // write where the system allows it, so that a line another program appends at the same moment
-// cannot land inside it). Throws FileWriteError with the system's message when the file cannot be
-// opened, written or closed.
+// cannot land inside it). Throws FileWriteError with the system's message followed by the path in
+// parentheses when the file cannot be opened, written or closed.
 enum class WriteMode { Replace, Append };
 void WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode);
 

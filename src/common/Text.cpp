@@ -10,6 +10,9 @@ namespace zelkon {
 InvalidInteger::InvalidInteger(const std::string& text)
     : UserError("'" + text + "' is not a valid integer value") {}
 
+InvalidInteger::InvalidInteger(const std::string& text, const std::string& where)
+    : UserError("'" + text + "' is not a valid integer value\r\n" + where) {}
+
 std::string_view TrimView(std::string_view text) {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!text.empty() && isBlank(text.front()))

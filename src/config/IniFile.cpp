@@ -1,9 +1,12 @@
 #include "config/IniFile.h"
 
+#include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Text.h"
 
+#include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace zelkon {
 
@@ -95,15 +98,6 @@ Location Find(const std::string& text, std::string_view section, std::string_vie
     return loc;
 }
 
-std::optional<std::string> RawValue(const std::string& text, std::string_view section,
-                                    std::string_view key) {
-    Location loc = Find(text, section, key);
-    if (!loc.keyLine)
-        return std::nullopt;
-    std::string_view content(text.data() + loc.keyLine->begin, loc.keyLine->end - loc.keyLine->begin);
-    return std::string(ParseKeyLine(content)->rawValue);
-}
-
 } // namespace
 
 std::string CleanIniValue(std::string_view raw) {
@@ -115,36 +109,92 @@ std::string CleanIniValue(std::string_view raw) {
     return std::string(value);
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view defaultValue) const {
-    auto text = ReadFileBytes(path_);
-    if (!text)
-        return std::string(defaultValue);
-    auto raw = RawValue(*text, section, key);
+IniSnapshot::IniSnapshot(std::string path, const std::string& text) : path_(std::move(path)) {
+    Keys* current = nullptr;
+    for (const Line& line : SplitLines(text)) {
+        std::string_view content(text.data() + line.begin, line.end - line.begin);
+        if (auto name = SectionName(content)) {
+            auto [it, added] = sections_.try_emplace(ToUpperAscii(*name));
+            current = added ? &it->second : nullptr; // a repeated section is not read
+            continue;
+        }
+        if (!current)
+            continue;
+        if (auto kl = ParseKeyLine(content))
+            current->try_emplace(ToUpperAscii(kl->key), kl->rawValue);
+    }
+}
+
+const std::string* IniSnapshot::Raw(std::string_view section, std::string_view key) const {
+    auto s = sections_.find(ToUpperAscii(TrimBlanks(section)));
+    if (s == sections_.end())
+        return nullptr;
+    auto k = s->second.find(ToUpperAscii(TrimBlanks(key)));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
+std::string IniSnapshot::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+    const std::string* raw = Raw(section, key);
     return raw ? CleanIniValue(*raw) : std::string(defaultValue);
 }
 
-bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-    auto text = ReadFileBytes(path_);
-    return text && RawValue(*text, section, key).has_value();
+bool IniSnapshot::ValueExists(std::string_view section, std::string_view key) const {
+    return Raw(section, key) != nullptr;
 }
 
-int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
     int value = 0;
     return TryToInt(ReadString(section, key, ""), value) ? value : defaultValue;
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+bool IniSnapshot::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+int IniSnapshot::ReadStrictInteger(std::string_view section, std::string_view key,
+                                   std::string_view defaultValue) const {
+    return StrictSettingToInt(ReadString(section, key, defaultValue), section, key, path_);
+}
+
+int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key,
+                       const std::string& path) {
+    int value = 0;
+    if (!TryToInt(text, value))
+        throw InvalidInteger(std::string(text), "[" + std::string(TrimBlanks(section)) + "] " +
+                                                    std::string(TrimBlanks(key)) + "\r\n" + path);
+    return value;
+}
+
+IniSnapshot IniFile::Load() const { return IniSnapshot(path_, ReadFileBytes(path_).value_or(std::string())); }
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    return Load().ReadString(section, key, defaultValue);
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return Load().ValueExists(section, key);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    return Load().ReadInteger(section, key, defaultValue);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return Load().ReadBool(section, key, defaultValue);
 }
 
 int IniFile::ReadStrictInteger(std::string_view section, std::string_view key,
                                std::string_view defaultValue) const {
-    return StrictToInt(ReadString(section, key, defaultValue));
+    return Load().ReadStrictInteger(section, key, defaultValue);
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    std::string text = ReadFileBytes(path_).value_or(std::string());
+    int readError = 0;
+    std::string text = ReadFileBytes(path_, &readError).value_or(std::string());
+    if (readError != 0 && readError != ENOENT)
+        throw FileWriteError("Unable to write to " + path_, readError);
     Location loc = Find(text, section, key);
     const std::string_view crlf = "\r\n";
     if (loc.keyLine) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace zelkon {
 
@@ -15,6 +16,11 @@ namespace zelkon {
 //   section at the end of the file), keeps every other byte, ends the lines it writes in CR LF
 //   and replaces the file atomically; a refused write throws "Unable to write to <path>".
 // The path is matched against existing files without regard to letter case.
+//
+// A loader that reads many keys at once takes a snapshot (Load) and reads from it, so that the
+// file is read and parsed once per load rather than once per key.
+class IniSnapshot;
+
 class IniFile {
 public:
     static constexpr std::size_t MaxValueLength = 2047;
@@ -23,6 +29,9 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // The file as it is now; a file that does not exist or cannot be read reads as empty.
+    IniSnapshot Load() const;
+
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
     // A whole number; a missing or non-numeric value gives the default.
@@ -30,11 +39,13 @@ public:
     // Any non-zero number is true; a missing or non-numeric value gives the default.
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     // The text read (with `defaultValue` for a missing key) converted strictly: text that is not a
-    // whole number throws InvalidInteger naming it.
+    // whole number throws InvalidInteger naming it, the key and the file.
     int ReadStrictInteger(std::string_view section, std::string_view key,
                           std::string_view defaultValue) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
 
+    // A file that exists but cannot be read is never written (its content would be lost): the
+    // write throws "Unable to write to <path>". Only a missing file is written from empty.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
@@ -42,6 +53,34 @@ public:
 private:
     std::string path_;
 };
+
+// The keys of one settings file as read at one moment, with the reading rules of IniFile. Of two
+// sections of the same name the first counts, and of two keys in it the first.
+class IniSnapshot {
+public:
+    IniSnapshot(std::string path, const std::string& text);
+
+    const std::string& Path() const { return path_; }
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+    int ReadStrictInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+
+private:
+    // Raw values (as after the equals sign) by upper-cased section, then upper-cased key.
+    using Keys = std::unordered_map<std::string, std::string>;
+    const std::string* Raw(std::string_view section, std::string_view key) const;
+
+    std::string path_;
+    std::unordered_map<std::string, Keys> sections_;
+};
+
+// Converts a settings value that must be a whole number; text that is not one throws
+// InvalidInteger naming the text, then on lines of their own the section and key, and the file.
+int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key,
+                       const std::string& path);
 
 // The reading rules applied to a raw value as it stands after the equals sign.
 std::string CleanIniValue(std::string_view raw);

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,26 +22,53 @@ std::string FormatSetPath(const std::string& folder, int index) {
     return folder + "/Barcode " + std::to_string(index) + ".ini";
 }
 
-int StartFormatSetIndex(const std::string& folder) {
-    const int count = StrictToInt(ReportIniAccess(folder, "BARCODE", "REPORT_COUNT", "RC"));
-    const int index = StrictToInt(ReportIniAccess(folder, "BARCODE", "DEFAULT_REPORT", "RC"));
-    return index >= 0 && index <= count ? index : 0;
+namespace {
+
+int RegistryNumber(const std::string& folder, const std::string& key) {
+    return StrictSettingToInt(ReportIniAccess(folder, "BARCODE", key, "RC"), "BARCODE", key, ReportIniPath(folder));
 }
 
-AppSettings LoadAppSettings(const std::string& programFolder) {
-    AppSettings s;
+} // namespace
+
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing) {
+    listing = {};
+    const int count = RegistryNumber(folder, "REPORT_COUNT");
+    for (int i = 1; i <= count; ++i)
+        listing.names.push_back(ReportIniAccess(folder, "BARCODE", std::to_string(i), "R"));
+    const int index = RegistryNumber(folder, "DEFAULT_REPORT");
+    listing.selected = index >= 0 && index <= count ? index : -1;
+}
+
+int StartFormatSetIndex(const std::string& folder) {
+    FormatSetListing listing;
+    ReadFormatSetListing(folder, listing);
+    return std::max(listing.selected, 0);
+}
+
+void LoadAppSettings(const std::string& programFolder, AppSettings& s, FormatSetListing& listing) {
+    s = AppSettings{};
+    listing = {};
     s.ProgramFolder = programFolder;
-    const IniFile setup(SetupIniPath(programFolder));
+    s.CurrentFormatSet = IniFile(FormatSetPath(programFolder, 0));
     const IniFile reg(RegisterIniPath(programFolder));
     s.DefaultStore = reg.ReadString("STORE", "DEFAULT_STORE", "");
+    const IniSnapshot setup = IniFile(SetupIniPath(programFolder)).Load();
     s.PosAmountPicture = setup.ReadString("GENERAL", "AMT_PICTURE", "");
     s.PosQtyPicture = setup.ReadString("GENERAL", "QTY_PICTURE", "");
     s.PluPricePrice = setup.ReadString("POS", "PLUPRICE_PRICE", "");
     s.DefaultMatch = ToUpperAscii(setup.ReadString("GENERAL", "DEFAULT_TRIMING_SEARCH_RECORD", "B"));
-    s.CurrentFormatSet = IniFile(FormatSetPath(programFolder, StartFormatSetIndex(programFolder)));
-    s.AmountPicture = s.CurrentFormatSet.ReadString("GENERAL", "AMT_PICTURE", "#,###,##0");
-    s.CurrentModel = ToUpperAscii(s.CurrentFormatSet.ReadString("GENERAL", "MODEL", ""));
-    return s;
+    ReadFormatSetListing(programFolder, listing);
+    s.CurrentFormatSet = IniFile(FormatSetPath(programFolder, std::max(listing.selected, 0)));
+    const IniSnapshot general = s.CurrentFormatSet.Load();
+    s.AmountPicture = general.ReadString("GENERAL", "AMT_PICTURE", "#,###,##0");
+    s.CurrentModel = ToUpperAscii(general.ReadString("GENERAL", "MODEL", ""));
+}
+
+AppSettings LoadAppSettings(const std::string& programFolder) {
+    AppSettings settings;
+    FormatSetListing listing;
+    LoadAppSettings(programFolder, settings, listing);
+    return settings;
 }
 
 std::string ReportIniAccess(const std::string& folder, const std::string& section, const std::string& key,
@@ -72,9 +100,10 @@ bool CopyDefaultReport(const std::string& source, const std::string& target, Use
         messages.ShowInformation("Report Exists ! \r\nThe existing report will be use.\r\n" + target);
         return true;
     }
-    auto bytes = ReadFileBytes(from);
+    int readError = 0;
+    auto bytes = ReadFileBytes(from, &readError);
     if (!bytes) {
-        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(errno));
+        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(readError));
         return false;
     }
     try {

@@ -3,6 +3,7 @@
 #include "config/IniFile.h"
 
 #include <string>
+#include <vector>
 
 namespace zelkon {
 
@@ -15,9 +16,19 @@ std::string ReportIniPath(const std::string& folder);
 // Index 0 is the default set "Barcode.Ini"; index n the named set "Barcode n.ini".
 std::string FormatSetPath(const std::string& folder, int index);
 
-// The index of the set chosen at start: DEFAULT_REPORT of the BARCODE registry in Report.ini.
-// An index outside 0..REPORT_COUNT gives the default set. Throws InvalidInteger when either
-// value is not a whole number.
+// The format sets as the main screen lists them: the default set (index 0, not stored) and the
+// named sets 1 to REPORT_COUNT of the BARCODE registry in Report.ini.
+struct FormatSetListing {
+    std::vector<std::string> names; // of the named sets, in index order (names[0] is set 1)
+    int selected = -1;              // DEFAULT_REPORT, or -1 when it lies outside 0..names.size()
+};
+
+// Reads the listing entry by entry into `listing`. REPORT_COUNT or DEFAULT_REPORT that is not a
+// whole number throws InvalidInteger, and the entries read before it stay in `listing`.
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing);
+
+// The index of the set chosen at start: DEFAULT_REPORT, or the default set when it lies outside
+// the list. Throws InvalidInteger as ReadFormatSetListing does.
 int StartFormatSetIndex(const std::string& folder);
 
 // The process-wide settings, filled once at start.
@@ -33,8 +44,11 @@ struct AppSettings {
     std::string CurrentModel;
 };
 
-// Fills the settings in the order the program does at start: Register.ini, Setup.ini, the current
-// format set from Report.ini, then its GENERAL values. Missing files give the defaults.
+// Fills the settings in the order the program does at start: Register.ini, Setup.ini, the format
+// set listing and the current set from Report.ini, then its GENERAL values. Missing files give the
+// defaults. A value that is not a whole number throws at its key; the fields and the listing
+// entries read before it stay filled, the rest keep their defaults (the default set is current).
+void LoadAppSettings(const std::string& programFolder, AppSettings& settings, FormatSetListing& listing);
 AppSettings LoadAppSettings(const std::string& programFolder);
 
 // Registry of named variants in Report.ini. Mode "R" reads (absent: ""), "RC" reads (absent: "0"),

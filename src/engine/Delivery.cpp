@@ -27,13 +27,14 @@ bool IsLabelPrinter(std::string_view model) {
 void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages) {
     if (!IsLabelPrinter(model))
         return;
-    auto read = [&](std::string_view key) { return ToUpperAscii(formatSet.ReadString(model, key, "")); };
+    const IniSnapshot ini = formatSet.Load();
+    auto read = [&](std::string_view key) { return ToUpperAscii(ini.ReadString(model, key, "")); };
     const std::string comPort = read("COM_PORT");
     const std::string baudRate = read("BAUD_RATE");
     const std::string parity = read("PARITY");
     const std::string dataBits = read("DATA_BITS");
     const std::string stopBits = read("STOP_BITS");
-    const bool usingWinXp = formatSet.ReadBool(model, "USING_WINXP_2000", false);
+    const bool usingWinXp = ini.ReadBool(model, "USING_WINXP_2000", false);
 
     PortConfig& port = settings.port;
     if (comPort.size() == 1 && comPort[0] >= '1' && comPort[0] <= '8')
@@ -94,7 +95,7 @@ std::chrono::milliseconds WriteTimeout(std::size_t bytes) {
 
 void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content) {
     const std::string jobFolder = ResolvePath(folder + "/Log/Temp");
-    if (!PathExists(jobFolder) && !MakeFolders(jobFolder))
+    if (!IsFolder(jobFolder) && !MakeFolders(jobFolder))
         throw UserError("Cannot create " + jobFolder + "/");
 
     const std::string path = ResolvePath(jobFolder + "/" + fileName);

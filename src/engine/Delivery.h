@@ -55,7 +55,8 @@ std::chrono::milliseconds WriteTimeout(std::size_t bytes);
 
 // Writes `content` followed by CR LF to `fileName` in folder + "/Log/Temp/", making the folder and
 // its parents when missing. Throws UserError "Cannot create <folder>/Log/Temp/" when the folder
-// cannot be made, and FileWriteError with the system's message when the file cannot be written.
+// cannot be made (a file in its place included), and FileWriteError with the system's message and
+// the file's path when the file cannot be written.
 void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content);
 
 // The print screen's printing log.

@@ -101,7 +101,7 @@ std::string* DiscountSlot(LabelFormat& format, std::size_t column, std::size_t w
 // Reads one key after another, recording what it loaded.
 class Reader {
 public:
-    Reader(const IniFile& ini, std::string_view section, LoadedKeys* loaded)
+    Reader(const IniSnapshot& ini, std::string_view section, LoadedKeys* loaded)
         : ini_(ini), section_(section), loaded_(loaded) {}
 
     // The value as read, after `prefix`.
@@ -134,7 +134,7 @@ private:
         loaded_->emplace_back(std::move(name), value);
     }
 
-    const IniFile& ini_;
+    const IniSnapshot& ini_;
     std::string section_;
     LoadedKeys* loaded_;
 };
@@ -177,8 +177,10 @@ std::vector<std::string> LabelFormatKeys(std::string_view model) {
     return keys;
 }
 
-void LoadLabelFormat(const IniFile& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
-                     LoadedKeys* loaded) {
+namespace {
+
+void LoadFrom(const IniSnapshot& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
+              LoadedKeys* loaded) {
     format.flags.fill(false);
 
     if (IsLabelModel(model)) {
@@ -243,9 +245,16 @@ void LoadLabelFormat(const IniFile& formatSet, std::string_view model, bool esca
     format.detailsChangeable = g.Bool("DETAILS_CHANGABLE", true);
 }
 
+} // namespace
+
+void LoadLabelFormat(const IniFile& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
+                     LoadedKeys* loaded) {
+    LoadFrom(formatSet.Load(), model, escapePrefix, format, loaded);
+}
+
 void CheckFmt(const IniFile& formatSet, std::string_view model, LabelFormat& format, LoadedKeys* loaded) {
-    const bool escapePrefix = formatSet.ReadBool(model, "USING_WINXP_2000", false);
-    LoadLabelFormat(formatSet, model, escapePrefix, format, loaded);
+    const IniSnapshot snapshot = formatSet.Load();
+    LoadFrom(snapshot, model, snapshot.ReadBool(model, "USING_WINXP_2000", false), format, loaded);
 }
 
 } // namespace zelkon

@@ -11,7 +11,8 @@ namespace {
 
 // The messages of the rules and the data layer as the translation files know them. A message
 // that carries a value (a port number, a folder, a code) is translated by its fixed part: the
-// text before the value, or the text after it when the value comes first.
+// text before the value, or the text after it when the value comes first (then more lines,
+// such as where the value was read, may follow).
 const char* const kFixedParts[] = {
     QT_TRANSLATE_NOOP("Messages", "Program Already Running !"),
     QT_TRANSLATE_NOOP("Messages", "Port Not Defined !\r\nPlease define the port."),
@@ -36,7 +37,7 @@ const char* const kPrefixes[] = {
     QT_TRANSLATE_NOOP("Messages", "Language folder not found:\r\n"),
     QT_TRANSLATE_NOOP("Messages", "Error "),
 };
-const char* const kSuffixes[] = {
+const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
 };
 
@@ -53,9 +54,11 @@ QString QtMessages::Translated(const std::string& text) {
     for (const char* prefix : kPrefixes)
         if (utf8.startsWith(prefix))
             return Translate(prefix) + source.mid(QString::fromUtf8(prefix).size());
-    for (const char* suffix : kSuffixes)
-        if (utf8.endsWith(suffix))
-            return source.left(source.size() - QString::fromUtf8(suffix).size()) + Translate(suffix);
+    for (const char* fixed : kAfterValue) {
+        const QString part = QString::fromUtf8(fixed);
+        if (const auto at = source.indexOf(part); at >= 0)
+            return source.left(at) + Translate(fixed) + source.mid(at + part.size());
+    }
     return source;
 }
 

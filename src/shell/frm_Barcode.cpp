@@ -179,30 +179,28 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
 
 void TfrmBarcode::FormCreate(const std::string& programFolder) {
     setWindowTitle(QString::fromLatin1(ApplicationTitle) + QString::fromLatin1(VersionSuffix));
-    settings_.ProgramFolder = programFolder;
-    settings_.CurrentFormatSet = IniFile(FormatSetPath(programFolder, 0));
+    FormatSetListing listing;
     try {
-        settings_ = LoadAppSettings(programFolder);
-        ViewSubReport();
+        LoadAppSettings(programFolder, settings_, listing);
     } catch (const UserError& e) {
-        // The screen still opens; what could not be read keeps its default.
+        // The screen still opens: what was read before the failing value stays, the rest keeps
+        // its default and no model is selected.
+        ViewSubReport(listing);
         QtMessages(this).ShowError(e.what());
         return;
     }
+    ViewSubReport(listing);
     if (const PrinterModel* model = FindModelByCode(settings_.CurrentModel))
         SetModelIndex(model->index);
 }
 
 // Lists the format sets and selects the one chosen at start.
-void TfrmBarcode::ViewSubReport() {
+void TfrmBarcode::ViewSubReport(const FormatSetListing& listing) {
     CBoxReport->clear();
     CBoxReport->addItem(tr("Default Format"));
-    const std::string& folder = settings_.ProgramFolder;
-    const int count = StrictToInt(ReportIniAccess(folder, "BARCODE", "REPORT_COUNT", "RC"));
-    for (int i = 1; i <= count; ++i)
-        CBoxReport->addItem(Text(ReportIniAccess(folder, "BARCODE", std::to_string(i), "R")));
-    const int selected = StrictToInt(ReportIniAccess(folder, "BARCODE", "DEFAULT_REPORT", "RC"));
-    CBoxReport->setCurrentIndex(selected >= 0 && selected < CBoxReport->count() ? selected : -1);
+    for (const std::string& name : listing.names)
+        CBoxReport->addItem(Text(name));
+    CBoxReport->setCurrentIndex(listing.selected);
 }
 
 int TfrmBarcode::ModelIndex() const { return modelButtons_->checkedId(); }

@@ -70,7 +70,7 @@ private:
     void FormCreate(const std::string& programFolder);
     void ComboBox1Change(int index);
     void rgModelClick(int index);
-    void ViewSubReport();
+    void ViewSubReport(const FormatSetListing& listing);
 
     AppSettings settings_;
     WorkingScreens screens_;

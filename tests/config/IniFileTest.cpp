@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelkon {
 namespace {
@@ -47,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"present_empty_value_is_empty", "[S]\r\nK=\r\n", "S", "K", ""},
         ReadCase{"key_of_another_section_not_seen", "[S]\r\nA=1\r\n[T]\r\nK=2\r\n", "S", "K", "DEF"},
         ReadCase{"first_of_duplicate_keys_wins", "[S]\r\nK=1\r\nk=2\r\n", "S", "K", "1"},
+        ReadCase{"repeated_section_not_read", "[S]\r\nA=1\r\n[T]\r\n[s]\r\nK=2\r\n", "S", "K", "DEF"},
+        ReadCase{"lines_before_any_section_not_read", "K=0\r\n[S]\r\n", "S", "K", "DEF"},
         ReadCase{"equals_sign_inside_value_kept", "[S]\r\nK=A=B\r\n", "S", "K", "A=B"},
         ReadCase{"tabs_trimmed_control_bytes_kept", "[S]\r\nK=\t\x1b""A\t\r\n", "S", "K", "\x1b""A"},
         ReadCase{"bytes_above_127_kept", "[S]\r\nK=Caf\xe9 \x1b\x02\r\n", "S", "K", "Caf\xe9 \x1b\x02"}),
@@ -85,25 +92,35 @@ TEST(IniReadTest, BooleansAndIntegers) {
     EXPECT_EQ(ini.ReadInteger("S", "EMPTY", 5), 5);
 }
 
-TEST(IniReadTest, StrictIntegerNamesTheText) {
+TEST(IniReadTest, StrictIntegerNamesTheTextTheKeyAndTheFile) {
     TempFolder dir;
     IniFile ini(dir.Write("a.ini", "[S]\r\nN=12\r\nBAD=4O\r\nEMPTY=\r\nBIG=99999999999\r\n"));
     EXPECT_EQ(ini.ReadStrictInteger("S", "N", "0"), 12);
     EXPECT_EQ(ini.ReadStrictInteger("S", "MISSING", "40"), 40);
     struct Bad {
         const char* key;
-        const char* message;
+        const char* text;
     };
-    for (const Bad& bad : {Bad{"BAD", "'4O' is not a valid integer value"},
-                           Bad{"EMPTY", "'' is not a valid integer value"},
-                           Bad{"BIG", "'99999999999' is not a valid integer value"}}) {
+    for (const Bad& bad : {Bad{"BAD", "'4O'"}, Bad{"EMPTY", "''"}, Bad{"BIG", "'99999999999'"}}) {
+        SCOPED_TRACE(bad.key);
         try {
             ini.ReadStrictInteger("S", bad.key, "0");
-            ADD_FAILURE() << bad.key << " did not throw";
+            ADD_FAILURE() << "no error";
         } catch (const InvalidInteger& e) {
-            EXPECT_STREQ(e.what(), bad.message);
+            EXPECT_EQ(std::string(e.what()), std::string(bad.text) + " is not a valid integer value\r\n[S] " + bad.key +
+                                                 "\r\n" + dir.File("a.ini"));
         }
     }
+}
+
+// A file of several megabytes is read once per load, not once per key.
+TEST(IniReadTest, SnapshotAnswersFromOneReadOfTheFile) {
+    TempFolder dir;
+    const std::string path = dir.Write("a.ini", "[S]\r\nK=1\r\n");
+    const IniSnapshot snapshot = IniFile(path).Load();
+    std::filesystem::remove(path);
+    EXPECT_EQ(snapshot.ReadString("s", "k", "gone"), "1");
+    EXPECT_FALSE(snapshot.ValueExists("S", "OTHER"));
 }
 
 struct WriteCase {
@@ -205,6 +222,129 @@ TEST(IniWriteTest, FailedWriteLeavesTheOldFileIntact) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         ++entries;
     EXPECT_EQ(entries, 1u) << "a temporary file was left behind";
+}
+
+// Runs `body` as the unprivileged user "nobody" when the test runs as root, whom the mode bits of a
+// file do not stop; the folder is handed to that user for the time.
+template <typename Body>
+void AsOrdinaryUser(const TempFolder& dir, Body body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(dir.Path().c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::setegid(nobody), 0);
+    ASSERT_EQ(::seteuid(nobody), 0);
+    body();
+    EXPECT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(::setegid(0), 0);
+}
+
+std::filesystem::perms ModeOf(const std::string& path) { return std::filesystem::status(path).permissions(); }
+
+struct RefusedCase {
+    const char* name;
+    std::filesystem::perms mode;
+    bool folderInstead; // a folder of the file's name: opens, but cannot be read
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class IniRefusedWrite : public ::testing::TestWithParam<RefusedCase> {};
+
+// The write fails with the message and the file keeps its bytes and its mode; nothing else is
+// left in the folder.
+TEST_P(IniRefusedWrite, LeavesTheFileAsItWas) {
+    using std::filesystem::perms;
+    TempFolder dir;
+    const RefusedCase& c = GetParam();
+    const std::string original = "[GENERAL]\r\nMODEL=CX200\r\n[CX200]\r\nSTART_PRINT=A\r\n";
+    const std::string path = c.folderInstead ? dir.File("Barcode.Ini") : dir.Write("Barcode.Ini", original);
+    if (c.folderInstead)
+        std::filesystem::create_directory(path);
+    else
+        std::filesystem::permissions(path, c.mode);
+    AsOrdinaryUser(dir, [&] {
+        try {
+            IniFile(path).WriteString("GENERAL", "MODEL", "OS214");
+            ADD_FAILURE() << "no error";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        }
+    });
+    if (!c.folderInstead) {
+        EXPECT_EQ(ModeOf(path), c.mode);
+        std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+        EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, IniRefusedWrite,
+    ::testing::Values(RefusedCase{"unreadable_file", std::filesystem::perms::none, false},
+                      RefusedCase{"read_only_file", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read, false},
+                      RefusedCase{"folder_in_place_of_the_file", std::filesystem::perms::none, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(IniWriteTest, KeepsTheModeOfTheFileAndGivesANewFileTheUsualOne) {
+    using std::filesystem::perms;
+    TempFolder dir;
+    const std::string shared = dir.Write("Barcode.Ini", "[GENERAL]\r\n");
+    const perms groupWritable = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
+                                perms::others_read;
+    std::filesystem::permissions(shared, groupWritable);
+    IniFile(shared).WriteString("GENERAL", "MODEL", "CX200");
+    EXPECT_EQ(ModeOf(shared), groupWritable);
+
+    const mode_t saved = ::umask(022);
+    IniFile(dir.File("Barcode 1.ini")).WriteString("GENERAL", "MODEL", "CX200");
+    ::umask(saved);
+    EXPECT_EQ(ModeOf(dir.File("Barcode 1.ini")),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
+// A format set shared between workstations through a link: the file the link names changes, the
+// link stays a link.
+TEST(IniWriteTest, WritesThroughASymbolicLink) {
+    TempFolder dir;
+    dir.Write("shared/Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    std::filesystem::create_symlink("shared/Barcode.Ini", dir.File("Barcode.Ini"));
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "MODEL", "OS214");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Barcode.Ini")));
+    EXPECT_EQ(dir.Read("shared/Barcode.Ini"), "[GENERAL]\r\nMODEL=OS214\r\n");
+
+    // A link whose file does not exist yet: the file is made where the link points.
+    std::filesystem::create_symlink(dir.File("shared/Barcode 1.ini"), dir.File("Barcode 1.ini"));
+    IniFile(dir.File("Barcode 1.ini")).WriteString("GENERAL", "MODEL", "CX200");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Barcode 1.ini")));
+    EXPECT_EQ(dir.Read("shared/Barcode 1.ini"), "[GENERAL]\r\nMODEL=CX200\r\n");
+}
+
+// Temporary files of writes that were killed before their rename go with the next write; one that
+// a live write still holds stays.
+TEST(IniWriteTest, RemovesTemporaryFilesThatKilledWritesLeft) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\n");
+    dir.Write(".Barcode.Ini.Ab12Cd", "half a file");
+    dir.Write(".Barcode.Ini.zz99zz", "half a file");
+    dir.Write(".Report.ini.Ab12Cd", "another file's");
+    const std::string live = dir.Write(".Barcode.Ini.LiVe01", "being written");
+    const int liveFd = ::open(live.c_str(), O_RDONLY);
+    ASSERT_GE(liveFd, 0);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "MODEL", "CX200");
+    ::close(liveFd);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".Barcode.Ini.LiVe01", ".Report.ini.Ab12Cd", "Barcode.Ini"}));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -54,11 +56,54 @@ TEST(AppSettingsTest, StartSetOutsideTheListFallsBackToTheDefaultSet) {
     EXPECT_EQ(LoadAppSettings(dir.Path()).CurrentFormatSet.Path(), dir.File("Barcode.Ini"));
 }
 
-TEST(AppSettingsTest, StartSetThatIsNotANumberIsAnInvalidInteger) {
+struct BadRegistryCase {
+    const char* name;
+    const char* reportIni;
+    const char* key;
+    const char* text;
+    std::vector<std::string> namesKept;
+};
+
+void PrintTo(const BadRegistryCase& c, std::ostream* os) { *os << c.name; }
+
+class AppSettingsBadRegistry : public ::testing::TestWithParam<BadRegistryCase> {};
+
+// The reading stops at the failing key: the suite's values and the format sets listed before it
+// stay, the default set is current and the rest keeps its defaults.
+TEST_P(AppSettingsBadRegistry, KeepsWhatWasReadBeforeTheFailingKey) {
+    const BadRegistryCase& c = GetParam();
     TempFolder dir;
-    dir.Write("Report.ini", "[BARCODE]\r\nDEFAULT_REPORT=two\r\n");
-    EXPECT_THROW(LoadAppSettings(dir.Path()), InvalidInteger);
+    dir.Write("Setup.ini", "[GENERAL]\r\nAMT_PICTURE=#,##0.00\r\n");
+    dir.Write("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n");
+    dir.Write("Report.ini", c.reportIni);
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+    AppSettings s;
+    FormatSetListing listing;
+    try {
+        LoadAppSettings(dir.Path(), s, listing);
+        FAIL() << "no error";
+    } catch (const InvalidInteger& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(c.text) + " is not a valid integer value\r\n[BARCODE] " + c.key +
+                                             "\r\n" + dir.File("Report.ini"));
+    }
+    EXPECT_EQ(s.DefaultStore, "HQ");
+    EXPECT_EQ(s.PosAmountPicture, "#,##0.00");
+    EXPECT_EQ(listing.names, c.namesKept);
+    EXPECT_EQ(listing.selected, -1);
+    EXPECT_EQ(s.CurrentFormatSet.Path(), dir.File("Barcode.Ini"));
+    EXPECT_EQ(s.CurrentModel, "");
+    EXPECT_EQ(s.AmountPicture, "#,###,##0");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, AppSettingsBadRegistry,
+    ::testing::Values(
+        BadRegistryCase{"count_not_a_number", "[BARCODE]\r\nREPORT_COUNT=x\r\n1=Shelf A\r\n", "REPORT_COUNT", "'x'", {}},
+        BadRegistryCase{"count_empty", "[BARCODE]\r\nREPORT_COUNT=\r\n", "REPORT_COUNT", "''", {}},
+        BadRegistryCase{"start_set_not_a_number",
+                        "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=two\r\n",
+                        "DEFAULT_REPORT", "'two'", {"Shelf A", "Promo"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReportIniAccessTest, Modes) {
     TempFolder dir;

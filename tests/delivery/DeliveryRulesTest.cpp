@@ -182,7 +182,18 @@ TEST(WriteJobFile, FailuresCarryTheirMessages) {
         FAIL() << "no error";
     } catch (const FileWriteError& e) {
         EXPECT_EQ(e.SystemError(), EISDIR);
-        EXPECT_EQ(std::string(e.what()), std::strerror(EISDIR));
+        EXPECT_EQ(std::string(e.what()),
+                  std::string(std::strerror(EISDIR)) + " (" + dir.File("Log/Temp/Barcode.Txt") + ")");
+    }
+
+    // Log/Temp itself a file: the folder cannot be made where it stands.
+    TempFolder other;
+    other.Write("Log/Temp", "not a folder");
+    try {
+        WriteJobFile("Barcode.Txt", other.Path(), "X");
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create " + other.File("Log/Temp") + "/");
     }
 }
 

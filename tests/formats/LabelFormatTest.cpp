@@ -159,7 +159,8 @@ TEST(CheckFmtTest, InvalidFirstDescriptionStopsTheLoadThere) {
         CheckFmt(ini, "OS214", f);
         FAIL() << "no error";
     } catch (const InvalidInteger& e) {
-        EXPECT_STREQ(e.what(), "'forty' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'forty' is not a valid integer value\r\n[OS214] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini"));
     }
     EXPECT_TRUE(f.Flag(F::Company)); // read before the failing key
     EXPECT_EQ(f.currency, "RM");

@@ -295,7 +295,8 @@ TEST(WriteActivityLogTest, FileThatCannotBeOpenedGivesTheSystemsMessage) {
         FAIL() << "no error";
     } catch (const FileWriteError& e) {
         EXPECT_EQ(e.SystemError(), EISDIR);
-        EXPECT_EQ(std::string(e.what()), std::strerror(EISDIR));
+        EXPECT_EQ(std::string(e.what()), std::string(std::strerror(EISDIR)) + " (" +
+                                             dir.File("Log/QtxPos/2024/03/QtxPos-20240305.000") + ")");
     }
 }
 

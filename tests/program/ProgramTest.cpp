@@ -322,7 +322,8 @@ TEST_F(Program, BadLabelFormatValueIsShownAndTheScreenOpensAsDesigned) {
     FormatSet().WriteString("CX200", "1ST_DESCRIPTION", "two");
     QString shown;
     RunPrintScreen([&](TfrmPrint&) {}, &shown);
-    EXPECT_EQ(shown, "'two' is not a valid integer value");
+    EXPECT_EQ(shown, QString::fromStdString("'two' is not a valid integer value\n[CX200] 1ST_DESCRIPTION\n" +
+                                            dir.File("Barcode.Ini")));
 }
 
 } // namespace

@@ -126,12 +126,29 @@ TEST(MainScreen, StartFormatSetFromReportIni) {
 
 TEST(MainScreen, BadReportCountIsShownAndTheScreenStillOpens) {
     TempFolder dir;
+    dir.Write("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n");
     dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=x\r\n");
     QString shown;
     AnswerNextMessageBox(&shown);
     TfrmBarcode f(dir.Path());
-    EXPECT_EQ(shown, "'x' is not a valid integer value");
+    EXPECT_EQ(shown, QString::fromStdString("'x' is not a valid integer value\n[BARCODE] REPORT_COUNT\n" +
+                                            dir.File("Report.ini")));
     EXPECT_EQ(f.ModelIndex(), -1);
+    EXPECT_EQ(f.Settings().DefaultStore, "HQ");
+    ASSERT_EQ(f.CBoxReport->count(), 1);
+    EXPECT_EQ(f.CBoxReport->itemText(0), "Default Format");
+}
+
+TEST(MainScreen, BadStartSetKeepsTheListedSets) {
+    TempFolder dir;
+    dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=?\r\n");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    TfrmBarcode f(dir.Path());
+    EXPECT_TRUE(shown.startsWith("'?' is not a valid integer value")) << shown.toStdString();
+    ASSERT_EQ(f.CBoxReport->count(), 3);
+    EXPECT_EQ(f.CBoxReport->itemText(2), "Promo");
+    EXPECT_EQ(f.CBoxReport->currentIndex(), -1);
 }
 
 TEST(PasswordDialog, WrongCodeStaysOpenRightCodeInAnyCaseUnlocks) {

@@ -64,7 +64,7 @@ TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
     dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n[CX200]\r\n1ST_DESCRIPTION=4O\r\n");
     ToolRun r = Tool(dir, {"format", "--folder", dir.Path()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'4O' is not a valid integer value\n");
+    EXPECT_EQ(r.err, "'4O' is not a valid integer value\r\n[CX200] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini") + "\n");
     EXPECT_EQ(r.out, "");
 }
 
