@@ -1,8 +1,14 @@
-// Building a two-column job with every field switched on, per dialect.
+// Building a two-column job with every field switched on, per dialect; loading a label format
+// from a format set of several megabytes.
 #include "config/PrinterCatalogue.h"
 #include "engine/Dialects.h"
+#include "formats/LabelFormat.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace zelkon {
 namespace {
@@ -84,6 +90,33 @@ BENCHMARK_CAPTURE(BM_TwoColumnJob, ArgoxOS, "OS214");
 BENCHMARK_CAPTURE(BM_TwoColumnJob, Meto, "MN4");
 BENCHMARK_CAPTURE(BM_TwoColumnJob, Tsc, "TTP243E");
 BENCHMARK_CAPTURE(BM_TwoColumnJob, EasyCoder, "EASYPC4");
+
+// A format set of about 10 MB (sections of other models, long comment lines) read for one model:
+// the file is read and parsed once per load.
+void BM_LoadFormatFromLargeFormatSet(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelkon-bench-XXXXXX").string();
+    const std::string folder = ::mkdtemp(pattern.data());
+    const std::string path = folder + "/Barcode.Ini";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[GENERAL]\r\nMODEL=CX200\r\nDELAY_MSEC=100\r\n";
+        for (int section = 0; section < 2000; ++section) {
+            out << "[OTHER" << section << "]\r\n";
+            for (int key = 0; key < 40; ++key)
+                out << "KEY" << key << "=" << std::string(120, 'x') << "\r\n";
+        }
+        out << "[CX200]\r\nCOMPANY=Y\r\n1_COMPANY=\x1bH0100\r\n1ST_DESCRIPTION=30\r\n";
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    const IniFile formatSet(path);
+    for (auto _ : state) {
+        LabelFormat format;
+        CheckFmt(formatSet, "CX200", format);
+        benchmark::DoNotOptimize(format);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadFormatFromLargeFormatSet)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zelkon

@@ -190,11 +190,8 @@ int IniFile::ReadStrictInteger(std::string_view section, std::string_view key,
     return Load().ReadStrictInteger(section, key, defaultValue);
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    int readError = 0;
-    std::string text = ReadFileBytes(path_, &readError).value_or(std::string());
-    if (readError != 0 && readError != ENOENT)
-        throw FileWriteError("Unable to write to " + path_, readError);
+std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
+                             std::string_view value) {
     Location loc = Find(text, section, key);
     const std::string_view crlf = "\r\n";
     if (loc.keyLine) {
@@ -217,7 +214,15 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
             text += "[" + std::string(TrimBlanks(section)) + "]" + std::string(crlf) + line;
         }
     }
-    AtomicWriteFile(path_, text);
+    return text;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    int readError = 0;
+    std::string text = ReadFileBytes(path_, &readError).value_or(std::string());
+    if (readError != 0 && readError != ENOENT)
+        throw FileWriteError("Unable to write to " + path_, readError);
+    AtomicWriteFile(path_, IniTextWithValue(std::move(text), section, key, value));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -85,4 +85,9 @@ int StrictSettingToInt(std::string_view text, std::string_view section, std::str
 // The reading rules applied to a raw value as it stands after the equals sign.
 std::string CleanIniValue(std::string_view raw);
 
+// The file's text with `key` in `section` set to `value` as a write leaves it: only the key's line
+// changes (or the key is added at the end of its section, or the section at the end of the text).
+std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
+                             std::string_view value);
+
 } // namespace zelkon

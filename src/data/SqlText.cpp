@@ -37,6 +37,21 @@ std::size_t QuotedLength(std::string_view s, std::size_t i) {
     return s.size() - i;
 }
 
+// Where `what` first occurs in the statement outside its literals and quoted names (a search text
+// in a literal may well hold "ORDER BY"), or npos.
+std::size_t FindOutsideQuotes(std::string_view sql, std::string_view what) {
+    for (std::size_t i = 0; i < sql.size();) {
+        if (sql[i] == '\'' || sql[i] == '"') {
+            i += QuotedLength(sql, i);
+        } else if (sql.substr(i, what.size()) == what) {
+            return i;
+        } else {
+            ++i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // A word of a statement outside its literals and quoted names, upper-cased, with where it starts
 // and ends and how many parentheses are open around it.
 struct SqlWord {
@@ -120,7 +135,7 @@ std::string TitleCase(std::string_view text) {
 
 std::string SqlAddWhere(std::string_view sql, std::string_view condition) {
     std::string out;
-    if (std::size_t p = sql.find("WHERE"); p != std::string_view::npos) {
+    if (std::size_t p = FindOutsideQuotes(sql, "WHERE"); p != std::string_view::npos) {
         out.append(sql.substr(0, p + 6));
         out.append(condition);
         out.append(" AND ");
@@ -128,7 +143,7 @@ std::string SqlAddWhere(std::string_view sql, std::string_view condition) {
         return out;
     }
     for (std::string_view clause : {"GROUP BY", "ORDER BY"}) {
-        if (std::size_t p = sql.find(clause); p != std::string_view::npos) {
+        if (std::size_t p = FindOutsideQuotes(sql, clause); p != std::string_view::npos) {
             out.append(sql.substr(0, p));
             out.append(" WHERE ");
             out.append(condition);
@@ -145,7 +160,7 @@ std::string SqlAddWhere(std::string_view sql, std::string_view condition) {
 
 std::string SqlAddOrderBy(std::string_view sql, std::string_view field) {
     std::string out;
-    if (std::size_t p = sql.find("ORDER BY"); p != std::string_view::npos) {
+    if (std::size_t p = FindOutsideQuotes(sql, "ORDER BY"); p != std::string_view::npos) {
         out.append(sql.substr(0, p + 9));
         out.append(field);
         out.append(",");
@@ -167,7 +182,7 @@ std::string SqlApplySearch(std::string_view sql, std::string_view condition, std
         return part;
     };
     const std::string upper = ToUpperAscii(sql);
-    if (std::size_t p = upper.find("UNION"); p != std::string::npos)
+    if (std::size_t p = FindOutsideQuotes(upper, "UNION"); p != std::string::npos)
         return applyPart(upper.substr(0, p)) + " UNION " + applyPart(upper.substr(p + 5));
     return applyPart(upper);
 }
@@ -219,7 +234,7 @@ std::string NormaliseColumnLine(std::string_view line) {
                 part += commas[p++];
             }
         } else {
-            while (p < n && static_cast<unsigned char>(commas[p]) > ' ' && commas[p] != ',')
+            while (p < n && !blank(commas[p]) && commas[p] != ',')
                 part += commas[p++];
         }
         parts.push_back(std::move(part));

@@ -23,6 +23,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 // (UTF-8 sequences) keep their value.
 std::string TitleCase(std::string_view text);
 
+// Clauses are found outside the statement's literals and quoted names.
 // The condition put into the statement (the statement is expected upper-cased already):
 // after the first "WHERE" as "WHERE" + the character after it + condition + " AND " + the rest
 // from that character on; else before the first "GROUP BY", else before the first "ORDER BY",

@@ -43,6 +43,11 @@ TEST(SqlApplySearch, PlacesConditionAndOrderByTheClausesPresent) {
          "SELECT A FROM T WHERE B='ABC' ORDER BY A"},
         {"each half of a union", "select a from t where b=1 union select a from u", "X=1", "A",
          "SELECT A FROM T WHERE X=1 AND  B=1  ORDER BY A UNION  SELECT A FROM U WHERE X=1 ORDER BY A"},
+        {"search text holding clause words stays as typed", "select a from t where b=1 order by a",
+         "Upper(D) LIKE Upper('%ORDER BY UNION WHERE%')", "D",
+         "SELECT A FROM T WHERE Upper(D) LIKE Upper('%ORDER BY UNION WHERE%') AND  B=1 ORDER BY D, A"},
+        {"clause words in a literal of the statement are not clauses", "select a from t where b='x order by y'",
+         "X=1", "A", "SELECT A FROM T WHERE X=1 AND  B='X ORDER BY Y' ORDER BY A"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SqlApplySearch(c.sql, c.condition, c.field), c.expected) << c.name;
@@ -141,12 +146,15 @@ TEST(TitleCaseAndReplaceAll, Examples) {
 }
 
 TEST(ColumnLines, NormalisedOnAssignment) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* line;
-        const char* expected;
+        std::string_view line;
+        std::string_view expected;
     };
     const Case cases[] = {
         {"M_PLUCODE\t17\tPlu", "M_PLUCODE\t17\tPlu"},
+        // A NUL byte is part of a word (it once stopped the scan from moving on).
+        {"M_DESC\0X, 40"sv, "M_DESC\0X\t40"sv},
         {"M_PLUCODE#917#9Plu", "M_PLUCODE\t17\tPlu"},
         {"M_DESC, 40, \"Item Name\"", "M_DESC\t40\tItem Name"},
         // A blank separates parts unless they are quoted: the title splits.
@@ -154,7 +162,7 @@ TEST(ColumnLines, NormalisedOnAssignment) {
         {"M_DESC,,-", "M_DESC\t\t-"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NormaliseColumnLine(c.line), c.expected) << c.line;
+        EXPECT_EQ(NormaliseColumnLine(c.line), std::string(c.expected)) << c.line;
     const ColumnLine split = SplitColumnLine("M_DESC\t40\tItem\tName");
     EXPECT_EQ(split.field, "M_DESC");
     EXPECT_EQ(split.width, "40");

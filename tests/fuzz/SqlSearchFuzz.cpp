@@ -1,0 +1,49 @@
+// A search text typed into a lookup list never changes the shape of the statement: outside its
+// literals the statement is the one an ordinary text gives, on SQLite and with PostgreSQL's
+// rewrites. Any statement text goes through the rewriting helpers without harm.
+#include "SqlLiterals.h"
+#include "data/SqlText.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kLookupSql =
+    "SELECT M_PLUCODE, M_DESC FROM MAS_STOCK WHERE M_ACTIVE = 1 ORDER BY M_PLUCODE";
+
+std::string Statement(zelkon::MatchMode mode, std::string_view text, bool postgres) {
+    std::string sql = zelkon::SqlApplySearch(kLookupSql, zelkon::LookupCondition(mode, "M_DESC", text), "M_DESC");
+    if (postgres)
+        sql = zelkon::OrderByNullsAsSqlite(zelkon::CollateUpperLiterals(sql, "\"C\""));
+    return sql;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const auto mode = in.PickValueInArray({zelkon::MatchMode::Exact, zelkon::MatchMode::Begin, zelkon::MatchMode::Partial});
+    const bool postgres = in.ConsumeBool();
+    const std::string text = in.ConsumeRandomLengthString(64);
+    const std::string anySql = in.ConsumeRemainingBytesAsString();
+
+    const std::string statement = Statement(mode, text, postgres);
+    const std::string ordinary = Statement(mode, "x", postgres);
+    const auto shape = zelkon::fuzz::Shape(statement);
+    if (!shape || *shape != zelkon::fuzz::Shape(ordinary)) {
+        std::fprintf(stderr, "ordinary:  %s\nstatement: ", ordinary.c_str());
+        std::fwrite(statement.data(), 1, statement.size(), stderr);
+        std::abort();
+    }
+
+    // Statements of any text: the helpers return without harm.
+    (void)zelkon::SqlApplySearch(anySql, text, "M_DESC");
+    (void)zelkon::OrderByNullsAsSqlite(anySql);
+    (void)zelkon::CollateUpperLiterals(anySql, "\"C\"");
+    (void)zelkon::SqlHasOrderBy(anySql);
+    (void)zelkon::ParameterNames(anySql);
+    (void)zelkon::NormaliseColumnLine(anySql);
+    return 0;
+}
