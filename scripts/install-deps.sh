@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzint-dev libcups2-dev cups cups-client
   socat xvfb poppler-utils postgresql
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Tests that need a server (PostgreSQL,
-# cupsd, socat) start it themselves through CTest fixtures and stop it by its process id.
+# Installs what is missing, builds, and runs every test three ways: the normal build (build/), the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the fuzz
+# targets of the rules for a bounded time each (build-fuzz/, clang with libFuzzer). Tests that
+# need a server (PostgreSQL, cupsd, socat) start it themselves through CTest fixtures and stop it
+# by its process id. Arguments go to every ctest run (e.g. -R IniFile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+jobs=$(nproc)
+
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$jobs" "$@"
+
+cmake --preset asan >/dev/null
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZELKON_BUILD_APP=OFF -DZELKON_BUILD_TESTS=OFF -DZELKON_BUILD_BENCHMARKS=OFF -DZELKON_FUZZ=ON \
+  -DZELKON_FUZZ_SECONDS="${ZELKON_FUZZ_SECONDS:-60}" >/dev/null
+cmake --build build-fuzz
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" "$@"
