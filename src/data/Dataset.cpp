@@ -934,8 +934,10 @@ QString Dataset::displayText(const Row& row, int index) const {
         if (RightTrimmed(v.toString()) == stored)
             return shown;
     if (!f.displayFormat.isEmpty()) {
-        if (f.IsNumeric())
-            return QString::fromStdString(AmountText(Currency::FromDouble(v.toDouble()), f.displayFormat.toStdString()));
+        if (f.IsNumeric()) { // a number beyond the amount range shows without the format
+            if (const auto amount = Currency::TryFromDouble(v.toDouble()))
+                return QString::fromStdString(AmountText(*amount, f.displayFormat.toStdString()));
+        }
         if (f.type == ColumnType::DateTime)
             return v.toDateTime().toString(f.displayFormat);
     }

@@ -1,11 +1,67 @@
 #include "engine/Currency.h"
 
+#include "common/Errors.h"
+
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace zelkon {
 
+namespace {
+
+constexpr std::int64_t kMaxUnits = std::numeric_limits<std::int64_t>::max();
+
+} // namespace
+
+std::string AmountOutOfRangeMessage(std::string_view amount) {
+    return "Amount out of range: " + std::string(amount) + " (the largest amount is 922,337,203,685,477.5807)";
+}
+
+std::optional<Currency> Currency::TryFromDouble(double amount) {
+    const double scaled = std::nearbyint(amount * static_cast<double>(Scale));
+    // 2^63 is the first double above the range; the lowest value, -2^63, is itself a double.
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+        return std::nullopt;
+    return Currency{static_cast<std::int64_t>(scaled)};
+}
+
 Currency Currency::FromDouble(double amount) {
-    return {static_cast<std::int64_t>(std::nearbyint(amount * static_cast<double>(Scale)))};
+    if (auto value = TryFromDouble(amount))
+        return *value;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", amount);
+    throw UserError(AmountOutOfRangeMessage(text));
+}
+
+Currency operator+(Currency a, Currency b) {
+    Currency sum;
+    if (__builtin_add_overflow(a.units, b.units, &sum.units))
+        throw UserError(AmountOutOfRangeMessage(PlainAmount(a) + " + " + PlainAmount(b)));
+    return sum;
+}
+
+Currency operator-(Currency a, Currency b) {
+    Currency difference;
+    if (__builtin_sub_overflow(a.units, b.units, &difference.units))
+        throw UserError(AmountOutOfRangeMessage(PlainAmount(a) + " - " + PlainAmount(b)));
+    return difference;
+}
+
+std::string PlainAmount(Currency amount) {
+    const bool negative = amount.units < 0;
+    // The magnitude of the lowest value does not fit a signed number.
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(amount.units) : static_cast<std::uint64_t>(amount.units);
+    constexpr auto scale = static_cast<std::uint64_t>(Currency::Scale);
+    std::string out = (negative ? "-" : "") + std::to_string(magnitude / scale);
+    if (const std::uint64_t fraction = magnitude % scale; fraction != 0) {
+        std::string digits = std::to_string(fraction + scale).substr(1);
+        while (digits.back() == '0')
+            digits.pop_back();
+        out += '.' + digits;
+    }
+    return out;
 }
 
 std::optional<Currency> ParseCurrency(std::string_view text) {
@@ -13,12 +69,15 @@ std::optional<Currency> ParseCurrency(std::string_view text) {
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         negative = text[i++] == '-';
+    constexpr std::int64_t maxWhole = kMaxUnits / Currency::Scale;
     std::int64_t whole = 0;
+    bool tooLarge = false;
     std::size_t digits = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
-        if (whole > 100'000'000'000'000LL) // beyond any amount a label can carry
-            return std::nullopt;
-        whole = whole * 10 + (text[i] - '0');
+        if (whole > maxWhole)
+            tooLarge = true; // stays above the range whatever follows
+        else
+            whole = whole * 10 + (text[i] - '0');
     }
     std::int64_t fraction = 0; // in ten-thousandths
     std::int64_t place = Currency::Scale / 10;
@@ -38,11 +97,17 @@ std::optional<Currency> ParseCurrency(std::string_view text) {
             }
         }
     }
-    if (digits == 0 || i != text.size())
+    if (digits == 0 || i != text.size() || tooLarge || whole > maxWhole)
         return std::nullopt;
-    std::int64_t units = whole * Currency::Scale + fraction;
-    if (roundDigit > 5 || (roundDigit == 5 && (beyondFifth || units % 2 != 0)))
+    std::int64_t units = whole * Currency::Scale; // at most maxWhole x 10,000: no overflow
+    if (units > kMaxUnits - fraction)
+        return std::nullopt;
+    units += fraction;
+    if (roundDigit > 5 || (roundDigit == 5 && (beyondFifth || units % 2 != 0))) {
+        if (units == kMaxUnits)
+            return std::nullopt;
         ++units;
+    }
     return Currency{negative ? -units : units};
 }
 

@@ -217,7 +217,7 @@ private:
         const std::string& code = item_.scanCode;
         const std::string& tmpl = format_.Template(c, field);
         if (!policy.present || !format_.Flag(field) || tmpl.empty() || code.size() < policy.minLength ||
-            code.size() > policy.maxLength || !IsNumeric(code))
+            code.size() > policy.maxLength || !IsAllDigits(code))
             return false;
         std::string_view written(code);
         if (policy.written != 0)

@@ -8,8 +8,10 @@
 
 namespace zelkon {
 
-// The barcode branches of one kind (EAN-8 or EAN-13): a numeric scan code whose length lies in
-// [minLength, maxLength] is written, its first `written` characters (0: all of them).
+// The barcode branches of one kind (EAN-8 or EAN-13): a scan code of digits only whose length lies
+// in [minLength, maxLength] is written, its first `written` characters (0: all of them). A code
+// that merely reads as a number ("+1234567", "95560010023.7") cannot be an EAN and goes on to
+// Code 39.
 struct EanPolicy {
     bool present = false;
     std::size_t minLength = 0;

@@ -8,22 +8,6 @@
 
 namespace zelkon {
 
-namespace {
-
-std::string PlainDecimal(std::int64_t units) {
-    std::string out = std::to_string(units / Currency::Scale);
-    std::int64_t fraction = units % Currency::Scale;
-    if (fraction != 0) {
-        std::string digits = std::to_string(fraction + Currency::Scale).substr(1);
-        while (digits.back() == '0')
-            digits.pop_back();
-        out += '.' + digits;
-    }
-    return out;
-}
-
-} // namespace
-
 AmountFormatter::AmountFormatter(std::string_view picture) : plain_(picture.empty()) {
     if (auto semicolon = picture.find(';'); semicolon != std::string_view::npos)
         picture = picture.substr(0, semicolon); // the positive section serves every amount
@@ -78,22 +62,23 @@ AmountFormatter::AmountFormatter(std::string_view picture) : plain_(picture.empt
 }
 
 // The magnitude rounded half away from zero to the picture's decimals (at most four), in units of
-// 10^-decimals; `divisor` is 10^decimals.
-std::int64_t AmountFormatter::Rounded(std::int64_t units, std::int64_t& divisor) const {
+// 10^-decimals; `divisor` is 10^decimals. A magnitude is at most 2^63 ten-thousandths, so adding
+// half a step cannot leave the unsigned range.
+std::uint64_t AmountFormatter::Rounded(std::uint64_t magnitude, std::uint64_t& divisor) const {
     const int decimals = maxDecimals_ < 4 ? maxDecimals_ : 4;
-    std::int64_t step = 1;
+    std::uint64_t step = 1;
     for (int i = decimals; i < 4; ++i)
         step *= 10;
-    divisor = Currency::Scale / step;
-    return (units + step / 2) / step;
+    divisor = static_cast<std::uint64_t>(Currency::Scale) / step;
+    return (magnitude + step / 2) / step;
 }
 
-std::string AmountFormatter::Magnitude(std::int64_t units) const {
+std::string AmountFormatter::Magnitude(std::uint64_t magnitude) const {
     if (!hasDigits_)
         return prefix_;
-    std::int64_t divisor = 1;
-    const std::int64_t rounded = Rounded(units, divisor);
-    const std::int64_t integerPart = rounded / divisor;
+    std::uint64_t divisor = 1;
+    const std::uint64_t rounded = Rounded(magnitude, divisor);
+    const std::uint64_t integerPart = rounded / divisor;
 
     std::string integerDigits = integerPart == 0 ? std::string() : std::to_string(integerPart);
     if (static_cast<int>(integerDigits.size()) < minIntegerDigits_)
@@ -117,12 +102,14 @@ std::string AmountFormatter::Magnitude(std::int64_t units) const {
 }
 
 std::string AmountFormatter::operator()(Currency amount) const {
-    const bool negative = amount.units < 0;
-    const std::int64_t magnitude = negative ? -amount.units : amount.units;
     if (plain_)
-        return (negative ? "-" : "") + PlainDecimal(magnitude);
+        return PlainAmount(amount);
+    const bool negative = amount.units < 0;
+    // The magnitude of the lowest value does not fit a signed number.
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(amount.units) : static_cast<std::uint64_t>(amount.units);
     std::string text = Trim(Magnitude(magnitude));
-    std::int64_t divisor = 1;
+    std::uint64_t divisor = 1;
     if (negative && hasDigits_ && Rounded(magnitude, divisor) != 0)
         text.insert(text.begin(), '-');
     return text;
@@ -130,7 +117,7 @@ std::string AmountFormatter::operator()(Currency amount) const {
 
 std::string AmountText(Currency amount, std::string_view picture) { return AmountFormatter(picture)(amount); }
 
-bool IsNumeric(std::string_view text) {
+bool IsNumeric(std::string_view text, char decimalSeparator) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto digit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
@@ -143,7 +130,7 @@ bool IsNumeric(std::string_view text) {
         ++i;
         mantissa = true;
     }
-    if (i < n && text[i] == '.') {
+    if (i < n && text[i] == decimalSeparator) {
         ++i;
         mantissa = true;
         while (digit(i))
@@ -163,6 +150,10 @@ bool IsNumeric(std::string_view text) {
     while (i < n && text[i] == ' ')
         ++i;
     return i == n;
+}
+
+bool IsAllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string ExtractField(std::string_view text, std::string_view delimiter, int index) {

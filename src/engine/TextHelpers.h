@@ -23,8 +23,8 @@ private:
     int maxDecimals_ = 0;
     std::string prefix_, suffix_;
 
-    std::string Magnitude(std::int64_t units) const;
-    std::int64_t Rounded(std::int64_t units, std::int64_t& divisor) const;
+    std::string Magnitude(std::uint64_t magnitude) const;
+    std::uint64_t Rounded(std::uint64_t magnitude, std::uint64_t& divisor) const;
 };
 
 // The amount formatted with a number picture ("#" optional digit, "0" forced digit, "," thousands
@@ -35,8 +35,13 @@ private:
 std::string AmountText(Currency amount, std::string_view picture);
 
 // True when the text is a floating-point number: blanks, an optional sign, digits with at most one
-// decimal point (at least one digit or the point), an optional exponent, blanks. Never throws.
-bool IsNumeric(std::string_view text);
+// decimal separator (at least one digit or the separator), an optional exponent, blanks. The
+// separator is the workstation's, which the caller passes in. Never throws.
+bool IsNumeric(std::string_view text, char decimalSeparator = '.');
+
+// True when the text is one or more decimal digits and nothing else: the only codes that can be
+// printed as EAN barcodes.
+bool IsAllDigits(std::string_view text);
 
 // The field with the given index (from 0) of the text split at the delimiter and at line breaks;
 // "" when there are fewer fields.

@@ -5,9 +5,9 @@
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/TextHelpers.h"
+#include "print/ScaleRules.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace zelkon {
 
@@ -26,21 +26,6 @@ std::string DayMonthYear(const DateTime& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day % 100, d.month % 100, d.year % 10000);
     return text;
-}
-
-// The shortest general form of a number ("0.5", "1.25", "100").
-std::string GeneralNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
-// The weight as the workstation reads a decimal number; anything else is a conversion error.
-double ReadWeight(const std::string& text) {
-    const std::string_view trimmed = TrimView(text);
-    if (!IsNumeric(text) || trimmed.empty())
-        throw UserError("'" + text + "' is not a valid floating point value");
-    return std::strtod(std::string(trimmed).c_str(), nullptr);
 }
 
 } // namespace
@@ -282,6 +267,9 @@ void PrintScreenModel::edtPluExit() {
         return;
     }
     FillItemFields();
+    // The fill located the item again after pricing it, which moved the grid to the item's first
+    // price row; every later repricing works on the grid's row, so it goes back to the print level.
+    LocateLevel();
     if (!item.pluCode.empty())
         view_.SetFocus(cbWeight ? PrintControl::edtWeight : PrintControl::SedtQty);
 }
@@ -339,6 +327,7 @@ void PrintScreenModel::rgBarFind(FindMode mode) {
     } else if (PluIsBlank() || !current) {
         return;
     }
+    weighedScan_.reset();
     if (found) {
         item.scanCode = rgBar == ScanPluCode ? Label(current->pluCode)
                         : rgBar == ScanBarcode ? Label(current->barcode)
@@ -357,6 +346,7 @@ void PrintScreenModel::rgSNFind() {
         return;
     const std::vector<std::string> units = data_.FreeSerialNumbers(current->linkId, CurrentStoreCode);
     if (auto chosen = view_.PickSerialNumber(units)) {
+        weighedScan_.reset();
         item.scanCode = Label(*chosen);
         item.serialNumber = item.scanCode;
     }
@@ -407,6 +397,8 @@ void PrintScreenModel::BlankAll() {
           &item.supplier})
         text->clear();
     item.unitPrice = {};
+    weighedAmount_.reset();
+    weighedScan_.reset();
     dgPriceVisible = false;
     item.quantity = 1;
     item.quantityText = "1";
@@ -429,15 +421,18 @@ void PrintScreenModel::ApplyPriceRule() {
         }
     }
     item.unitPrice = price;
+    weighedAmount_.reset();
 }
 
-// Moves the grid to the first row of the print price level; false when the item has none.
+// Moves the grid to the first row of the print price level; false when the item has none, and
+// then the grid stands on no row, so that a repricing gives 0 instead of another level's price.
 bool PrintScreenModel::LocateLevel() {
     for (std::size_t i = 0; i < priceRows.size(); ++i)
         if (priceRows[i].level == printLevel) {
             priceRow = static_cast<int>(i);
             return true;
         }
+    priceRow = -1;
     return false;
 }
 
@@ -455,12 +450,14 @@ void PrintScreenModel::rgPriceFind(FindMode mode) {
         if (mode == FindMode::Key) {
             dgPriceVisible = false;
             item.unitPrice = {};
+            weighedAmount_.reset();
         }
         return;
     }
     if (!LocateLevel()) {
         dgPriceVisible = false;
         item.unitPrice = {};
+        weighedAmount_.reset();
         return;
     }
     if (grid)
@@ -470,10 +467,12 @@ void PrintScreenModel::rgPriceFind(FindMode mode) {
 
 void PrintScreenModel::rgPriceClick(PriceSender sender) {
     if (sender == PriceSender::PrintLevel) {
-        if (LocateLevel())
+        if (LocateLevel()) {
             rgPriceFind(FindMode::Rg);
-        else
+        } else {
             item.unitPrice = {};
+            weighedAmount_.reset();
+        }
         return;
     }
     SetPriceType(rgPrice);
@@ -593,33 +592,33 @@ void PrintScreenModel::WeightEntry() {
         view_.SetFocus(PrintControl::edtWeight);
         return;
     }
+    // Everything that can fail comes before the first change.
+    const char separator = view_.DecimalSeparator();
     const int length = StrictToInt(format.weightLength);
-    const double weight = ReadWeight(Copy(entry, static_cast<int>(prefix.size()) + 1, length));
-    const std::string weightText = GeneralNumber(weight);
-    const Currency amount = Currency::FromDouble(item.unitPrice.ToDouble() * weight);
+    const DecimalNumber weight = ReadWeight(Copy(entry, static_cast<int>(prefix.size()) + 1, length), separator);
+    const std::string weightText = GeneralNumberText(weight, separator);
+    const int digits = PluPriceDigits(settings_.PluPricePrice);
 
-    std::string text;
-    if (const auto decimals = PictureDecimals(settings_.AmountPicture)) {
-        std::string picture = "#,##0";
-        if (*decimals > 0)
-            picture += "." + std::string(static_cast<std::size_t>(*decimals), '0');
-        text = AmountText(amount, picture);
-    }
-    const int digits = StrictToInt(settings_.PluPricePrice);
-    if (digits >= static_cast<int>(text.size()))
-        text.insert(0, static_cast<std::size_t>(digits) - text.size() + 1, '0');
-    std::string priceDigits;
-    for (char c : text)
-        if (c != '.' && c != ',')
-            priceDigits += c;
+    // Weighing the same item again starts from its unit price and from its scan code as they were
+    // before the first weight entry, so that it gives what a first entry would. A price or a scan
+    // code refilled or typed over since then is taken as it stands.
+    Currency unitPrice = item.unitPrice;
+    if (weighedAmount_ && *weighedAmount_ == item.unitPrice)
+        unitPrice = item.weightUnitPrice;
+    std::string scanCode = item.scanCode;
+    if (weighedScan_ && weighedScan_->second == item.scanCode)
+        scanCode = weighedScan_->first;
+    const WeighedPrice weighed = WeighPrice(unitPrice, weight, PictureDecimals(settings_.AmountPicture));
 
-    item.scanCode += priceDigits;
-    item.weightUnitPrice = item.unitPrice;
-    item.unitPrice = amount;
+    item.scanCode = scanCode + ScalePriceDigits(weighed.text, digits);
+    item.weightUnitPrice = unitPrice;
+    item.unitPrice = weighed.amount;
     edtWQty = weightText;
     edtWeight = weightText;
     item.weight = weightText;
-    item.netPrice = amount;
+    item.netPrice = weighed.amount;
+    weighedAmount_ = weighed.amount;
+    weighedScan_.emplace(scanCode, item.scanCode);
     view_.SetFocus(PrintControl::CedtDiscounted);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelkon {
@@ -33,6 +34,8 @@ public:
     // The workstation's regional form of a date (and its time when not midnight).
     virtual std::string RegionalDateTimeText(const DateTime& value) = 0;
     virtual DateTime Today() = 0;
+    // The workstation's decimal separator, with which the weight is typed.
+    virtual char DecimalSeparator() = 0;
     // Makes the named printer queue the process's current printer, or the default printer when
     // the workstation has no queue of that name.
     virtual void MakeCurrentPrinter(const std::string& /*queue*/) {}
@@ -140,7 +143,7 @@ public:
     void wwDBLookupComboDlg1CloseUp(bool modified, const std::string& code);
 
     void cbWeightClick(bool ticked);
-    // Enter in edtWeight.
+    // Enter in edtWeight. Entered again for the same item, the weight replaces the first one.
     void WeightEntry();
 
     // The print action ("&OK"). Throws SilentAbort for an empty edtPlu (after the focus went
@@ -170,6 +173,10 @@ private:
     PrintData& data_;
     PrintView& view_;
     std::array<bool, 4> showCodeDescription_{}; // department, category, group, brand
+    // What the last weight entry left: CedtPrice, and edtBar before and after the price digits.
+    // Each is forgotten when the rules write that control again.
+    std::optional<Currency> weighedAmount_;
+    std::optional<std::pair<std::string, std::string>> weighedScan_;
 };
 
 } // namespace zelkon

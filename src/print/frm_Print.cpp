@@ -97,8 +97,11 @@ QString Amount(const std::optional<Currency>& value, const std::string& picture)
     return value ? QString::fromStdString(AmountText(*value, picture)) : QString();
 }
 
+// A quantity too large for the amount picture's number type shows as the plain number.
 QString Quantity(double value, const std::string& picture) {
-    return QString::fromStdString(AmountText(Currency::FromDouble(value), picture));
+    if (const auto amount = Currency::TryFromDouble(value))
+        return QString::fromStdString(AmountText(*amount, picture));
+    return QString::number(value, 'g', 15);
 }
 
 QString Date(const std::optional<DateTime>& value) {
@@ -826,6 +829,8 @@ void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
 }
 
 DateTime TfrmPrint::Today() { return LocalToday(); }
+
+char TfrmPrint::DecimalSeparator() { return WorkstationDecimalSeparator(); }
 
 void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(job)); }
 

@@ -120,6 +120,7 @@ private:
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override;
     std::string RegionalDateTimeText(const DateTime& value) override;
     DateTime Today() override;
+    char DecimalSeparator() override;
     void MakeCurrentPrinter(const std::string& queue) override;
     // PrintingLog
     void ShowJob(const LabelJob& job) override;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace zelkon::tool {
 
@@ -59,6 +60,28 @@ void RequireNoMoreArgs(const std::vector<std::string>& args) {
         throw UsageError{"unknown option: " + args.front()};
 }
 
+std::string RequireLabelModel(const AppSettings& settings, const std::string& option) {
+    const auto isLabelPrinter = [](const std::string& code) {
+        const PrinterModel* row = FindModelByCode(code);
+        return row != nullptr && row->dialect != PrinterDialect::ShelfTag;
+    };
+    if (!option.empty()) {
+        const std::string model = ToUpperAscii(option);
+        if (!isLabelPrinter(model))
+            throw UserError(option + " is not a label printer model");
+        return model;
+    }
+    const std::string& file = settings.CurrentFormatSet.Path();
+    const std::string problem = "No printer model is selected in the format set " + file;
+    if (!PathExists(ResolvePath(file)))
+        throw UserError(problem + ": the file does not exist");
+    if (settings.CurrentModel.empty())
+        throw UserError(problem);
+    if (!isLabelPrinter(settings.CurrentModel))
+        throw UserError(problem + ": MODEL " + settings.CurrentModel + " is not a label printer model");
+    return settings.CurrentModel;
+}
+
 int Models(CommandContext& ctx) {
     RequireNoMoreArgs(ctx.args);
     for (const PrinterModel& m : PrinterModels()) {
@@ -93,7 +116,12 @@ namespace {
 class StreamMessages : public UserMessages {
 public:
     explicit StreamMessages(std::ostream& out) : out_(out) {}
-    void ShowError(const std::string& text) override { Write(text); }
+    // An error was shown since the last call.
+    bool TakeError() { return std::exchange(error_, false); }
+    void ShowError(const std::string& text) override {
+        error_ = true;
+        Write(text);
+    }
     void ShowInformation(const std::string& text) override { Write(text); }
     bool Confirm(const std::string& text) override {
         Write(text);
@@ -111,6 +139,7 @@ private:
         out_ << shown << '\n' << std::flush;
     }
     std::ostream& out_;
+    bool error_ = false;
 };
 
 Currency AmountOption(const IniFile& file, const char* key) {
@@ -179,7 +208,7 @@ int Job(CommandContext& ctx) {
     LabelItem item = ReadItemFile(itemFile);
 
     const AppSettings settings = LoadAppSettings(ctx.folder);
-    model = model.empty() ? settings.CurrentModel : ToUpperAscii(model);
+    model = RequireLabelModel(settings, model);
     StreamMessages messages(ctx.err);
     CommSettings comm;
     if (send) // as the print screen does it: the port settings first, then the format
@@ -203,9 +232,10 @@ int Job(CommandContext& ctx) {
                                   .serialPort = devices.Port(),
                                   .printQueue = devices.Queue(),
                                   .messages = messages};
+    messages.TakeError(); // a port value that is not accepted is shown, and the job still goes
     RunPrintAction(item, format, options, [&targets](const LabelJob& job) { DeliverJob(job, targets); });
     devices.Port().Close(); // lets the job leave the port before the process ends
-    return 0;
+    return messages.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 #else
     throw UserError("This build of zelkon-label cannot send jobs.");
 #endif

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace zelkon {
+struct AppSettings;
+}
+
 namespace zelkon::tool {
 
 // A wrong command line; main writes the usage text and ends with status 2.
@@ -34,5 +38,11 @@ std::string Escaped(const std::string& bytes);
 std::string TakeOption(std::vector<std::string>& args, const std::string& name);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
 void RequireNoMoreArgs(const std::vector<std::string>& args);
+
+// The printer model a label is printed on: `option` (any case) when given, else MODEL of the
+// current format set. Throws UserError saying what is wrong when that is no label printer model
+// (none, an unknown code, the shelf tag mode, or a format set file that does not exist), so that
+// an empty job never passes for a printed label.
+std::string RequireLabelModel(const AppSettings& settings, const std::string& option = {});
 
 } // namespace zelkon::tool

@@ -14,23 +14,28 @@
 #include "print/RegionalDates.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace zelkon::tool {
 
 namespace {
 
 // The print screen's boxes and dialogs for a process without a screen: every message goes to
-// standard error as UTF-8, a "\r\n" or "\n\r" as one line break. The serial number list cannot be
-// shown, so a pick ends as if the user cancelled it.
+// standard error as UTF-8, a "\r\n" or "\n\r" as one line break. The serial number list cannot
+// be shown: the serial number comes from --serial and must be one the list would offer.
 class ConsoleView : public PrintView, public UserMessages {
 public:
-    explicit ConsoleView(std::ostream& err) : err_(err) {}
+    ConsoleView(std::ostream& err, std::string serialNumber) : err_(err), serialNumber_(std::move(serialNumber)) {}
 
     // An error box was shown since the last call.
     bool TakeError() { return std::exchange(error_, false); }
+    // The store whose free units the serial number must be among.
+    std::string store;
 
     void ShowMessage(const std::string& text) override { Write(text); }
     void ShowError(const std::string& text) override {
@@ -43,10 +48,17 @@ public:
         return false;
     }
     void SetFocus(PrintControl) override {}
-    std::optional<std::string> PickSerialNumber(const std::vector<std::string>&) override { return std::nullopt; }
+    std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
+        if (serialNumber_.empty())
+            throw UserError("The label's code scan is the serial number: give the unit's serial number with --serial SN");
+        if (std::find(units.begin(), units.end(), serialNumber_) == units.end())
+            throw UserError("Serial number " + serialNumber_ + " is not a free unit of this item in store " + store);
+        return serialNumber_;
+    }
     // The same regional forms as the print screen.
     std::string RegionalDateTimeText(const DateTime& value) override { return zelkon::RegionalDateTimeText(value); }
     DateTime Today() override { return LocalToday(); }
+    char DecimalSeparator() override { return WorkstationDecimalSeparator(); }
 
 private:
     void Write(const std::string& bytes) {
@@ -61,6 +73,7 @@ private:
         err_ << shown << '\n' << std::flush;
     }
     std::ostream& err_;
+    std::string serialNumber_;
     bool error_ = false;
 };
 
@@ -69,6 +82,18 @@ int QuantityOption(const std::string& text) {
     if (!TryToInt(text, value) || value < 1 || value > 9999)
         throw UserError("'" + text + "' is not a valid quantity: a whole number from 1 to 9999 is needed");
     return value;
+}
+
+// DD/MM/YYYY, a date of the calendar.
+DateTime DateOption(const std::string& text) {
+    int day = 0, month = 0, year = 0;
+    const bool form = text.size() == 10 && text[2] == '/' && text[5] == '/' &&
+                      TryToInt(text.substr(0, 2), day) && TryToInt(text.substr(3, 2), month) &&
+                      TryToInt(text.substr(6, 4), year) &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
+    if (!form || !QDate(year, month, day).isValid())
+        throw UserError("'" + text + "' is not a valid offer date: DD/MM/YYYY is needed");
+    return {year, month, day};
 }
 
 const char* SearchName(const PrintScreenModel& model) {
@@ -85,13 +110,21 @@ int Print(CommandContext& ctx) {
     const std::string store = TakeOption(ctx.args, "--store");
     const std::string level = TakeOption(ctx.args, "--level");
     const std::string weight = TakeOption(ctx.args, "--weight");
+    const bool active = TakeFlag(ctx.args, "--active");
+    const std::string offerDate = TakeOption(ctx.args, "--offer-date");
+    const std::string pricing = TakeOption(ctx.args, "--pricing");
+    const std::string serialNumber = TakeOption(ctx.args, "--serial");
     const bool dryRun = TakeFlag(ctx.args, "--dry-run");
     RequireNoMoreArgs(ctx.args);
     if (key.empty())
         throw UsageError{"print needs --key TEXT"};
+    if (!pricing.empty() && pricing != "unit" && pricing != "offer")
+        throw UsageError{"--pricing needs unit or offer"};
     const int labels = quantity.empty() ? 1 : QuantityOption(quantity);
+    const std::optional<DateTime> matchDate = offerDate.empty() ? std::nullopt : std::optional(DateOption(offerDate));
 
     AppSettings settings = LoadAppSettings(ctx.folder);
+    RequireLabelModel(settings);
     // Qt's SQL drivers are plugins, which need the application object.
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance()) {
@@ -100,7 +133,7 @@ int Print(CommandContext& ctx) {
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    ConsoleView view(ctx.err);
+    ConsoleView view(ctx.err, serialNumber);
 
     // What the print screen does when it is created and shown.
     data::TdmBarcode module(settings);
@@ -126,6 +159,20 @@ int Print(CommandContext& ctx) {
             throw UserError("Price level not found: " + level);
         model.SetPrintLevel(*listed);
     }
+
+    view.store = model.CurrentStoreCode;
+
+    // The choices of the "Setting" page, for this print only: unlike the screen, the command
+    // leaves PRICE_TYPE in the format set as it is.
+    if (!pricing.empty())
+        model.rgPrice = pricing == "offer" ? PrintScreenModel::OfferPrice : PrintScreenModel::UnitPrice;
+    if ((active || matchDate) && model.rgPrice != PrintScreenModel::OfferPrice)
+        throw UserError("--active and --offer-date apply to offer prices only: give --pricing offer");
+    model.CheckBox1 = active;
+    if (matchDate)
+        model.matchDate = *matchDate;
+    if (!serialNumber.empty() && model.rgBar != PrintScreenModel::ScanSerialNumber)
+        throw UserError("--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)");
 
     // The key typed into the PLU field and the field left. The screen would print the key alone
     // (or nothing, when unknown keys are wiped); a command says that the item is not there.
@@ -157,9 +204,10 @@ int Print(CommandContext& ctx) {
                                   .serialPort = devices.Port(),
                                   .printQueue = devices.Queue(),
                                   .messages = view};
+    view.TakeError();
     model.BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
     devices.Port().Close(); // lets the job leave the port before the process ends
-    return 0;
+    return view.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 }
 
 } // namespace zelkon::tool

@@ -16,7 +16,8 @@ commands:
   format [--model CODE]         the label format as the print screen loads it
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
-  print --key TEXT [--qty N] [--store CODE] [--level CODE] [--weight TEXT] [--dry-run]
+  print --key TEXT [--qty N] [--store CODE] [--level CODE] [--pricing unit|offer] [--active]
+        [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run]
                                 prints the item with this key from the database as the print
                                 screen does; --dry-run writes the job to standard output instead
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
@@ -24,6 +25,13 @@ commands:
                                 SQLite databases filled with N generated items (default 2000)
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
+
+exit status:
+  0  done: the job was written, or delivered to the port or the print queue
+  1  an error, its message on standard error: nothing printed, or a delivery that failed
+  2  a wrong command line, with this text
+  3  the print action stopped quietly, as the screen does for an empty PLU code; one line on
+     standard error says so
 )";
 
 } // namespace
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
         std::cerr << "zelkon-label: " << e.message << "\n\n" << kUsage;
         return 2;
     } catch (const zelkon::SilentAbort&) {
+        std::cerr << "zelkon-label: nothing printed: the PLU code is empty\n";
         return 3;
     } catch (const zelkon::UserError& e) {
         std::cerr << zelkon::MessageToUtf8(e.what()) << '\n';

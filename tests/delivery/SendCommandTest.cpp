@@ -72,10 +72,11 @@ TEST(SendCommand, QueuePathDeliversTheJobToTheCupsQueue) {
     ASSERT_EQ(testing::FinishedJobs(testing::CupsDir() + "/cups.sock", "tool").size(), 1u);
     EXPECT_EQ(testing::ReadFile(output), kJob);
 
-    // A queue that does not exist is reported, and the print action still ends normally.
+    // A queue that does not exist is reported and the print action still ends normally, but the
+    // tool's status says that the job was not delivered.
     WriteProgramFolder(dir, "PRINTER_DRIVER=NoSuchQueue\r\n", "");
     const ToolRun missing = SendJob(dir, server);
-    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Port Not Defined !\nPlease define the port.\n"
                            "Baudrate Not Defined !\nPlease define the baudrate.\n"
                            "Parity Not Defined !\nPlease define the parity.\n"

@@ -98,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                     i.scanCode = "1234567890";
                 },
                 "S\r\nB1*1234567890*\r\nX11234567890\r\nQ1\r\nE\r\n"},
+        // Reads as a number and has an EAN length, but a point cannot be an EAN digit.
+        JobCase{"ean13_length_with_a_point_is_code39", "CX200",
+                [](LabelFormat& f, LabelItem& i) {
+                    On(f, F::Ean8, "E");
+                    On(f, F::Ean13, "T");
+                    On(f, F::Code39, "B");
+                    i.scanCode = "95560010023.7";
+                },
+                "S\r\nB1*95560010023.7*\r\n95560010023.7\r\nQ1\r\nE\r\n"},
         JobCase{"escape_prefix_alone_still_writes_the_line", "CX200",
                 [](LabelFormat& f, LabelItem& i) {
                     f.startPrint = "\x1b" "A";
@@ -370,7 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                     i.supplier = "Syarikat";
                     i.scanCode = "12345670";
                 },
-                "\r\n\r\n\r\n\r\n\r\nE112345670'\r\nZ1M'\r\nD111/12/2026'\r\nU1Syarikat'\r\nQE0001\r\n"}),
+                "\r\n\r\n\r\n\r\n\r\nE112345670'\r\nZ1M'\r\nD111/12/2026'\r\nU1Syarikat'\r\nQE0001\r\n"},
+        // Eight characters that read as a number, but a sign is no EAN digit; no Code 39: no barcode.
+        JobCase{"ean8_length_with_a_sign_is_no_ean", "SLPT400",
+                [](LabelFormat& f, LabelItem& i) {
+                    f.startPrint = "";
+                    On(f, F::Ean8, "E");
+                    On(f, F::Ean13, "T");
+                    i.scanCode = "+1234567";
+                },
+                "\r\n\r\n\r\n\r\n\r\nQE0001\r\n"}),
     Name);
 
 // ---------------------------------------------------------------------------------------------
@@ -392,7 +410,15 @@ INSTANTIATE_TEST_SUITE_P(
                     i.scanCode = "AB 1";
                     i.quantity = 4;
                 },
-                "\x02S\r\nB1AB 1\r\nB2AB 1\r\nQ0002\r\nE"}),
+                "\x02S\r\nB1AB 1\r\nB2AB 1\r\nQ0002\r\nE"},
+        // Twelve characters that read as a number with an exponent: Code 39, not EAN-13.
+        JobCase{"ean13_length_with_an_exponent_is_code39", "OS214",
+                [](LabelFormat& f, LabelItem& i) {
+                    On(f, F::Ean13, "T");
+                    On(f, F::Code39, "B");
+                    i.scanCode = "9556001E0234";
+                },
+                "\x02S\r\nB19556001E0234\r\nQ0001\r\nE"}),
     Name);
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,10 @@
+#include "common/Errors.h"
 #include "engine/TextHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace zelkon {
 namespace {
@@ -44,6 +48,16 @@ TEST(AmountTextTest, NegativeAmountIsMinusAndTheMagnitude) {
     EXPECT_EQ(AmountText(Amount("-0.25"), ""), "-0.25");
 }
 
+// The extremes of the type format without overflowing: the lowest value has no positive twin.
+TEST(AmountTextTest, ExtremesOfTheType) {
+    const Currency max{std::numeric_limits<std::int64_t>::max()}; // 922,337,203,685,477.5807
+    const Currency min{std::numeric_limits<std::int64_t>::min()}; // -922,337,203,685,477.5808
+    EXPECT_EQ(AmountText(max, "#,##0.00"), "922,337,203,685,477.58");
+    EXPECT_EQ(AmountText(max, "#,##0"), "922,337,203,685,478");
+    EXPECT_EQ(AmountText(min, "#,##0.00"), "-922,337,203,685,477.58");
+    EXPECT_EQ(AmountText(min, ""), "-922337203685477.5808");
+}
+
 TEST(CurrencyTest, ParsingRoundsTheFifthDecimalHalfToEven) {
     EXPECT_EQ(Amount("1.2345").units, 12345);
     EXPECT_EQ(Amount("0.00005").units, 0);
@@ -56,11 +70,51 @@ TEST(CurrencyTest, ParsingRoundsTheFifthDecimalHalfToEven) {
     EXPECT_EQ(Currency::FromDouble(5.4).units, 54000);
 }
 
+// An amount the type cannot hold is refused on every way in, and sums and differences that leave
+// the range are errors, never a wrapped-round amount.
+TEST(CurrencyTest, EveryWayIntoTheTypeChecksItsRange) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(Amount("922337203685477.5807").units, max);
+    EXPECT_EQ(Amount("-922337203685477.5807").units, -max);
+    EXPECT_EQ(Amount("922337203685477.58064").units, max - 1);
+    for (const char* beyond : {"922337203685477.5808", "922337203685477.58075", "922337203685478",
+                               "1000000000000000", "99999999999999999999", "-922337203685478"})
+        EXPECT_FALSE(ParseCurrency(beyond).has_value()) << beyond;
+
+    const double beyondDoubles[] = {922337203685478.0, -922337203685478.0, 1e24, std::nan(""),
+                                    std::numeric_limits<double>::infinity()};
+    for (double beyond : beyondDoubles) {
+        EXPECT_FALSE(Currency::TryFromDouble(beyond).has_value()) << beyond;
+        EXPECT_THROW(Currency::FromDouble(beyond), UserError) << beyond;
+    }
+    try {
+        Currency::FromDouble(922337203685478.0);
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Amount out of range: 922337203685478 (the largest amount is 922,337,203,685,477.5807)");
+    }
+
+    const Currency top{max};
+    EXPECT_EQ((top - Amount("1")) + Amount("1"), top);
+    EXPECT_THROW(top + Currency{1}, UserError);
+    EXPECT_THROW(Currency{-max} - Currency{2}, UserError);
+    EXPECT_THROW(Amount("-1") - top - Amount("1"), UserError);
+}
+
 TEST(IsNumericTest, FloatingPointText) {
     for (const char* yes : {"123", "9556001002347", " 12 ", "-1.5", "+7", "1.", ".5", ".", "1e5", "2.5E-3", "0012"})
         EXPECT_TRUE(IsNumeric(yes)) << '"' << yes << '"';
     for (const char* no : {"", " ", "ABC-123", "12a", "1.2.3", "+", "-", "1e", "1e+", "e5", "1 2", "1,5", "\t1"})
         EXPECT_FALSE(IsNumeric(no)) << '"' << no << '"';
+}
+
+// With a comma for the decimal separator the comma takes the point's place, and the point is
+// just another character.
+TEST(IsNumericTest, TheDecimalSeparatorIsTheCallers) {
+    for (const char* yes : {"210,5", " 0,450 ", "-1,5", ",5", "1,", "2,5E-3", "12"})
+        EXPECT_TRUE(IsNumeric(yes, ',')) << '"' << yes << '"';
+    for (const char* no : {"210.5", "1,2,3", "1.234,5", ".5"})
+        EXPECT_FALSE(IsNumeric(no, ',')) << '"' << no << '"';
 }
 
 TEST(ExtractFieldTest, SplitsAtTheDelimiterAndAtLineBreaks) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace zelkon::testing {
@@ -19,10 +20,11 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The expiry date is written in the regional short form: British for these runs.
-ToolRun Tool(const FixtureShop& shop, std::vector<std::string> args) {
+// The expiry date is written in the regional short form and the weight typed with the regional
+// decimal separator: British for these runs unless a test names another locale.
+ToolRun Tool(const FixtureShop& shop, std::vector<std::string> args, const std::string& locale = "en_GB.UTF-8") {
     args.insert(args.begin(), {"--folder", shop.Folder()});
-    return RunLabelTool(args, shop.Folder(), "LC_ALL=en_GB.UTF-8");
+    return RunLabelTool(args, shop.Folder(), "LC_ALL=" + locale);
 }
 
 // An Argox OS-214 label with most item fields, one line each.
@@ -149,6 +151,216 @@ TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     EXPECT_EQ(send.err, print.err);
     EXPECT_EQ(ReadFile(shop.Folder() + "/Log/Temp/Barcode.Txt"), printed);
     EXPECT_NE(printed.find("PRM 12.50\r\n"), std::string::npos) << printed;
+}
+
+// The choices of the "Setting" page for one print: the type of pricing, "Active" and the offer
+// date (match date 11/12/2026 unless given). The format set keeps its PRICE_TYPE.
+TEST(PrintCommand, PricingOptionsPriceAsTheSettingPageDoes) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* price;
+    } cases[] = {
+        {"active offer with Active ticked", {"--pricing", "offer", "--active", "--offer-date", "11/12/2026"},
+         "PRM 9.90\r\n"},
+        {"active offer without Active", {"--pricing", "offer", "--offer-date", "11/12/2026"}, "PRM 0.00\r\n"},
+        {"the day after the offer", {"--pricing", "offer", "--active", "--offer-date", "01/01/2027"},
+         "PRM 0.00\r\n"},
+        {"inactive offer on its only day", {"--pricing", "offer", "--level", "WHOLE", "--offer-date", "11/12/2026"},
+         "PRM 8.00\r\n"},
+        {"unit price", {"--pricing", "unit", "--level", "MEMBER"}, "PRM 11.00\r\n"},
+    };
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun r = Tool(shop, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.price), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(IniFile(shop.Folder() + "/Barcode.Ini").ReadString("GENERAL", "PRICE_TYPE", ""), "0");
+}
+
+// With the serial number as the code scan, --serial names the unit as the serial number list
+// would: a free unit of the item in the store.
+TEST(PrintCommand, SerialNumberOptionIsAFreeUnitOfTheStore) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> parts; // of the job: the serial number field and the Code 39 barcode
+        const char* err;
+    } cases[] = {
+        {"free in the store", {"--serial", "SN-003"}, 0, {"RSN-003\r\n", "WSN-003\r\n"}, ""},
+        {"free in the other store", {"--serial", "SN-004", "--store", "S02"}, 0, {"RSN-004\r\n", "WSN-004\r\n"}, ""},
+        {"without --serial", {}, 1, {},
+         "The label's code scan is the serial number: give the unit's serial number with --serial SN\n"},
+        {"sold", {"--serial", "SN-002"}, 1, {}, "Serial number SN-002 is not a free unit of this item in store HQ\n"},
+        {"free in another store", {"--serial", "SN-004"}, 1, {},
+         "Serial number SN-004 is not a free unit of this item in store HQ\n"},
+        {"another item's unit", {"--serial", "SN-005"}, 1, {},
+         "Serial number SN-005 is not a free unit of this item in store HQ\n"},
+    };
+    FixtureShop shop;
+    WriteSettings(shop, "", "BARCODE39=Y\r\n1_BAR_CODE39=W\r\nSN=Y\r\n1_SN=R\r\n");
+    IniFile(shop.Folder() + "/Barcode.Ini").WriteString("GENERAL", "BARCODE_TYPE", "3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun r = Tool(shop, args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        for (const std::string& part : c.parts) {
+            EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+        }
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// The options that do not fit the settings are errors, not ignored.
+TEST(PrintCommand, OptionsThatDoNotApplyAreErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* err; // its first line
+    } cases[] = {
+        {{"--active"}, 1, "--active and --offer-date apply to offer prices only: give --pricing offer"},
+        {{"--pricing", "unit", "--offer-date", "11/12/2026"}, 1,
+         "--active and --offer-date apply to offer prices only: give --pricing offer"},
+        {{"--pricing", "offer", "--offer-date", "31/02/2026"}, 1,
+         "'31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
+        {{"--pricing", "offer", "--offer-date", "2026-12-11"}, 1,
+         "'2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
+        {{"--serial", "SN-001"}, 1, "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
+        {{"--pricing", "cheapest"}, 2, "zelkon-label: --pricing needs unit or offer"},
+    };
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun r = Tool(shop, args);
+        SCOPED_TRACE(std::string(BackendName()) + ": " + c.err);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// The weight is typed with the decimal separator of the locale the tool runs under, and shown
+// with it on the label; the point is then no separator.
+TEST(PrintCommand, WeightTakesTheDecimalSeparatorOfTheLocale) {
+    FixtureShop shop;
+    WriteSettings(shop, "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\nBARCODE39=Y\r\n1_BAR_CODE39=W\r\n");
+    ToolRun comma = Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210,500", "--dry-run"},
+                         "de_DE.UTF-8");
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    for (const char* part : {"W955000000001100550\r\n", "PRM 5.50\r\n", "U0,5 PKT  RM 11.00\r\n"})
+        EXPECT_NE(comma.out.find(part), std::string::npos) << BackendName() << ": " << part << "\n" << comma.out;
+
+    ToolRun point = Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210.500", "--dry-run"},
+                         "de_DE.UTF-8");
+    EXPECT_EQ(point.status, 1);
+    EXPECT_EQ(point.err, "'0.500' is not a valid floating point value\n");
+    EXPECT_EQ(point.out, "");
+}
+
+// An expiry with a time of day shows the regional date and time, without a time zone.
+TEST(PrintCommand, ExpiryTimeInTheRegionalFormWithoutAZone) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    for (const auto& [locale, expiry] : {std::pair{"en_GB.UTF-8", "E05/01/2027 14:30:00\r\n"},
+                                         std::pair{"de_DE.UTF-8", "E05.01.27 14:30:00\r\n"}}) {
+        ToolRun r = Tool(shop, {"print", "--key", "1002", "--dry-run"}, locale);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(expiry), std::string::npos) << BackendName() << " " << locale << ":\n" << r.out;
+    }
+}
+
+// Amounts the money type cannot hold, and price digits no label can use, end the print with a
+// message and no job.
+TEST(PrintCommand, AmountsOutOfRangeAreErrorsNotLabels) {
+    FixtureShop shop;
+    WriteSettings(shop, "WEIGHT_PREFIX=\r\nWEIGHT_LENGTH=24\r\n", "WITH_SCALE=Y\r\n");
+    ToolRun weight = Tool(shop, {"print", "--key", "1001", "--weight", "999999999999999999999999", "--dry-run"});
+    EXPECT_EQ(weight.status, 1);
+    EXPECT_EQ(weight.err, "Weighed price too large for the scale barcode: 12499999999999999999999987.5 (at most 10 "
+                          "significant digits)\n");
+    EXPECT_EQ(weight.out, "");
+
+    shop.WriteFile("Setup.ini", "[POS]\r\nPLUPRICE_PRICE=200000000\r\n");
+    ToolRun digits = Tool(shop, {"print", "--key", "1001", "--weight", "0.5", "--dry-run"});
+    EXPECT_EQ(digits.status, 1);
+    EXPECT_EQ(digits.err,
+              "PLUPRICE_PRICE in section POS of Setup.ini is 200000000: a scale barcode carries 0 to 10 price digits\n");
+    EXPECT_EQ(digits.out, "");
+
+    shop.Exec(Alias::App, "UPDATE Mas_Stock_Price SET M_PRICE = 922337203685478 WHERE M_PLULINKID = 'L1' AND "
+                          "M_LEVEL = 'RETAIL'");
+    ToolRun price = Tool(shop, {"print", "--key", "1001", "--dry-run"});
+    EXPECT_EQ(price.status, 1);
+    EXPECT_EQ(price.err, "Amount out of range: 922337203685478 (the largest amount is 922,337,203,685,477.5807)\n");
+    EXPECT_EQ(price.out, "");
+}
+
+// A format set that selects no label printer model: a message and status 1, never an empty job.
+TEST(PrintCommand, FormatSetWithoutALabelModelIsAnError) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    const std::string set = shop.Folder() + "/Barcode.Ini";
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string err;
+    } cases[] = {
+        {"no model", [&] { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nPRICE_TYPE=0\r\n" + kFormat); },
+         "No printer model is selected in the format set " + set + "\n"},
+        {"garbage file", [&] { shop.WriteFile("Barcode.Ini", std::string("\x00\x01\xff garbage", 12)); },
+         "No printer model is selected in the format set " + set + "\n"},
+        {"shelf tag mode", [&] { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=shelf\r\n"); },
+         "No printer model is selected in the format set " + set + ": MODEL SHELF is not a label printer model\n"},
+        {"missing file", [&] { std::filesystem::remove(set); },
+         "No printer model is selected in the format set " + set + ": the file does not exist\n"},
+        {"default set without its file",
+         [&] {
+             WriteSettings(shop, "");
+             shop.WriteFile("Report.ini", "[BARCODE]\r\nREPORT_COUNT=3\r\nDEFAULT_REPORT=2\r\n");
+         },
+         "No printer model is selected in the format set " + shop.Folder() + "/Barcode 2.ini: the file does not exist\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+        c.setup();
+        ToolRun r = Tool(shop, {"print", "--key", "1001", "--dry-run"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// A print queue that cannot take the job: its message on standard error and status 1, for print
+// as for job --send.
+TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {
+    FixtureShop shop;
+    WriteSettings(shop, "", "PRINTER_DRIVER=Label Queue\r\n");
+    const std::string environment = "CUPS_SERVER=" + shop.Folder() + "/no-server.sock";
+    ToolRun print = RunLabelTool({"--folder", shop.Folder(), "print", "--key", "1001"}, shop.Folder(),
+                                 "LC_ALL=en_GB.UTF-8 " + environment);
+    EXPECT_EQ(print.status, 1);
+    EXPECT_EQ(print.err, "Error 1282\n"); // the server is unavailable
+    EXPECT_EQ(print.out, "");
+    EXPECT_TRUE(std::filesystem::exists(shop.Folder() + "/Log/Temp/Barcode.Txt")); // written before the send
+
+    shop.WriteFile("item.ini", ItemFile("KEDAI HQ", "scanCode=9550000000011\r\nunitPrice=12.5\r\nquantity=1\r\n"));
+    ToolRun send = RunLabelTool({"--folder", shop.Folder(), "job", "--item", shop.Folder() + "/item.ini", "--send"},
+                                shop.Folder(), environment);
+    EXPECT_EQ(send.status, 1);
+    EXPECT_EQ(send.err, "Error 1282\n");
 }
 
 } // namespace

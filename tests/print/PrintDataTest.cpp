@@ -137,6 +137,13 @@ TEST_F(DbPrintDataTest, PriceRowsInLevelThenQuantityOrderWithNullsKept) {
     EXPECT_EQ(l2[1].level, "RETAIL");
     EXPECT_FALSE(l2[1].dateTo);
     EXPECT_TRUE(db->PriceRows("L9").empty());
+
+    // Quantity breaks whose M_OFQTY order is not their M_QTY order: M_OFQTY comes first.
+    const std::vector<PriceRow> l5 = db->PriceRows("L5");
+    ASSERT_EQ(l5.size(), 2u);
+    EXPECT_EQ(l5[0].ofQty, 1);
+    EXPECT_EQ(l5[0].qty, 5);
+    EXPECT_EQ(l5[0].price, Money("2.5"));
 }
 
 TEST_F(DbPrintDataTest, SuppliersLowestFirst) {
@@ -320,6 +327,7 @@ TEST_F(PrintScreenOverDb, PriceRuleOverRealRows) {
     } cases[] = {
         {"unit price of the level", "1001", "RETAIL", "0", false, "12.5"},
         {"first quantity break of the level", "1001", "MEMBER", "0", false, "11"},
+        {"first quantity break by Of Qty, whatever the Qty", "1005", "RETAIL", "0", false, "2.5"},
         {"null unit price", "1001", "STAFF", "0", false, "0"},
         {"no row of the level", "1001", "PROMO", "0", false, "0"},
         {"active offer in its period, Active ticked", "1001", "RETAIL", "1", true, "9.9"},

@@ -31,6 +31,8 @@ namespace zelkon::testing {
 //   L2 MEMBER 4.50, offer 3.50 inactive, 01/01/2026 to 10/12/2026 23:59:59
 //   L2 WHOLE  4.00, offer 3.00 inactive, 11/12/2026 08:00 to 01/01/2027
 //   L2 STAFF  3.90, offer 2.00, no active flag, 01/12/2026-31/12/2026
+//   L5 RETAIL 2.20 from Of Qty 5 at Qty 1 (written first), 2.50 from Of Qty 1 at Qty 5: their
+//             order by M_OFQTY is not their order by M_QTY
 // Suppliers: L1 SUP02 and SUP01 (written in that order); L2 none.
 // Serial numbers of L1: SN-001, SN-003 free in HQ; SN-002 sold in HQ; SN-004 free in S02;
 // SN-006 free in "HQ" written unpadded; SN-005 free in HQ belongs to L2.
@@ -93,7 +95,9 @@ public:
               "'L2', 'RETAIL', 5, 4, 1, 1, 'T', '2026-12-01 00:00:00', NULL",
               "'L2', 'MEMBER', 4.5, 3.5, 1, 1, 'F', '2026-01-01 00:00:00', '2026-12-10 23:59:59'",
               "'L2', 'WHOLE ', 4, 3, 1, 1, 'F', '2026-12-11 08:00:00', '2027-01-01 00:00:00'",
-              "'L2', 'STAFF ', 3.9, 2, 1, 1, NULL, '2026-12-01 00:00:00', '2026-12-31 00:00:00'"})
+              "'L2', 'STAFF ', 3.9, 2, 1, 1, NULL, '2026-12-01 00:00:00', '2026-12-31 00:00:00'",
+              "'L5', 'RETAIL', 2.2, NULL, 5, 1, 'F', NULL, NULL",
+              "'L5', 'RETAIL', 2.5, NULL, 1, 5, 'F', NULL, NULL"})
             Exec(Alias::App, price + row + ")");
 
         for (const char* code : {"SUP02 ", "SUP01 "})

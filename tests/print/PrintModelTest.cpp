@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace zelkon {
 namespace {
@@ -255,6 +256,64 @@ TEST_F(PrintRules, MissingPriceTypeAlwaysPricesZero) {
     EXPECT_EQ(m.rgBar, M::ScanBarcode);
 }
 
+// After a key search every repricing of the current row (ticking "Active", leaving the offer
+// date, changing the type of pricing) works on the row of the print price level, also when that
+// level is not the item's first.
+struct RepricingCase {
+    const char* name;
+    const char* store;    // S03 prints on level B, the second of three; S04 on Z, which the item lacks
+    const char* searched; // the price the key search gave
+    int priceType;
+    bool active;
+    DateTime matchDate;
+    M::PriceSender sender;
+    const char* repriced;
+};
+void PrintTo(const RepricingCase& c, std::ostream* os) { *os << c.name; }
+
+class RepricingAfterAKeySearch : public PrintRules, public ::testing::WithParamInterface<RepricingCase> {
+protected:
+    void SetUp() override {
+        PrintRules::SetUp();
+        data.items.push_back(Item("3001", "9556001003009", "A-3001", "L3001"));
+        data.prices["L3001"] = {
+            {"A", Money("20"), Money("18"), 1, 0, "T", DateTime{2026, 1, 1}, DateTime{2027, 12, 31}},
+            {"B", Money("15"), Money("12"), 1, 0, "T", DateTime{2026, 12, 1}, DateTime{2026, 12, 31}},
+            {"C", Money("10"), Money("8"), 1, 0, "T", DateTime{2026, 1, 1}, DateTime{2027, 12, 31}},
+        };
+        data.stores.push_back({"S03", "Branch 3", "", "KEDAI 3", "B"});
+        data.stores.push_back({"S04", "Branch 4", "", "KEDAI 4", "Z"});
+    }
+};
+
+TEST_P(RepricingAfterAKeySearch, StartsFromThePrintLevelsRow) {
+    const RepricingCase& c = GetParam();
+    settings.DefaultStore = c.store;
+    M& m = Find("3001"); // unit pricing
+    ASSERT_EQ(m.item.unitPrice, Money(c.searched));
+    m.rgPrice = c.priceType;
+    m.CheckBox1 = c.active;
+    m.matchDate = c.matchDate;
+    m.rgPriceClick(c.sender);
+    EXPECT_EQ(m.item.unitPrice, Money(c.repriced));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintRules, RepricingAfterAKeySearch,
+    ::testing::Values(
+        RepricingCase{"ticking_active_gives_the_levels_offer", "S03", "15", M::OfferPrice, true, {2026, 12, 11},
+                      M::PriceSender::CheckBox1, "12"},
+        RepricingCase{"leaving_a_date_after_the_levels_offer_ended", "S03", "15", M::OfferPrice, true,
+                      {2027, 1, 1}, M::PriceSender::MatchDate, "0"},
+        RepricingCase{"back_to_unit_price_gives_the_levels_price", "S03", "15", M::UnitPrice, false,
+                      {2026, 12, 11}, M::PriceSender::rgPrice, "15"},
+        // No row of the level: no other level's row stands in for it.
+        RepricingCase{"level_the_item_lacks_stays_at_zero", "S04", "0", M::OfferPrice, true, {2026, 12, 11},
+                      M::PriceSender::CheckBox1, "0"},
+        RepricingCase{"level_the_item_lacks_stays_at_zero_for_unit_price", "S04", "0", M::UnitPrice, false,
+                      {2026, 12, 11}, M::PriceSender::rgPrice, "0"}),
+    [](const ::testing::TestParamInfo<RepricingCase>& row) { return std::string(row.param.name); });
+
 TEST_F(PrintRules, StoreSelection) {
     settings.DefaultStore = "NONE";
     M& m = Open();
@@ -328,19 +387,32 @@ struct WeightCase {
     const char* entry;
     const char* appended;
     const char* amount;
+    const char* weightText; // edtWeight afterwards
+    char separator = '.';   // the workstation's
 };
 
 TEST_F(PrintRules, WeightEntry) {
     const WeightCase cases[] = {
         // 12.50 x 0.5 = 6.25: "6.25" padded to "006.25", five digits appended
-        {"worked_example", "#,###,##0.00", "5", "12.5", "210.500", "00625", "6.25"},
-        {"thousands_separator_costs_a_digit", "#,##0.00", "5", "1234.5", "211.000", "123450", "1234.5"},
-        {"no_decimals_gives_a_digit_more", "#,##0", "5", "625", "211", "000625", "625"},
-        {"longer_amount_is_not_cut", "0.00", "3", "1234.5", "212", "246900", "2469"},
+        {"worked_example", "#,###,##0.00", "5", "12.5", "210.500", "00625", "6.25", "0.5"},
+        {"thousands_separator_costs_a_digit", "#,##0.00", "5", "1234.5", "211.000", "123450", "1234.5", "1"},
+        {"no_decimals_gives_a_digit_more", "#,##0", "5", "625", "211", "000625", "625", "1"},
+        {"longer_amount_is_not_cut", "0.00", "3", "1234.5", "212", "246900", "2469", "2"},
+        {"comma_separator", "#,###,##0.00", "5", "12.5", "210,500", "00625", "6.25", "0,5", ','},
+        // 1.01 x 0.599 = 0.60499: 0.60, not 0.605 first and then 0.61.
+        {"rounded_once_from_the_exact_product", "#,##0.00", "5", "1.01", "210.599", "00060", "0.6", "0.599"},
+        // 2.01 x 0.5 = 1.005 exactly: half away from zero.
+        {"exact_half_rounds_up", "#,##0.00", "5", "2.01", "210.5", "00101", "1.01", "0.5"},
+        // 123456789 x 1.005 = 124074072.945: ten significant digits leave one decimal.
+        {"at_most_ten_significant_digits", "#,##0.00", "10", "123456789", "211.005", "12407407290", "124074072.9",
+         "1.005"},
+        {"ten_price_digits", "#,##0.00", "10", "12.5", "210.500", "0000000625", "6.25", "0.5"},
     };
     for (const WeightCase& c : cases) {
+        SCOPED_TRACE(c.name);
         settings.AmountPicture = c.picture;
         settings.PluPricePrice = c.digits;
+        view.decimalSeparator = c.separator;
         M& m = Open();
         m.format.weightPrefix = "21";
         m.format.weightLength = "5";
@@ -353,13 +425,124 @@ TEST_F(PrintRules, WeightEntry) {
         EXPECT_EQ(m.item.unitPrice, Money(c.amount)) << c.name;
         EXPECT_EQ(m.item.netPrice, Money(c.amount));
         EXPECT_EQ(m.item.weightUnitPrice, Money(c.price));
+        EXPECT_EQ(m.edtWeight, c.weightText);
+        EXPECT_EQ(m.item.weight, c.weightText);
         EXPECT_EQ(view.focus.back(), PrintControl::CedtDiscounted);
     }
-    EXPECT_EQ(model->edtWeight, "2");
+    EXPECT_EQ(model->edtWeight, "0.5");
     model->WeightEntry(); // the bare weight no longer carries the prefix
     EXPECT_EQ(view.errors.back(), "Invalid Input !\r\nWeight input format error define.");
     EXPECT_EQ(view.focus.back(), PrintControl::edtWeight);
 }
+
+// Entering the weight again for the same item gives what a first entry would: it starts from the
+// unit price and from the scan code before the first price digits. A price or a scan code that
+// changed since then is taken as it now stands.
+TEST_F(PrintRules, RepeatedWeightEntryStartsAgainFromTheUnitPriceAndTheScanCode) {
+    settings.AmountPicture = "#,##0.00";
+    settings.PluPricePrice = "5";
+    M& m = Open();
+    m.format.weightLength = "5";
+    m.cbWeightClick(true);
+    Find("1001");
+    m.item.unitPrice = Money("64.86");
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        const char* entry;
+        const char* appended;
+        const char* amount;
+        const char* unitPrice;
+    } steps[] = {
+        {"first entry: 64.86 x 1.25 = 81.075", [] {}, "1.250", "08108", "81.08", "64.86"},
+        {"the same weight again", [] {}, "1.250", "08108", "81.08", "64.86"},
+        {"another weight", [] {}, "2", "12972", "129.72", "64.86"},
+        {"a price typed over the weighed one", [&] { m.item.unitPrice = Money("10"); }, "1", "01000", "10", "10"},
+        {"another print level refills the price", [&] { m.SetPrintLevel("L2"); }, "1", "01300", "13", "13"},
+        {"a new key search refills both", [&] { Find("1001"); }, "0.5", "00650", "6.5", "13"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.before();
+        m.edtWeight = s.entry;
+        m.WeightEntry();
+        EXPECT_EQ(m.item.scanCode, std::string("9556001002347") + s.appended);
+        EXPECT_EQ(m.item.unitPrice, Money(s.amount));
+        EXPECT_EQ(m.item.netPrice, Money(s.amount));
+        EXPECT_EQ(m.item.weightUnitPrice, Money(s.unitPrice));
+    }
+}
+
+// Errors of the weight entry end it before anything changed.
+struct ScaleErrorCase {
+    const char* name;
+    const char* picture;
+    const char* digits; // PLUPRICE_PRICE
+    const char* length; // WEIGHT_LENGTH; no prefix
+    const char* price;
+    const char* entry;
+    const char* message;
+    char separator = '.';
+};
+void PrintTo(const ScaleErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class ScaleInputErrors : public PrintRules, public ::testing::WithParamInterface<ScaleErrorCase> {};
+
+TEST_P(ScaleInputErrors, EndTheEntryAndChangeNothing) {
+    const ScaleErrorCase& c = GetParam();
+    settings.AmountPicture = c.picture;
+    settings.PluPricePrice = c.digits;
+    view.decimalSeparator = c.separator;
+    M& m = Open();
+    m.format.weightLength = c.length;
+    m.cbWeightClick(true);
+    Find("1001");
+    m.item.unitPrice = Money(c.price);
+    m.edtWeight = c.entry;
+    try {
+        m.WeightEntry();
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(m.item.scanCode, "9556001002347");
+    EXPECT_EQ(m.item.unitPrice, Money(c.price));
+    EXPECT_EQ(m.item.weightUnitPrice, Currency{});
+    EXPECT_EQ(m.edtWeight, c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintRules, ScaleInputErrors,
+    ::testing::Values(
+        ScaleErrorCase{"point_under_a_comma_separator", "#,##0.00", "5", "5", "12.5", "0.500",
+                       "'0.500' is not a valid floating point value", ','},
+        ScaleErrorCase{"comma_under_a_point_separator", "#,##0.00", "5", "5", "12.5", "0,500",
+                       "'0,500' is not a valid floating point value"},
+        ScaleErrorCase{"largest_unit_price_weighed_twice", "#,##0.00", "5", "5", "922337203685477", "2",
+                       "Weighed price too large for the scale barcode: 1844674407370954 (at most 10 significant "
+                       "digits)"},
+        ScaleErrorCase{"weight_of_24_nines", "#,##0.00", "5", "24", "12.5", "999999999999999999999999",
+                       "Weighed price too large for the scale barcode: 12499999999999999999999987.5 (at most 10 "
+                       "significant digits)"},
+        ScaleErrorCase{"forty_weight_characters", "#,##0.00", "5", "40", "12.5",
+                       "1000000000000000000000000000000000000000",
+                       "Weighed price too large for the scale barcode: 1.25E40 (at most 10 significant digits)"},
+        ScaleErrorCase{"rounding_up_to_eleven_digits", "#,##0", "5", "5", "9999999999.5", "1",
+                       "Weighed price too large for the scale barcode: 9999999999.5 (at most 10 significant digits)"},
+        // Without decimals from the picture no digits are written; the amount still has to fit.
+        ScaleErrorCase{"beyond_the_currency", "#,###", "5", "24", "12.5", "999999999999999999999999",
+                       "Amount out of range: 12499999999999999999999987.5 (the largest amount is "
+                       "922,337,203,685,477.5807)"},
+        ScaleErrorCase{"price_digits_beyond_any_label", "#,##0.00", "200000000", "5", "12.5", "0.5",
+                       "PLUPRICE_PRICE in section POS of Setup.ini is 200000000: a scale barcode carries 0 to 10 "
+                       "price digits"},
+        ScaleErrorCase{"eleven_price_digits", "#,##0.00", "11", "5", "12.5", "0.5",
+                       "PLUPRICE_PRICE in section POS of Setup.ini is 11: a scale barcode carries 0 to 10 price "
+                       "digits"},
+        ScaleErrorCase{"negative_price_digits", "#,##0.00", "-1", "5", "12.5", "0.5",
+                       "PLUPRICE_PRICE in section POS of Setup.ini is -1: a scale barcode carries 0 to 10 price "
+                       "digits"}),
+    [](const ::testing::TestParamInfo<ScaleErrorCase>& row) { return std::string(row.param.name); });
 
 TEST_F(PrintRules, WeightThatIsNotANumberIsAnError) {
     settings.PluPricePrice = "5";

@@ -1,6 +1,7 @@
 // The print screen's widgets bound to its rules, with the database and the devices replaced.
 #include "batch/dlg_SNEntry.h"
 #include "print/FakePrintData.h"
+#include "print/RegionalDates.h"
 #include "print/frm_Print.h"
 #include "shell/CurrencyEdit.h"
 #include "support/ModalAnswer.h"
@@ -199,6 +200,30 @@ TEST_F(PrintScreen, WeightEntryAndThePrice) {
     AnswerNextMessageBox(&shown);
     QTest::keyClick(f->edtWeight, Qt::Key_Return);
     EXPECT_EQ(shown, "Invalid Input !\nWeight input format error define.");
+}
+
+// The weight is typed with the decimal separator of the workstation's locale, and shown with it.
+TEST_F(PrintScreen, WeightTakesTheLocalesDecimalSeparator) {
+    struct DefaultLocale {
+        QLocale previous;
+        explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DefaultLocale() { QLocale::setDefault(previous); }
+    } german(QLocale(QLocale::German, QLocale::Germany));
+    IniFile(dir.File("Barcode.Ini")).WriteString("OS214", "WITH_SCALE", "Y");
+    auto f = Open();
+    TypeKey(*f, "1001");
+    f->edtWeight->setText("210,500");
+    QTest::keyClick(f->edtWeight, Qt::Key_Return);
+    EXPECT_EQ(f->edtBar->text(), "955600100234700625");
+    EXPECT_EQ(f->CedtPrice->text(), "6.25");
+    EXPECT_EQ(f->edtWeight->text(), "0,5");
+
+    f->edtWeight->setText("210.500");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    QTest::keyClick(f->edtWeight, Qt::Key_Return);
+    EXPECT_EQ(shown, "'0.500' is not a valid floating point value");
+    EXPECT_EQ(f->edtBar->text(), "955600100234700625");
 }
 
 TEST_F(PrintScreen, SerialNumberPickFillsBarcodeAndText) {
@@ -598,6 +623,24 @@ TEST_F(PrintScreen, SupplierListShowsCodesWithTheirDescriptions) {
     EXPECT_EQ(list->index(0, 1).data().toString(), "Syarikat Kopi");
     EXPECT_EQ(list->index(1, 0).data().toString(), "S009");
     EXPECT_EQ(list->index(1, 1).data().toString(), ""); // a code without a row in the supplier table
+}
+
+// The regional time form has no time zone: the locale's long time format without its zone fields.
+TEST(RegionalDates, TimeFormatWithoutItsZone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HH:mm:ss t", "HH:mm:ss"},
+        {"h:mm:ss AP t", "h:mm:ss AP"},
+        {"tttt HH:mm:ss", "HH:mm:ss"},
+        {"HH 'h' mm 'min' ss 's' tt", "HH 'h' mm 'min' ss 's'"},
+        {"'at' HH:mm 'tea' t", "'at' HH:mm 'tea'"}, // quoted letters stay
+        {"HH:mm:ss", "HH:mm:ss"},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(TimeFormatWithoutZone(format), expected) << format;
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(RegionalDateTimeText({2027, 1, 5, 14, 30, 0}, german), "05.01.27 14:30:00");
+    EXPECT_EQ(RegionalDateTimeText({2027, 1, 5}, german), "05.01.27");
 }
 
 } // namespace

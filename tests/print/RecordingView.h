@@ -10,7 +10,8 @@ namespace zelkon::testing {
 
 // The print screen as the rules see it, recording what they show and ask: messages, errors,
 // focus moves, the serial numbers offered (answered with `pick`) and the printers made current.
-// Dates show as month/day/year, today is 11 December 2026.
+// Dates show as month/day/year, today is 11 December 2026; the decimal separator is a point
+// unless a test sets another.
 struct RecordingView : PrintView {
     std::vector<std::string> messages, errors;
     std::vector<PrintControl> focus;
@@ -28,6 +29,8 @@ struct RecordingView : PrintView {
         return d.IsMidnight() ? text : text + " " + std::to_string(d.hour) + ":" + std::to_string(d.minute);
     }
     DateTime Today() override { return {2026, 12, 11}; }
+    char decimalSeparator = '.';
+    char DecimalSeparator() override { return decimalSeparator; }
     std::vector<std::string> printersMadeCurrent;
     void MakeCurrentPrinter(const std::string& queue) override { printersMadeCurrent.push_back(queue); }
 };

@@ -79,6 +79,13 @@ TEST(Usage, UnknownCommandOrOptionIsStatus2) {
     }
 }
 
+TEST(Usage, EveryExitStatusIsDocumented) {
+    TempFolder dir;
+    const std::string usage = Tool(dir, {}).err;
+    for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "})
+        EXPECT_NE(usage.find(status), std::string::npos) << status << "\n" << usage;
+}
+
 const char* kItem = "[LABEL]\r\npluCode=1001\r\ncompany=\" Kedai \"\r\nscanCode=9556001002347\r\n"
                     "unitPrice=12.9\r\nquantity=3\r\n";
 
@@ -104,13 +111,52 @@ TEST(JobCommand, SingleRowOptionAndModelOverride) {
     EXPECT_EQ(r.out, "\x02\x02S\r\nN2\r\nQ0002\r\nE"); // 3 became 2 on the screen
 }
 
-TEST(JobCommand, EmptyKeyIsSilentWithStatus3) {
+// The print action stops quietly on an empty key; the tool still says why in one line.
+TEST(JobCommand, EmptyKeyIsStatus3WithOneLine) {
     TempFolder dir;
     const std::string item = dir.Write("item.ini", "[LABEL]\r\ncompany=X\r\nquantity=1\r\n");
     ToolRun r = Tool(dir, {"job", "--model", "CX200", "--item", item, "--folder", dir.Path()});
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "zelkon-label: nothing printed: the PLU code is empty\n");
+}
+
+// No label printer model to print on: a message and status 1, never an empty job.
+TEST(JobCommand, NoLabelPrinterModelIsAnError) {
+    struct Case {
+        const char* name;
+        const char* barcodeIni; // nullptr: no file
+        const char* reportIni;  // nullptr: no file
+        const char* model;      // --model, "" for none
+        std::string err;
+    } cases[] = {
+        {"no format set", nullptr, nullptr, "", ": the file does not exist"},
+        {"no MODEL", "[GENERAL]\r\nAMT_PICTURE=0.00\r\n", nullptr, "", ""},
+        {"garbage", "\x01\x02garbage\xff", nullptr, "", ""},
+        {"unknown MODEL", "[GENERAL]\r\nMODEL=zebra\r\n", nullptr, "", ": MODEL ZEBRA is not a label printer model"},
+        {"shelf tag mode", "[GENERAL]\r\nMODEL=SHELF\r\n", nullptr, "", ": MODEL SHELF is not a label printer model"},
+        {"default set without its file", "[GENERAL]\r\nMODEL=CX200\r\n",
+         "[BARCODE]\r\nREPORT_COUNT=2\r\nDEFAULT_REPORT=1\r\n", "", ": the file does not exist"},
+        {"--model of no label printer", "[GENERAL]\r\nMODEL=CX200\r\n", nullptr, "shelf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        if (c.barcodeIni)
+            dir.Write("Barcode.Ini", c.barcodeIni);
+        if (c.reportIni)
+            dir.Write("Report.ini", c.reportIni);
+        const std::string item = dir.Write("item.ini", kItem);
+        std::vector<std::string> args{"job", "--item", item, "--folder", dir.Path()};
+        if (*c.model)
+            args.insert(args.end(), {"--model", c.model});
+        ToolRun r = Tool(dir, args);
+        const std::string set = dir.File(c.reportIni ? "Barcode 1.ini" : "Barcode.Ini");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, *c.model ? std::string(c.model) + " is not a label printer model\n"
+                                  : "No printer model is selected in the format set " + set + c.err + "\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 TEST(JobCommand, BadItemValuesAreErrors) {
