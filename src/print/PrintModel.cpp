@@ -594,7 +594,7 @@ void PrintScreenModel::WeightEntry() {
     }
     // Everything that can fail comes before the first change.
     const char separator = view_.DecimalSeparator();
-    const int length = StrictToInt(format.weightLength);
+    const int length = StrictSettingToInt(format.weightLength, "GENERAL", "WEIGHT_LENGTH", FormatSet().Path());
     const DecimalNumber weight = ReadWeight(Copy(entry, static_cast<int>(prefix.size()) + 1, length), separator);
     const std::string weightText = GeneralNumberText(weight, separator);
     const int digits = PluPriceDigits(settings_.PluPricePrice);

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "config/IniFile.h"
 #include "engine/TextHelpers.h"
 
 #include <algorithm>
@@ -219,7 +220,7 @@ WeighedPrice WeighPrice(Currency unitPrice, const DecimalNumber& weight, std::op
 }
 
 int PluPriceDigits(const std::string& text) {
-    const int count = StrictToInt(text);
+    const int count = StrictSettingToInt(text, "POS", "PLUPRICE_PRICE", "Setup.ini");
     if (count < 0 || count > kMaxPluPriceDigits)
         throw UserError("PLUPRICE_PRICE in section POS of Setup.ini is " + text + ": a scale barcode carries 0 to " +
                         std::to_string(kMaxPluPriceDigits) + " price digits");

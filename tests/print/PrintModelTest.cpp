@@ -552,7 +552,13 @@ TEST_F(PrintRules, WeightThatIsNotANumberIsAnError) {
     EXPECT_THROW(m.WeightEntry(), UserError);
     m.edtWeight = "0.5";
     m.format.weightLength = "";
-    EXPECT_THROW(m.WeightEntry(), InvalidInteger);
+    try {
+        m.WeightEntry();
+        FAIL() << "no error";
+    } catch (const InvalidInteger& e) {
+        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value\r\n[GENERAL] WEIGHT_LENGTH\r\n" +
+                                             settings.CurrentFormatSet.Path());
+    }
 }
 
 TEST_F(PrintRules, PrintClearsTheScreenInInteractiveUse) {
