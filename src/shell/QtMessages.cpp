@@ -39,13 +39,18 @@ const char* const kPrefixes[] = {
 const char* const kSuffixes[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
 };
+// The program's own words for a reason that follows a value, translated where they stand.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("Messages", "the print service is not running"),
+};
 
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
 
 } // namespace
 
-QString QtMessages::Translated(const std::string& text) {
-    const QString source = QString::fromStdString(MessageToUtf8(text));
+namespace {
+
+QString TranslateParts(const QString& source) {
     const QByteArray utf8 = source.toUtf8();
     for (const char* fixed : kFixedParts)
         if (utf8 == fixed)
@@ -57,6 +62,15 @@ QString QtMessages::Translated(const std::string& text) {
         if (utf8.endsWith(suffix))
             return source.left(source.size() - QString::fromUtf8(suffix).size()) + Translate(suffix);
     return source;
+}
+
+} // namespace
+
+QString QtMessages::Translated(const std::string& text) {
+    QString translated = TranslateParts(QString::fromStdString(MessageToUtf8(text)));
+    for (const char* reason : kReasons)
+        translated.replace(QString::fromUtf8(reason), Translate(reason));
+    return translated;
 }
 
 namespace {

@@ -162,7 +162,49 @@ TEST(CupsQueue, StoppedServerGivesErrorAndItsStatus) {
     MessageRecorder messages;
     EXPECT_FALSE(SendRawToPrinter(queue, "label", "JOB", messages));
     // server-error-service-unavailable, 0x0502
-    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{{"error", "Error 1282"}}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<MessageRecorder::Message>{{"error", "Error 1282 (label: the print service is not running)"}}));
+}
+
+// A queue that exists but refuses the job, at each step of sending it: never a success, always
+// "Error N" with the queue and the scheduler's words, and no job printed.
+TEST(CupsQueue, QueueThatRefusesTheJobGivesErrorAndItsStatus) {
+    // A scheduler of this test's own that takes requests of at most 2 KB.
+    testing::TempFolder dir;
+    const std::string script = std::string(ZELKON_TEST_SOURCE_DIR) + "/cupsd.sh";
+    const std::string cupsDir = dir.File("cupsd");
+    ASSERT_EQ(testing::Shell("'" + script + "' start '" + cupsDir + "' 'MaxRequestSize 2k'"), 0);
+    const std::string output = testing::CreateRawQueue(cupsDir, "label");
+    testing::CreateRawQueue(cupsDir, "closed");
+    ASSERT_EQ(testing::Shell("CUPS_SERVER='" + cupsDir + "/cups.sock' cupsreject closed"), 0);
+    CupsPrintQueue queue(cupsDir + "/cups.sock");
+    struct Case {
+        const char* step;
+        std::string queue;
+        std::string job;
+        int status;
+    } cases[] = {
+        {"at creation: the queue does not accept jobs", "closed", "JOB", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS},
+        {"at finishing: the document is too large", "label", testing::LongJob(100000, 'f'),
+         IPP_STATUS_ERROR_REQUEST_VALUE},
+        // The scheduler hangs up long before a job this size has gone out.
+        {"while sending: the scheduler hangs up", "label", testing::LongJob(8000000, 's'), IPP_STATUS_ERROR_INTERNAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const RawPrintQueue::Result result = queue.SendRaw(c.queue, c.job);
+        EXPECT_EQ(result.outcome, RawPrintQueue::Outcome::Failed);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_FALSE(result.reason.empty());
+        MessageRecorder messages;
+        EXPECT_FALSE(SendRawToPrinter(queue, c.queue, c.job, messages));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "Error " + std::to_string(c.status) + " (" + c.queue + ": " + result.reason + ")");
+    }
+    for (const auto& [title, state] : testing::FinishedJobs(cupsDir + "/cups.sock", "label"))
+        EXPECT_EQ(state, IPP_JSTATE_CANCELED) << title;
+    EXPECT_EQ(testing::ReadFile(output), "");
+    EXPECT_EQ(testing::Shell("'" + script + "' stop '" + cupsDir + "'"), 0);
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     ToolRun print = Tool(shop, {"print", "--key", "1001"});
     const std::string printed = ReadFile(shop.Folder() + "/Log/Temp/Barcode.Txt");
     EXPECT_EQ(print.status, 1);
-    EXPECT_EQ(print.err, "Unable to open com port: 2\n"); // ENOENT
+    EXPECT_EQ(print.err, "Unable to open com port: 2 (" + shop.Folder() + "/no-such-port: No such file or directory)\n");
     EXPECT_EQ(print.out, "");
 
     std::filesystem::remove(shop.Folder() + "/Log/Temp/Barcode.Txt");
