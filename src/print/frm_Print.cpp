@@ -417,8 +417,7 @@ void TfrmPrint::BuildLayout() {
                                    edtDesc_2,  edtSNText, edtDocumentDate};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1,
-                                                      BitBtn1, BitBtn2})
+    for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1})
         w->installEventFilter(this);
 }
 
@@ -604,10 +603,6 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (!enter)
         return QDialog::eventFilter(watched, event);
-    if (watched == BitBtn1 || watched == BitBtn2) {
-        static_cast<QPushButton*>(watched)->click(); // Enter on a focused button presses it
-        return true;
-    }
     const std::pair<QObject*, PrintControl> controls[] = {
         {edtPlu, PrintControl::edtPlu},
         {wwDBDateTimePicker1, PrintControl::wwDBDateTimePicker1},
@@ -827,6 +822,6 @@ void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
 
 DateTime TfrmPrint::Today() { return LocalToday(); }
 
-void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(job)); }
+void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(PrintingLogText(job))); }
 
 } // namespace zelkon

@@ -8,6 +8,7 @@
 #include "shell/CurrencyEdit.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
+#include "shell/SingleInstance.h"
 #include "shell/frm_Barcode.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
@@ -306,6 +307,20 @@ TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
         EXPECT_EQ(shown, "Input Tidak Sah !\nFormat input berat tidak betul.");
     });
     QApplication::removeTranslator(&malay);
+}
+
+// A copy of the program that the same user runs on the machine holds its guard in the user's
+// runtime folder; every test has a runtime folder of its own and starts the program beside it.
+TEST_F(Program, StartsBesideACopyOfTheProgramRunningOnTheMachine) {
+    const char* own = std::getenv("XDG_RUNTIME_DIR");
+    const char* user = std::getenv("ZELKON_TEST_USER_RUNTIME_DIR");
+    ASSERT_TRUE(own && user);
+    const std::string testFolder = own;
+    ::setenv("XDG_RUNTIME_DIR", user, 1);
+    SingleInstanceGuard copyOnTheMachine(SingleInstanceName); // taken here, or held by a copy that runs
+    ::setenv("XDG_RUNTIME_DIR", testFolder.c_str(), 1);
+    EXPECT_NE(copyOnTheMachine.GetState(), SingleInstanceGuard::State::Unavailable);
+    RunPrintScreen([](TfrmPrint& f) { EXPECT_TRUE(f.isVisible()); }); // no "Program Already Running !"
 }
 
 TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {
