@@ -3,6 +3,7 @@
 #include "data/DatasetModel.h"
 #include "data/LookCboDlg2.h"
 #include "data/LookDlg.h"
+#include "data/SqlText.h"
 #include "data/dm_Barcode.h"
 
 #include <QApplication>
@@ -166,6 +167,45 @@ TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
         else
             EXPECT_TRUE(!shown.isEmpty() && shown.front() == expected.front()) << shown.join('|').toStdString();
     }
+}
+
+// A backslash and a quote in a search text are characters like any other on both engines, also
+// where the server reads a backslash in a literal as an escape by default.
+TEST_F(Lookup, BackslashesAndQuotesAreOrdinaryCharactersOnEveryEngine) {
+    shop.Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_CS_ROW, M_CS_COL) VALUES "
+                          "('LX1', '900001', 'A\\B SLASH', 0, 0), ('LX2', '900002', 'DISC 50%', 0, 0)");
+    if (OnPostgres()) {
+        shop.Exec(Alias::App, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = off', "
+                              "current_database()); END $$");
+        module.reset();
+        module = std::make_unique<TdmBarcode>(shop.Settings()); // sessions with the server's default
+    }
+    auto dialog = Open(module->qryStock, StockColumns());
+    dialog->cboSearchBy->setCurrentIndex(1); // Description
+    const QStringList slash{"A\\B SLASH"};
+    struct Case {
+        MatchMode mode;
+        const char* text;
+        QStringList expected;
+    } cases[] = {
+        {MatchMode::Partial, "\\", slash},
+        {MatchMode::Partial, "a\\b", slash},
+        {MatchMode::Begin, "A\\", slash},
+        {MatchMode::Exact, "a\\b slash", slash},
+        {MatchMode::Partial, "\\%", slash},           // "%" after a backslash is still a wildcard
+        {MatchMode::Partial, "\\') OR 1=1 --", {}}, // nothing typed ends the literal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog->setMatchMode(c.mode);
+        Type(*dialog, c.text);
+        EXPECT_EQ(Shown(*dialog).join('|').toStdString(), c.expected.join('|').toStdString());
+    }
+    // Any statement built as text: a quoted value after a backslash stays one literal.
+    module->TempQry->setSql(QString::fromStdString("Select M_PluCode From Mas_Stock Where M_PluCode = " +
+                                                   SqlQuoted("\\' OR M_CS_ROW < 0 --")));
+    module->TempQry->open();
+    EXPECT_TRUE(module->TempQry->isEmpty()) << "hidden items listed: " << module->TempQry->asString("M_PLUCODE").toStdString();
 }
 
 TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {

@@ -109,6 +109,9 @@ TEST(PrintCommand, WhatTheScreenCouldNotPrintEndsWithStatus1AndNoJob) {
         {"ONLY_EXISTING_PLU=1\r\n", "", {"--key", "9999"}, "Item not found: Plu Code \"9999\"\n"},
         {"SEARCH_TYPE=2\r\n", "", {"--key", "alu-1001"}, "Item not found: Alu \"alu-1001\"\n"},
         {"SEARCH_TYPE=1\r\n", "", {"--key", "9558888888888"}, "Item not found: Barcode \"9558888888888\"\n"},
+        // Overlong forms of the "1" of 1001 are no "1"
+        {"", "", {"--key", "100\xc0\xb1"}, "Item not found: Plu Code \"100\xc3\x80\xc2\xb1\"\n"},
+        {"", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
         {"", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
         {"", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
         {"", "", {"--key", "1001", "--qty", "0"},
