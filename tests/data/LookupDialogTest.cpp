@@ -323,14 +323,36 @@ TEST_F(Lookup, ServerEndingTheSessionIsShownNotTakenForARejectedSearch) {
     }
 }
 
+// Each column is as wide as its width in characters, or wider where its title or its values need
+// it (a store code in a column of 2 characters); the dialog is as wide as its columns.
 TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
-    auto dialog = Open(module->qryStock, StockColumns());
-    const int chars = dialog->grdLookup->fontMetrics().averageCharWidth();
-    int width = dialog->grdLookup->verticalHeader()->width() + 1 + 38;
-    for (int w : {17, 40, 40, 12, 12})
-        width += w * chars + 1;
-    EXPECT_EQ(dialog->width(), width);
-    EXPECT_EQ(dialog->height(), static_cast<int>(0.6 * width));
+    struct Case {
+        const char* name;
+        Dataset* dataset;
+        QStringList columns;
+        std::vector<int> chars;
+    } cases[] = {
+        {"the stock search", module->qryStock, StockColumns(), {17, 40, 40, 12, 12}},
+        {"codes wider than their columns", module->tblStore, {"M_CODE\t2\tCode", "M_DESC\t3\tDescription"}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Open(c.dataset, c.columns);
+        const QTableView* grid = dialog->grdLookup;
+        const int chars = grid->fontMetrics().averageCharWidth();
+        int width = grid->verticalHeader()->width() + 1 + 38;
+        for (int i = 0; i < static_cast<int>(c.chars.size()); ++i) {
+            const int column = grid->columnWidth(i);
+            EXPECT_GE(column, c.chars[static_cast<std::size_t>(i)] * chars) << i;
+            EXPECT_GE(column, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(i)) << i; // values
+            EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                     // title
+            width += column + 1;
+        }
+        // No smaller than its controls need, no larger than the screen less 16 pixels.
+        EXPECT_EQ(dialog->width(), std::clamp(width, dialog->minimumSizeHint().width(), dialog->maximumWidth()));
+        EXPECT_EQ(dialog->height(), std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(),
+                                               dialog->maximumHeight()));
+    }
 }
 
 TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
