@@ -310,6 +310,13 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(f.CBoxReport->itemText(0), "Format Lalai");
         TdlgPassword d;
         EXPECT_EQ(d.windowTitle(), "Masukkan Kata Laluan");
+        // A device failure: the fixed part and the program's own words translated, the number,
+        // the device and the system's words kept.
+        EXPECT_EQ(QtMessages::Translated("Error 1282 (label: the print service is not running)").toStdString(),
+                  "Ralat 1282 (label: perkhidmatan cetakan tidak berjalan)");
+        EXPECT_EQ(QtMessages::Translated("Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)")
+                      .toStdString(),
+                  "Tidak dapat membuka port com: 2 (/dev/ttyUSB9: No such file or directory)");
     }
     QApplication::removeTranslator(translator);
     delete translator;
