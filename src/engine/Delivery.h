@@ -112,8 +112,8 @@ public:
 
 // Sends the job to the named queue. A failure shows "Printer name does not exists." for a queue
 // that does not exist, otherwise "Error " and the status number followed by the queue and the
-// reason in parentheses ("Error 1286 (label: the printer is not accepting jobs)"), and does not
-// stop the caller. Returns true when the job was sent.
+// reason in parentheses ("Error 1286 (label: Destination "label" is not accepting jobs.)"), and
+// does not stop the caller. Returns true when the job was sent.
 bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, const LabelJob& job,
                       UserMessages& messages);
 
