@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
             ::setenv("DISPLAY", display.c_str(), 1);
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The private server comes without a session bus: the platform is told not to look for one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS(); // listing needs no display
