@@ -17,6 +17,14 @@ QString Read(const IniFile& ini, const char* section, const char* key, const QSt
     return QString::fromStdString(ini.ReadString(section, key, defaultValue.toStdString()));
 }
 
+// Whether the driver's connect options (";"-separated "key=value" pairs) set `key`.
+bool HasConnectOption(const QString& options, const QString& key) {
+    for (const QString& option : options.split(';', Qt::SkipEmptyParts))
+        if (option.section('=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string ErrorText(const QString& what, const QSqlError& error) {
@@ -90,6 +98,9 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
             db.setPort(s.port);
         db.setUserName(s.userName);
         db.setPassword(s.password);
+        // A server that takes the connection and never answers would hold the program forever.
+        if (s.driver == "QPSQL" && !HasConnectOption(options, "connect_timeout"))
+            addOption(QString("connect_timeout=%1").arg(PostgresConnectTimeoutSeconds));
     }
     db.setConnectOptions(options);
     if (!db.open()) {
@@ -98,15 +109,22 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
         QSqlDatabase::removeDatabase(connectionName);
         throw DataError(text, DataError::Kind::Connection);
     }
-    if (s.driver == "QPSQL" && access == Access::ReadOnly) {
-        QSqlQuery q(db);
-        if (!q.exec("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")) {
-            const std::string text = ErrorText("Cannot connect to " + aliasName, q.lastError());
-            q = QSqlQuery();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connectionName);
-            throw DataError(text, DataError::Kind::Connection);
+    if (s.driver == "QPSQL") {
+        // SQL built as text doubles the quotes of a value and nothing else: a backslash must be an
+        // ordinary character in every literal, whatever the server's or the database's default.
+        QStringList session{"SET standard_conforming_strings = on"};
+        if (access == Access::ReadOnly)
+            session << "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
+        for (const QString& statement : session) {
+            QSqlQuery q(db);
+            if (!q.exec(statement)) {
+                const std::string text = ErrorText("Cannot connect to " + aliasName, q.lastError());
+                q = QSqlQuery();
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(connectionName);
+                throw DataError(text, DataError::Kind::Connection);
+            }
         }
     }
 }

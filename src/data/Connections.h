@@ -40,8 +40,13 @@ ConnectionSettings ReadConnectionSettings(const std::string& programFolder, Alia
 
 enum class Access { ReadOnly, ReadWrite };
 
+// How long a PostgreSQL connection may take to be made, unless OPTIONS sets connect_timeout.
+inline constexpr int PostgresConnectTimeoutSeconds = 5;
+
 // Opens the alias as the Qt connection `connectionName`. A read-only connection refuses every
 // write (SQLite opens the file read-only; PostgreSQL sessions are read-only transactions).
+// A PostgreSQL session has standard_conforming_strings on, and the connection gives up after
+// PostgresConnectTimeoutSeconds unless OPTIONS sets connect_timeout.
 // An SQLite file that does not exist is refused rather than created. Throws DataError.
 void OpenConnection(const std::string& programFolder, Alias alias, const QString& connectionName, Access access);
 

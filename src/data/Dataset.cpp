@@ -337,9 +337,11 @@ QString Dataset::boundSql() const {
     // The text columns compare by code point and upper-case ASCII letters only, on PostgreSQL as
     // on SQLite; a literal upper-cased beside them must follow the same rules, not those of the
     // server's locale (which would turn the "é" of a search text into an "É" no column holds).
-    // Likewise a query's own order puts the rows without a value first, as SQLite does.
+    // Likewise a query's own order puts the rows without a value first, and a backslash in a LIKE
+    // pattern is a character, as on SQLite.
     if (dialect() == SqlDialect::Postgres)
-        sql = QString::fromStdString(OrderByNullsAsSqlite(CollateUpperLiterals(sql.toStdString(), "\"C\"")));
+        sql = QString::fromStdString(
+            OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(sql.toStdString(), "\"C\""))));
     const bool ready = masterReady();
     return QString::fromStdString(BindParameters(sql.toStdString(), [&](std::string_view name) -> std::optional<std::string> {
         if (!master_)

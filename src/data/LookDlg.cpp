@@ -14,8 +14,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zelkon::data {
 
@@ -134,7 +137,10 @@ TfrmLookupDlg::TfrmLookupDlg(Dataset* dataset, QWidget* parent) : QDialog(parent
                 if (current.isValid() && dataset_->isOpen())
                     Guarded(this, [&] { dataset_->moveTo(current.row()); });
             });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { syncCurrentRow(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        syncCurrentRow();
+        applyColumnWidths();
+    });
 }
 
 TfrmLookupDlg::~TfrmLookupDlg() = default;
@@ -162,8 +168,20 @@ void TfrmLookupDlg::setColumnLines(const QStringList& lines) {
             cboSearchBy->addItem(title, f->name);
     }
     model_->setColumns(columns);
+    applyColumnWidths();
+}
+
+void TfrmLookupDlg::applyColumnWidths() {
+    if (dataset_->isOpen())
+        model_->ensureFirstPage();
+    const QList<DatasetModel::Column>& columns = model_->columns();
+    // The room a cell leaves around its text.
+    const int margin = 2 * (grdLookup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdLookup) + 1);
+    const QAbstractItemView* view = grdLookup;
     for (int i = 0; i < columns.size(); ++i)
-        grdLookup->setColumnWidth(i, columns[i].widthChars * charWidth());
+        grdLookup->setColumnWidth(i, std::max({columns[i].widthChars * charWidth() + margin,
+                                               grdLookup->horizontalHeader()->sectionSizeHint(i),
+                                               view->sizeHintForColumn(i)}));
 }
 
 void TfrmLookupDlg::setMatchMode(MatchMode mode) {
@@ -247,8 +265,7 @@ void TfrmLookupDlg::moveColumnFirst(const QString& field) {
         return;
     columns.move(from, 0);
     model_->setColumns(columns);
-    for (int i = 0; i < columns.size(); ++i)
-        grdLookup->setColumnWidth(i, columns[i].widthChars * charWidth());
+    applyColumnWidths();
     syncCurrentRow();
 }
 

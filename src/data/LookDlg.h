@@ -87,6 +87,9 @@ private:
     void syncCurrentRow();
     void selectCurrentRow();
     int charWidth() const;
+    // Sets each grid column to its width in characters, or wider where its title or a value of
+    // the rows read so far needs more room.
+    void applyColumnWidths();
 
     Dataset* dataset_;
     DatasetModel* model_;

@@ -322,6 +322,46 @@ std::string CollateUpperLiterals(std::string_view sql, std::string_view collatio
     return out;
 }
 
+std::string LikeBackslashesAsCharacters(std::string_view sql) {
+    // Where the scan stands relative to a LIKE: its pattern literal may come next, directly or as
+    // the argument of UPPER or LOWER.
+    enum class State { None, AfterLike, AfterFunction, InFunction } state = State::None;
+    std::string out;
+    out.reserve(sql.size());
+    for (std::size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const std::size_t length = QuotedLength(sql, i);
+            const std::string_view quoted = sql.substr(i, length);
+            const bool pattern = c == '\'' && (state == State::AfterLike || state == State::InFunction);
+            out += pattern ? ReplaceAll(quoted, "\\", "\\\\") : std::string(quoted);
+            state = State::None;
+            i += length;
+        } else if (IsWordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && IsWordChar(sql[j]))
+                ++j;
+            const std::string word = ToUpperAscii(sql.substr(i, j - i));
+            out.append(sql.substr(i, j - i));
+            if (word == "LIKE" || word == "ILIKE")
+                state = State::AfterLike;
+            else if (state == State::AfterLike && (word == "UPPER" || word == "LOWER"))
+                state = State::AfterFunction;
+            else
+                state = State::None;
+            i = j;
+        } else {
+            if (c == '(' && state == State::AfterFunction)
+                state = State::InFunction;
+            else if (static_cast<unsigned char>(c) > ' ')
+                state = State::None;
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string OrderByNullsAsSqlite(std::string_view sql) {
     std::vector<std::size_t> commas;
     const std::vector<SqlWord> words = SqlWords(sql, &commas);

@@ -72,6 +72,13 @@ std::string DefaultColumnLine(std::string_view field, int displayWidth, std::str
 // literals inside literals, are left as they are.
 std::string CollateUpperLiterals(std::string_view sql, std::string_view collation);
 
+// For PostgreSQL, whose LIKE takes the backslash as its escape character where SQLite's LIKE has
+// none: the backslashes of every string literal that is the pattern of a LIKE (the literal itself,
+// or the whole argument of UPPER or LOWER, such as the lookup list's Upper('%a\b%')) doubled, so
+// that a backslash in a search text matches itself on both engines. "%" and "_" stay wildcards.
+// Other literals, and escape-string literals (E'...'), are left as they are.
+std::string LikeBackslashesAsCharacters(std::string_view sql);
+
 // The statement with every item of its final ORDER BY clause (outside parentheses and literals)
 // ordering nulls as SQLite does, for PostgreSQL, whose default is the other way round: an
 // expression E becomes "(E) IS NULL DESC, E" ("(E) IS NULL, E DESC" when descending), a column

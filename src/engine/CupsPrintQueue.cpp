@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <memory>
+#include <string_view>
 
 namespace zelkon {
 
@@ -17,11 +18,25 @@ using Connection = std::unique_ptr<http_t, HttpClose>;
 
 bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
+constexpr const char* kNotRunning = "the print service is not running";
+
+// The words for a failed status: the scheduler's own message when it gave one, else the status
+// name ("server-error-busy"). A scheduler that cannot be reached or went away is not running.
+std::string Reason(ipp_status_t status) {
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return kNotRunning;
+    const char* message = cupsLastErrorString();
+    if (message && *message && std::string_view(message) != ippErrorString(cupsLastError()))
+        return message;
+    return ippErrorString(status);
+}
+
 // The status of the last request, never a success: a step that failed without an IPP answer
 // (a broken connection) counts as an internal error.
-int LastFailure() {
-    const ipp_status_t status = cupsLastError();
-    return static_cast<int>(Failed(status) ? status : IPP_STATUS_ERROR_INTERNAL);
+RawPrintQueue::Result LastFailure() {
+    const ipp_status_t last = cupsLastError();
+    const ipp_status_t status = Failed(last) ? last : IPP_STATUS_ERROR_INTERNAL;
+    return {RawPrintQueue::Outcome::Failed, static_cast<int>(status), Reason(status)};
 }
 
 Connection Connect(const std::string& server) {
@@ -59,24 +74,24 @@ ipp_status_t AskForQueue(http_t* http, const std::string& queue) {
 RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::string_view bytes) {
     const Connection http = Connect(server_);
     if (!http)
-        return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE};
+        return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, kNotRunning};
 
     const ipp_status_t found = AskForQueue(http.get(), queue);
     if (found == IPP_STATUS_ERROR_NOT_FOUND)
-        return {Outcome::NoSuchQueue, static_cast<int>(found)};
+        return {Outcome::NoSuchQueue, static_cast<int>(found), {}};
     if (Failed(found))
-        return {Outcome::Failed, static_cast<int>(found)};
+        return {Outcome::Failed, static_cast<int>(found), Reason(found)};
     // A raw job of no bytes prints nothing, and the scheduler refuses an empty document.
     if (bytes.empty())
         return {};
 
     const int job = cupsCreateJob(http.get(), queue.c_str(), "Print job", 0, nullptr);
     if (job == 0)
-        return {Outcome::Failed, LastFailure()};
+        return LastFailure();
     auto fail = [&]() -> Result {
-        const int status = LastFailure();
+        const Result failure = LastFailure();
         cupsCancelJob2(http.get(), queue.c_str(), job, 0);
-        return {Outcome::Failed, status};
+        return failure;
     };
     if (cupsStartDocument(http.get(), queue.c_str(), job, "Print job", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
         return fail();

@@ -116,8 +116,53 @@ bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, cons
     case RawPrintQueue::Outcome::Failed:
         break;
     }
-    messages.ShowError("Error " + std::to_string(result.status));
+    std::string text = "Error " + std::to_string(result.status);
+    if (!result.reason.empty())
+        text += " (" + printerName + ": " + result.reason + ")";
+    messages.ShowError(text);
     return false;
+}
+
+std::string DeviceErrorText(std::string_view text, int error, std::string_view device) {
+    char buffer[256];
+    // The GNU strerror_r: the reason in the process locale's language, thread-safe.
+    const char* reason = ::strerror_r(error, buffer, sizeof buffer);
+    std::string out = std::string(text) + std::to_string(error) + " (";
+    if (!device.empty())
+        out += std::string(device) + ": ";
+    return out + reason + ")";
+}
+
+std::string PrintingLogText(std::string_view job) {
+    static constexpr const char* kNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                               "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                               "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                               "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(job.size() + job.size() / 8);
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        const auto b = static_cast<unsigned char>(job[i]);
+        if (b == '\r' || b == '\n') {
+            if (b == '\r' && i + 1 < job.size() && job[i + 1] == '\n')
+                ++i;
+            out += '\n';
+        } else if (b < 0x20) {
+            out += '<';
+            out += kNames[b];
+            out += '>';
+        } else if (b == 0x7F) {
+            out += "<DEL>";
+        } else if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+            out += '<';
+            out += kHex[b >> 4];
+            out += kHex[b & 0x0F];
+            out += '>';
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
 }
 
 void DeliverJob(const LabelJob& job, const DeliveryTargets& targets) {

@@ -59,6 +59,12 @@ std::chrono::milliseconds WriteTimeout(std::size_t bytes);
 // the file's path when the file cannot be written.
 void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content);
 
+// The job as the printing log shows it: CR LF, LF and CR each end a line ("\n"); every other
+// control byte (0x00 to 0x1F, 0x7F) is written as its ASCII name in angle brackets ("<ESC>",
+// "<STX>", "<NUL>", "<DEL>"), and a byte that Windows-1252 leaves undefined as its hexadecimal
+// value in angle brackets ("<81>"); all other bytes stay as they are. The job itself is not changed.
+std::string PrintingLogText(std::string_view job);
+
 // The print screen's printing log.
 class PrintingLog {
 public:
@@ -67,16 +73,23 @@ public:
     virtual void ShowJob(const LabelJob& job) = 0;
 };
 
+// A failure of a device as the user sees it: `text` ("Unable to open com port: "), the system's
+// error number in decimal, then the device and the system's reason in parentheses:
+// "Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)"; without a device, the
+// reason alone.
+std::string DeviceErrorText(std::string_view text, int error, std::string_view device);
+
 // The label printer's serial port. The owner keeps it open between jobs and closes it at the end.
 class SerialPort {
 public:
     virtual ~SerialPort() = default;
     // Opens the device of config.port with the line settings. A port that is open is first closed
     // as Close does. Throws UserError "Unable to open com port: N" or "Unable to set com state: N"
-    // (N the system's error number); the port is closed afterwards.
+    // (N the system's error number, followed by the device and the reason as DeviceErrorText
+    // writes them); the port is closed afterwards.
     virtual void Open(const PortConfig& config) = 0;
     // Starts writing the bytes and returns without waiting for them to leave. Throws UserError
-    // "Operation failed: N" when the write cannot be started.
+    // "Operation failed: N" (with the device and the reason) when the write cannot be started.
     virtual void Write(std::string_view bytes) = 0;
     // Waits until the bytes of the writes still running have left the port, at most WriteTimeout
     // of what is pending, then closes it. Nothing happens when the port is closed.
@@ -90,7 +103,8 @@ public:
     enum class Outcome { Sent, NoSuchQueue, Failed };
     struct Result {
         Outcome outcome = Outcome::Sent;
-        int status = 0; // the queue system's status number when Failed
+        int status = 0;     // the queue system's status number when Failed
+        std::string reason; // the queue system's words for the failure, when it gave any
     };
     virtual ~RawPrintQueue() = default;
     // Sends all bytes as one raw document of a job titled "Print job" to the named queue.
@@ -98,8 +112,9 @@ public:
 };
 
 // Sends the job to the named queue. A failure shows "Printer name does not exists." for a queue
-// that does not exist, "Error " and the status number otherwise, and does not stop the caller.
-// Returns true when the job was sent.
+// that does not exist, otherwise "Error " and the status number followed by the queue and the
+// reason in parentheses ("Error 1286 (label: Destination "label" is not accepting jobs.)"), and
+// does not stop the caller. Returns true when the job was sent.
 bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, const LabelJob& job,
                       UserMessages& messages);
 

@@ -122,7 +122,7 @@ void QtSerialPort::Open(const PortConfig& config) {
     errno = 0;
     const int probe = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0)
-        throw UserError("Unable to open com port: " + std::to_string(errno));
+        throw UserError(DeviceErrorText("Unable to open com port: ", errno, device));
     ::close(probe);
 
     port_ = std::make_unique<QSerialPort>();
@@ -136,25 +136,25 @@ void QtSerialPort::Open(const PortConfig& config) {
         const bool locked = port_->error() == QSerialPort::PermissionError;
         const int error = locked ? EBUSY : CurrentErrno(*port_);
         port_.reset();
-        throw UserError((locked ? "Unable to open com port: " : "Unable to set com state: ") + std::to_string(error));
+        throw UserError(DeviceErrorText(locked ? "Unable to open com port: " : "Unable to set com state: ", error, device));
     }
 
     errno = 0;
     if (!ApplyLine(port_->handle(), config)) {
         const int error = errno != 0 ? errno : EINVAL;
         Discard();
-        throw UserError("Unable to set com state: " + std::to_string(error));
+        throw UserError(DeviceErrorText("Unable to set com state: ", error, device));
     }
     device_ = device;
 }
 
 void QtSerialPort::Write(std::string_view bytes) {
     if (!IsOpen())
-        throw UserError("Operation failed: " + std::to_string(EBADF));
+        throw UserError(DeviceErrorText("Operation failed: ", EBADF, device_));
     errno = 0;
     const auto size = static_cast<qint64>(bytes.size());
     if (port_->write(bytes.data(), size) != size)
-        throw UserError("Operation failed: " + std::to_string(CurrentErrno(*port_)));
+        throw UserError(DeviceErrorText("Operation failed: ", CurrentErrno(*port_), device_));
     if (bytes.empty())
         return;
     // Start the write now, as far as the device takes bytes without waiting; the rest follows
@@ -164,8 +164,9 @@ void QtSerialPort::Write(std::string_view bytes) {
     const QSerialPort::SerialPortError error = port_->error();
     if (error == QSerialPort::WriteError || error == QSerialPort::ResourceError) {
         const int number = CurrentErrno(*port_);
+        const std::string device = device_;
         Discard();
-        throw UserError("Operation failed: " + std::to_string(number));
+        throw UserError(DeviceErrorText("Operation failed: ", number, device));
     }
     port_->clearError();
 }

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QStandardItemModel>
@@ -77,6 +78,19 @@ QComboBox* TableDropDown(QWidget* parent, const char* name, const QStringList& t
     view->horizontalHeader()->setStretchLastSection(true);
     box->setView(view);
     return box;
+}
+
+// The list of a table drop-down is as wide as its columns need to show their titles and values,
+// and at least as wide as the box.
+void FitDropDownList(QComboBox* box) {
+    auto* view = static_cast<QTableView*>(box->view());
+    view->resizeColumnsToContents();
+    int width = 2 * view->frameWidth();
+    for (int c = 0; c < box->model()->columnCount(); ++c)
+        width += view->columnWidth(c);
+    if (box->count() > box->maxVisibleItems())
+        width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
 }
 
 void Check(QButtonGroup* buttons, int index) {
@@ -284,13 +298,12 @@ void TfrmPrint::BuildLayout() {
     ++row;
     put(Label13, CedtPrice, 0);
 
-    // Scale input: the check box stands in front of the caption.
-    GroupBox1 = new QGroupBox(tr("    Scale Input"), this);
+    // Scale input: a frame whose first row is the check box with the group's caption.
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    cbWeight = new QCheckBox(GroupBox1);
+    cbWeight = new QCheckBox(tr("Scale Input"), GroupBox1);
     cbWeight->setObjectName("cbWeight");
     cbWeight->setFocusPolicy(Qt::ClickFocus); // outside the Tab order; a click still takes the focus
-    cbWeight->move(4, 0);
     edtWeight = new QLineEdit(GroupBox1);
     edtWeight->setObjectName("edtWeight");
     edtWeight->setText("100.00");
@@ -307,13 +320,13 @@ void TfrmPrint::BuildLayout() {
     CedtDiscounted->hide();
     Label16->hide();
     auto* scale = new QGridLayout(GroupBox1);
-    scale->setContentsMargins(8, 20, 8, 8);
-    scale->addWidget(new QLabel(tr("Weight"), GroupBox1), 0, 0);
-    scale->addWidget(edtWeight, 0, 1);
-    scale->addWidget(new QLabel(tr("Price"), GroupBox1), 1, 0);
-    scale->addWidget(CedtWPrice, 1, 1);
-    scale->addWidget(Label16, 2, 0);
-    scale->addWidget(CedtDiscounted, 2, 1);
+    scale->addWidget(cbWeight, 0, 0, 1, 2);
+    scale->addWidget(new QLabel(tr("Weight"), GroupBox1), 1, 0);
+    scale->addWidget(edtWeight, 1, 1);
+    scale->addWidget(new QLabel(tr("Price"), GroupBox1), 2, 0);
+    scale->addWidget(CedtWPrice, 2, 1);
+    scale->addWidget(Label16, 3, 0);
+    scale->addWidget(CedtDiscounted, 3, 1);
 
     auto* quantityRow = new QHBoxLayout;
     quantityRow->addWidget(GroupBox1);
@@ -336,6 +349,7 @@ void TfrmPrint::BuildLayout() {
     dgPrice->setSelectionMode(QAbstractItemView::SingleSelection);
     dgPrice->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dgPrice->verticalHeader()->hide();
+    dgPrice->resizeColumnsToContents();
     dgPrice->hide();
     auto* pricing = new QWidget(this);
     (new QVBoxLayout(pricing))->addWidget(dgPrice);
@@ -420,8 +434,7 @@ void TfrmPrint::BuildLayout() {
                                    edtDesc_2,  edtSNText, edtDocumentDate};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1,
-                                                      BitBtn1, BitBtn2})
+    for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1})
         w->installEventFilter(this);
 }
 
@@ -496,6 +509,7 @@ void TfrmPrint::FormCreate() {
             levels->appendRow({code, new QStandardItem(QString::fromStdString(level.description)),
                                new QStandardItem(QString::fromStdString(level.otherDescription))});
         }
+        FitDropDownList(wwDBLookupCombo13);
     }
     model_->FormCreate();
     CedtPrice->SetPicture(model_->pricePicture);
@@ -607,10 +621,6 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (!enter)
         return QDialog::eventFilter(watched, event);
-    if (watched == BitBtn1 || watched == BitBtn2) {
-        static_cast<QPushButton*>(watched)->click(); // Enter on a focused button presses it
-        return true;
-    }
     const std::pair<QObject*, PrintControl> controls[] = {
         {edtPlu, PrintControl::edtPlu},
         {wwDBDateTimePicker1, PrintControl::wwDBDateTimePicker1},
@@ -716,6 +726,7 @@ void TfrmPrint::ShowModel() {
             suppliers->appendRow({new QStandardItem(QString::fromStdString(code)),
                                   new QStandardItem(QString::fromStdString(description.value_or("")))});
         }
+    FitDropDownList(edtSupplier);
     edtSupplier->setCurrentText(Q(i.supplier));
     CedtPrice->SetValue(i.unitPrice);
     CedtWPrice->SetValue(i.weightUnitPrice);
@@ -772,6 +783,7 @@ void TfrmPrint::ShowPriceGrid() {
             dgPrice->setItem(r, c, cell);
         }
     }
+    dgPrice->resizeColumnsToContents(); // every title and value readable
     if (m.priceRow >= 0)
         dgPrice->selectRow(m.priceRow);
     else
@@ -832,6 +844,6 @@ DateTime TfrmPrint::Today() { return LocalToday(); }
 
 char TfrmPrint::DecimalSeparator() { return WorkstationDecimalSeparator(); }
 
-void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(job)); }
+void TfrmPrint::ShowJob(const LabelJob& job) { Memo1->setPlainText(Q(PrintingLogText(job))); }
 
 } // namespace zelkon

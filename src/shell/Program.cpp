@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "log/dm_MMGroupAccess.h"
+#include "shell/KeyboardConventions.h"
 #include "shell/Localizer.h"
 #include "shell/QtMessages.h"
 #include "shell/SingleInstance.h"
@@ -21,7 +22,10 @@ int RunProgram(QApplication& app, const std::string& programFolder, UserMessages
         return 0;
     }
     Localizer::Load(app, QString::fromStdString(programFolder), messages);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    // The application title goes on the message boxes (QtMessages) and the windows' own captions.
+    // It is not made the application's display name: the X11 platform would append that to the
+    // title of every window.
+    InstallKeyboardConventions(app);
 
     auto splash = std::make_unique<TfrmStartLoad>();
     splash->show();

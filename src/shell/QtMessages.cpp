@@ -40,13 +40,18 @@ const char* const kPrefixes[] = {
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
 };
+// The program's own words for a reason that follows a value, translated where they stand.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("Messages", "the print service is not running"),
+};
 
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
 
 } // namespace
 
-QString QtMessages::Translated(const std::string& text) {
-    const QString source = QString::fromStdString(MessageToUtf8(text));
+namespace {
+
+QString TranslateParts(const QString& source) {
     const QByteArray utf8 = source.toUtf8();
     for (const char* fixed : kFixedParts)
         if (utf8 == fixed)
@@ -60,6 +65,15 @@ QString QtMessages::Translated(const std::string& text) {
             return source.left(at) + Translate(fixed) + source.mid(at + part.size());
     }
     return source;
+}
+
+} // namespace
+
+QString QtMessages::Translated(const std::string& text) {
+    QString translated = TranslateParts(QString::fromStdString(MessageToUtf8(text)));
+    for (const char* reason : kReasons)
+        translated.replace(QString::fromUtf8(reason), Translate(reason));
+    return translated;
 }
 
 namespace {

@@ -1,20 +1,37 @@
 // zelkon-screenshots: renders the main screen and the print screen with an item found to PNG
-// files, on Qt's offscreen platform unless another is chosen.
+// files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
+// the program shows (the splash, the password dialog, each page of the print screen, the print
+// price level list, the store list, the stock search list and the serial number list) for a look
+// at the layout; with --language it renders them in that language (Language/zelkon_LANG.qm of the
+// program folder, else of the tool's own folder).
 //
-//   zelkon-screenshots --folder DIR --out DIR [--key CODE]
+//   zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]
+#include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "data/LookDlg.h"
+#include "data/dm_Barcode.h"
 #include "print/PrintScreenOpen.h"
+#include "shell/KeyboardConventions.h"
 #include "shell/QtMessages.h"
+#include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_StartLoad.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -40,25 +57,63 @@ void PressEnter(QWidget* target) {
     QApplication::sendEvent(target, &release);
 }
 
+bool LoadLanguage(QApplication& app, const QString& language, const std::string& folder) {
+    auto* translator = new QTranslator(&app);
+    for (const QString& dir : QStringList{QString::fromStdString(zelkon::ResolvePath(folder + "/Language")),
+                               QCoreApplication::applicationDirPath() + "/Language"})
+        if (translator->load("zelkon_" + language, dir)) {
+            QApplication::installTranslator(translator);
+            return true;
+        }
+    std::fprintf(stderr, "zelkon-screenshots: no translation zelkon_%s.qm\n", qPrintable(language));
+    return false;
+}
+
+// Renders a modal window opened by `open` once it is up, then closes it.
+bool SaveModal(const QString& path, const std::function<void()>& open) {
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            saved = Save(*modal, path);
+            modal->close();
+        }
+    });
+    open();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zelkon::InstallKeyboardConventions(app);
     const QStringList args = QApplication::arguments();
     const QString out = Option(args, "--out");
     if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: zelkon-screenshots --folder DIR --out DIR [--key CODE]\n");
+        std::fprintf(stderr, "usage: zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]\n");
         return 2;
     }
     QDir().mkpath(out);
     zelkon::QtMessages messages;
     const std::string folder = zelkon::ProgramFolder(Option(args, "--folder").toStdString());
+    const QString language = Option(args, "--language");
+    if (!language.isEmpty() && !LoadLanguage(app, language, folder))
+        return 1;
+    const bool all = args.contains("--all");
 
+    if (all) {
+        zelkon::TfrmStartLoad splash;
+        splash.show();
+        if (!Save(splash, out + "/splash.png"))
+            return 1;
+    }
     zelkon::TfrmBarcode mainScreen(folder);
     mainScreen.show();
     if (!Save(mainScreen, out + "/main-screen.png"))
+        return 1;
+    if (all && !SaveModal(out + "/password.png", [&] { mainScreen.BitBtn5->click(); }))
         return 1;
 
     try {
@@ -73,7 +128,26 @@ int main(int argc, char** argv) {
             screen.edtPlu->setText(key);
             PressEnter(screen.edtPlu);
         }
-        return Save(screen, out + "/print-screen.png") ? 0 : 1;
+        if (!Save(screen, out + "/print-screen.png"))
+            return 1;
+        if (!all)
+            return 0;
+        const char* pages[] = {"pricing", "search", "setting", "log"};
+        for (int page = 0; page < screen.PageControl1->count(); ++page) {
+            screen.PageControl1->setCurrentIndex(page);
+            if (!Save(screen, out + "/print-screen-" + pages[page] + ".png"))
+                return 1;
+        }
+        screen.wwDBLookupCombo13->showPopup();
+        QApplication::processEvents();
+        const bool list = Save(*screen.wwDBLookupCombo13->view()->window(), out + "/print-price-levels.png");
+        screen.wwDBLookupCombo13->hidePopup();
+        if (!list || !SaveModal(out + "/store-list.png", [&] { screen.wwDBLookupComboDlg1->click(); }) ||
+            !SaveModal(out + "/stock-search.png", [&] { screen.LookupComboDg1->click(); }))
+            return 1;
+        zelkon::TdlgSNEntry serialNumbers({"SN-0001", "SN-0002"}, &screen);
+        serialNumbers.show();
+        return Save(serialNumbers, out + "/serial-numbers.png") ? 0 : 1;
     } catch (const zelkon::UserError& e) {
         std::fprintf(stderr, "zelkon-screenshots: %s\n", e.what());
         return 1;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,7 +90,9 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
     BitBtn5->setObjectName("BitBtn5");
     BitBtn3 = new QPushButton(tr("&Close"), this);
     BitBtn3->setObjectName("BitBtn3");
-    BitBtn3->setShortcut(QKeySequence(Qt::Key_Escape));
+    // Esc presses Close beside its accelerator Alt+C, which the caption keeps.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, BitBtn3,
+            &QPushButton::click);
 
     // The format set panel: the list of sets and the speed buttons that manage them.
     Panel = new QWidget(this);

@@ -175,10 +175,11 @@ int Print(CommandContext& ctx) {
         throw UserError("--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)");
 
     // The key typed into the PLU field and the field left. The screen would print the key alone
-    // (or nothing, when unknown keys are wiped); a command says that the item is not there.
+    // (or nothing, when unknown keys are wiped); a command says that the item is not there. A key
+    // that is not valid UTF-8 names no item.
     model.item.pluCode = Utf8ToWindows1252(key);
     model.edtPluExit();
-    if (model.item.pluCode.empty() ||
+    if (!IsValidUtf8(key) || model.item.pluCode.empty() ||
         !printData.FindItem(model.KeyFieldInUse(), Windows1252ToUtf8(model.item.pluCode)))
         throw UserError(std::string("Item not found: ") + SearchName(model) + " \"" + key + "\"");
 

@@ -14,6 +14,30 @@ TEST(CodePageTest, DatabaseTextToLabelBytes) {
     EXPECT_EQ(Utf8ToWindows1252("\xff" "B"), "?B");                                    // invalid byte
 }
 
+// Bytes that only look like a character: each byte of an ill-formed sequence becomes "?", so that
+// no search text can reach a character by a form UTF-8 forbids.
+TEST(CodePageTest, IllFormedUtf8IsNoCharacter) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string bytes;
+    } cases[] = {
+        {"an overlong two-byte 2", "10000\xc0\xb2", "10000??"},
+        {"an overlong three-byte 2", "10000\xe0\x80\xb2", "10000???"},
+        {"an overlong four-byte 2", "\xf0\x80\x80\xb2", "????"},
+        {"an overlong slash", "a\xc1\xaf", "a??"},
+        {"a surrogate", "\xed\xa0\x80", "???"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "????"},
+        {"a stray continuation byte", "\x80" "A", "?A"},
+        {"a lead byte before ASCII", "\xc3" "A", "?A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.name;
+        EXPECT_FALSE(IsValidUtf8(c.utf8)) << c.name;
+    }
+    EXPECT_TRUE(IsValidUtf8("Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"));
+}
+
 TEST(CodePageTest, EveryByteSurvivesTheRoundTrip) {
     std::string all;
     for (int b = 0; b < 256; ++b)

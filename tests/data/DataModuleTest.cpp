@@ -1,6 +1,7 @@
 // The data module over generated data, on SQLite and on PostgreSQL (see DataTestSupport.h).
 #include "data/DataTestSupport.h"
 #include "data/DatasetModel.h"
+#include "data/Connections.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
 
@@ -11,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 
 namespace zelkon::testing {
@@ -317,6 +324,43 @@ TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage
         }
         EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbApp));
     }
+}
+
+// A server that takes the connection and never answers: the connection gives up after a few
+// seconds, or after the time OPTIONS sets, with the usual message.
+TEST(DataModuleFailures, ServerThatNeverAnswersEndsInTheConnectionMessage) {
+    if (!OnPostgres())
+        GTEST_SKIP() << "a PostgreSQL connection";
+    // A listener that never accepts: the system completes each connection, nobody ever answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+
+    TestShop shop(12, false);
+    const auto attempt = [&](const std::string& options) {
+        shop.WriteDatabaseIni("[ZelkSys]\r\nDRIVER=QPSQL\r\nDATABASE=zelkon\r\nHOST=127.0.0.1\r\nPORT=" + port +
+                              "\r\n" + options);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            TdmBarcode module(shop.Settings());
+            ADD_FAILURE() << "connected to a server that never answers";
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Cannot connect to ZelkSys", 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbSys));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto byDefault = attempt("");
+    const auto byOptions = attempt("OPTIONS=connect_timeout=2\r\n");
+    EXPECT_GE(byDefault, std::chrono::seconds(data::PostgresConnectTimeoutSeconds - 1));
+    EXPECT_LT(byOptions, byDefault); // OPTIONS still decides
+    ::close(silent);
 }
 
 TEST(DataModuleFailures, FailingQueryRaisesAndTheModuleGoesOn) {

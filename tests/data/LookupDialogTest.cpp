@@ -3,6 +3,7 @@
 #include "data/DatasetModel.h"
 #include "data/LookCboDlg2.h"
 #include "data/LookDlg.h"
+#include "data/SqlText.h"
 #include "data/dm_Barcode.h"
 
 #include <QApplication>
@@ -168,6 +169,45 @@ TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
     }
 }
 
+// A backslash and a quote in a search text are characters like any other on both engines, also
+// where the server reads a backslash in a literal as an escape by default.
+TEST_F(Lookup, BackslashesAndQuotesAreOrdinaryCharactersOnEveryEngine) {
+    shop.Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_CS_ROW, M_CS_COL) VALUES "
+                          "('LX1', '900001', 'A\\B SLASH', 0, 0), ('LX2', '900002', 'DISC 50%', 0, 0)");
+    if (OnPostgres()) {
+        shop.Exec(Alias::App, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = off', "
+                              "current_database()); END $$");
+        module.reset();
+        module = std::make_unique<TdmBarcode>(shop.Settings()); // sessions with the server's default
+    }
+    auto dialog = Open(module->qryStock, StockColumns());
+    dialog->cboSearchBy->setCurrentIndex(1); // Description
+    const QStringList slash{"A\\B SLASH"};
+    struct Case {
+        MatchMode mode;
+        const char* text;
+        QStringList expected;
+    } cases[] = {
+        {MatchMode::Partial, "\\", slash},
+        {MatchMode::Partial, "a\\b", slash},
+        {MatchMode::Begin, "A\\", slash},
+        {MatchMode::Exact, "a\\b slash", slash},
+        {MatchMode::Partial, "\\%", slash},           // "%" after a backslash is still a wildcard
+        {MatchMode::Partial, "\\') OR 1=1 --", {}}, // nothing typed ends the literal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialog->setMatchMode(c.mode);
+        Type(*dialog, c.text);
+        EXPECT_EQ(Shown(*dialog).join('|').toStdString(), c.expected.join('|').toStdString());
+    }
+    // Any statement built as text: a quoted value after a backslash stays one literal.
+    module->TempQry->setSql(QString::fromStdString("Select M_PluCode From Mas_Stock Where M_PluCode = " +
+                                                   SqlQuoted("\\' OR M_CS_ROW < 0 --")));
+    module->TempQry->open();
+    EXPECT_TRUE(module->TempQry->isEmpty()) << "hidden items listed: " << module->TempQry->asString("M_PLUCODE").toStdString();
+}
+
 TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {
     ChosenRow chosen;
     LookupDialogOptions options;
@@ -283,14 +323,36 @@ TEST_F(Lookup, ServerEndingTheSessionIsShownNotTakenForARejectedSearch) {
     }
 }
 
+// Each column is as wide as its width in characters, or wider where its title or its values need
+// it (a store code in a column of 2 characters); the dialog is as wide as its columns.
 TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
-    auto dialog = Open(module->qryStock, StockColumns());
-    const int chars = dialog->grdLookup->fontMetrics().averageCharWidth();
-    int width = dialog->grdLookup->verticalHeader()->width() + 1 + 38;
-    for (int w : {17, 40, 40, 12, 12})
-        width += w * chars + 1;
-    EXPECT_EQ(dialog->width(), width);
-    EXPECT_EQ(dialog->height(), static_cast<int>(0.6 * width));
+    struct Case {
+        const char* name;
+        Dataset* dataset;
+        QStringList columns;
+        std::vector<int> chars;
+    } cases[] = {
+        {"the stock search", module->qryStock, StockColumns(), {17, 40, 40, 12, 12}},
+        {"codes wider than their columns", module->tblStore, {"M_CODE\t2\tCode", "M_DESC\t3\tDescription"}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Open(c.dataset, c.columns);
+        const QTableView* grid = dialog->grdLookup;
+        const int chars = grid->fontMetrics().averageCharWidth();
+        int width = grid->verticalHeader()->width() + 1 + 38;
+        for (int i = 0; i < static_cast<int>(c.chars.size()); ++i) {
+            const int column = grid->columnWidth(i);
+            EXPECT_GE(column, c.chars[static_cast<std::size_t>(i)] * chars) << i;
+            EXPECT_GE(column, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(i)) << i; // values
+            EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                     // title
+            width += column + 1;
+        }
+        // No smaller than its controls need, no larger than the screen less 16 pixels.
+        EXPECT_EQ(dialog->width(), std::clamp(width, dialog->minimumSizeHint().width(), dialog->maximumWidth()));
+        EXPECT_EQ(dialog->height(), std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(),
+                                               dialog->maximumHeight()));
+    }
 }
 
 TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {

@@ -88,6 +88,27 @@ TEST(CollateUpperLiterals, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
         EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected) << c.name;
 }
 
+TEST(LikeBackslashesAsCharacters, DoublesTheBackslashesOfLikePatternsOnly) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the lookup list's partial match", "WHERE UPPER(M_DESC) LIKE UPPER('%A\\B%') AND M_CS_ROW>=0",
+         "WHERE UPPER(M_DESC) LIKE UPPER('%A\\\\B%') AND M_CS_ROW>=0"},
+        {"a pattern literal without a function", "M_DESC like '\\%' or x", "M_DESC like '\\\\%' or x"},
+        {"lower and blanks", "a NOT LIKE lower ( 'x\\y' )", "a NOT LIKE lower ( 'x\\\\y' )"},
+        {"a doubled quote inside the pattern", "a LIKE UPPER('%\\''%')", "a LIKE UPPER('%\\\\''%')"},
+        {"other literals stay", "M_DESC = 'a\\b' AND M_X LIKE 'c'", "M_DESC = 'a\\b' AND M_X LIKE 'c'"},
+        {"a pattern that is no literal", "a LIKE b || '\\'", "a LIKE b || '\\'"},
+        {"an escape-string literal", "a LIKE E'\\\\%'", "a LIKE E'\\\\%'"},
+        {"LIKE inside a literal", "M_DESC = 'LIKE' AND M_X = '\\'", "M_DESC = 'LIKE' AND M_X = '\\'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LikeBackslashesAsCharacters(c.sql), c.expected) << c.name;
+}
+
 TEST(SqlHasOrderBy, OnlyAnOrderOfTheWholeStatementCounts) {
     struct Case {
         const char* sql;

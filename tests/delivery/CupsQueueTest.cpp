@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <set>
 #include <thread>
 
 namespace zelkon {
@@ -162,7 +164,57 @@ TEST(CupsQueue, StoppedServerGivesErrorAndItsStatus) {
     MessageRecorder messages;
     EXPECT_FALSE(SendRawToPrinter(queue, "label", "JOB", messages));
     // server-error-service-unavailable, 0x0502
-    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{{"error", "Error 1282"}}));
+    EXPECT_EQ(messages.shown,
+              (std::vector<MessageRecorder::Message>{{"error", "Error 1282 (label: the print service is not running)"}}));
+}
+
+// A queue that exists but refuses the job, at each step of sending it: never a success, always
+// "Error N" with the queue and the scheduler's words, and no job printed.
+TEST(CupsQueue, QueueThatRefusesTheJobGivesErrorAndItsStatus) {
+    // A scheduler of this test's own that takes requests of at most 2 KB.
+    testing::TempFolder dir;
+    const std::string script = std::string(ZELKON_TEST_SOURCE_DIR) + "/cupsd.sh";
+    const std::string cupsDir = dir.File("cupsd");
+    ASSERT_EQ(testing::Shell("'" + script + "' start '" + cupsDir + "' 'MaxRequestSize 2k'"), 0);
+    const std::string output = testing::CreateRawQueue(cupsDir, "label");
+    testing::CreateRawQueue(cupsDir, "closed");
+    ASSERT_EQ(testing::Shell("CUPS_SERVER='" + cupsDir + "/cups.sock' cupsreject closed"), 0);
+    CupsPrintQueue queue(cupsDir + "/cups.sock");
+    // Whether the scheduler hangs up while the document is still being sent, or answers once it
+    // is finished, depends on how far the sender got; both are refusals of the same job.
+    const std::set<int> tooLarge{IPP_STATUS_ERROR_REQUEST_VALUE, IPP_STATUS_ERROR_INTERNAL};
+    struct Case {
+        const char* step;
+        std::string queue;
+        std::string job;
+        std::set<int> statuses;
+    } cases[] = {
+        {"at creation: the queue does not accept jobs", "closed", "JOB", {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS}},
+        {"at finishing or while sending: the document is too large", "label", testing::LongJob(100000, 'f'),
+         tooLarge},
+        {"while sending: the scheduler hangs up long before the job has gone out", "label",
+         testing::LongJob(8000000, 's'), tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const RawPrintQueue::Result result = queue.SendRaw(c.queue, c.job);
+        EXPECT_EQ(result.outcome, RawPrintQueue::Outcome::Failed);
+        EXPECT_TRUE(c.statuses.count(result.status)) << result.status;
+        EXPECT_FALSE(result.reason.empty());
+        MessageRecorder messages;
+        EXPECT_FALSE(SendRawToPrinter(queue, c.queue, c.job, messages));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::string& text = messages.shown[0].text;
+        int status = 0;
+        EXPECT_EQ(std::sscanf(text.c_str(), "Error %d (", &status), 1) << text;
+        EXPECT_TRUE(c.statuses.count(status)) << text;
+        EXPECT_EQ(text.rfind("Error " + std::to_string(status) + " (" + c.queue + ": ", 0), 0u) << text;
+        EXPECT_EQ(text.back(), ')') << text;
+    }
+    for (const auto& [title, state] : testing::FinishedJobs(cupsDir + "/cups.sock", "label"))
+        EXPECT_EQ(state, IPP_JSTATE_CANCELED) << title;
+    EXPECT_EQ(testing::ReadFile(output), "");
+    EXPECT_EQ(testing::Shell("'" + script + "' stop '" + cupsDir + "'"), 0);
 }
 
 } // namespace

@@ -286,9 +286,13 @@ TEST(DeliverJob, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheAction) {
         RawPrintQueue::Result result;
         std::vector<std::string> messages;
     };
-    for (const Case& c : {Case{{RawPrintQueue::Outcome::Sent, 0}, {}},
-                          Case{{RawPrintQueue::Outcome::NoSuchQueue, 1030}, {"Printer name does not exists."}},
-                          Case{{RawPrintQueue::Outcome::Failed, 1283}, {"Error 1283"}}}) {
+    for (const Case& c :
+         {Case{{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
+          Case{{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
+          Case{{RawPrintQueue::Outcome::Failed, 1283, {}}, {"Error 1283"}},
+          // the queue as held and the queue system's words follow the number
+          Case{{RawPrintQueue::Outcome::Failed, 1282, "the print service is not running"},
+               {"Error 1282 ( Label 1 : the print service is not running)"}}}) {
         DeliveryBench bench;
         bench.queue.result = c.result;
         DeliverJob("JOB", bench.Targets(" Label 1 "));
@@ -311,7 +315,7 @@ TEST(DeliverJob, PortFailureStopsThePrintActionAfterFileAndLog) {
     EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log ", "open COM3 4800 file=\r\n"}));
 
     // The queue path reports its failure and lets the action reset the screen.
-    bench.queue.result = {RawPrintQueue::Outcome::NoSuchQueue, 0};
+    bench.queue.result = {RawPrintQueue::Outcome::NoSuchQueue, 0, {}};
     const DeliveryTargets queued = bench.Targets("Missing");
     EXPECT_TRUE(RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, queued); }));
     EXPECT_EQ(Errors(bench.messages), std::vector<std::string>{"Printer name does not exists."});
@@ -324,6 +328,41 @@ TEST(DeliverJob, JobFileFailureStopsBeforeTheLogAndTheSend) {
     EXPECT_THROW(DeliverJob("JOB", bench.Targets("Label")), FileWriteError);
     EXPECT_TRUE(bench.journal.events.empty());
     EXPECT_TRUE(bench.view.checked);
+}
+
+// The printing log shows the job's control bytes by name; the job itself is sent unchanged.
+struct LogCase {
+    const char* name;
+    std::string job;
+    std::string shown;
+};
+
+void PrintTo(const LogCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintingLog : public ::testing::TestWithParam<LogCase> {};
+
+TEST_P(PrintingLog, ShowsControlBytesReadably) { EXPECT_EQ(PrintingLogText(GetParam().job), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, PrintingLog,
+    ::testing::Values(
+        LogCase{"SatoEscapes", "\x1b" "A\x1bH0100\x1b" "Q2\x1bZ", "<ESC>A<ESC>H0100<ESC>Q2<ESC>Z"},
+        LogCase{"StxHeadedLinesEndInCrLf", "\x02L\r\nH07\r\nE\r\n", "<STX>L\nH07\nE\n"},
+        LogCase{"LoneCrAndLoneLfEndLinesToo", "N\rA\nB\n\rC", "N\nA\nB\n\nC"},
+        LogCase{"NulTabAndDel", std::string("A\0B\tC\x7f", 6), "A<NUL>B<HT>C<DEL>"},
+        LogCase{"EveryOtherControlByte", "\x01\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15\x16"
+                                       "\x17\x18\x19\x1a\x1c\x1d\x1e\x1f",
+                "<SOH><ETX><EOT><ENQ><ACK><BEL><BS><VT><FF><SO><SI><DLE><DC1><DC2><DC3><DC4><NAK><SYN>"
+                "<ETB><CAN><EM><SUB><FS><GS><RS><US>"},
+        LogCase{"BytesWindows1252LeavesUndefined", "\x81\x8d\x8f\x90\x9d", "<81><8D><8F><90><9D>"},
+        LogCase{"LettersOfTheCodePageStay", "P\xe2t\xe9 \x80" "5 <ESC>", "P\xe2t\xe9 \x80" "5 <ESC>"},
+        LogCase{"EmptyJob", "", ""}),
+    [](const ::testing::TestParamInfo<LogCase>& row) { return std::string(row.param.name); });
+
+TEST(DeviceErrorText, KeepsTheTextAndTheNumberAndAddsTheDeviceAndTheReason) {
+    EXPECT_EQ(DeviceErrorText("Unable to open com port: ", ENOENT, "/dev/ttyUSB9"),
+              "Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)");
+    EXPECT_EQ(DeviceErrorText("Operation failed: ", EBADF, ""), "Operation failed: 9 (Bad file descriptor)");
 }
 
 } // namespace

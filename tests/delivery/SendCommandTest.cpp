@@ -55,7 +55,7 @@ TEST(SendCommand, BadSettingsAreReportedAndAMissingPortStopsTheAction) {
                      "Parity Not Defined !\nPlease define the parity.\n"
                      "Data Bits Not Defined !\nPlease define the data bits.\n"
                      "Stop Bits Not Defined !\nPlease define the stop bits.\n"
-                     "Unable to open com port: 2\n");
+                     "Unable to open com port: 2 (" + dir.File("no-such-device") + ": No such file or directory)\n");
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), kJob + "\r\n"); // written before the port failed
 }
 

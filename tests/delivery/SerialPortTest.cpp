@@ -96,7 +96,9 @@ TEST(SerialPort, OpenedDeviceReportsTheLineSettings) {
                 port.Open(c.config);
                 ADD_FAILURE() << row << ": opened although the device refuses the setting";
             } catch (const UserError& e) {
-                EXPECT_EQ(std::string(e.what()), "Unable to set com state: " + std::to_string(EINVAL)) << row;
+                EXPECT_EQ(std::string(e.what()), "Unable to set com state: " + std::to_string(EINVAL) + " (" +
+                                                     bench.line + ": Invalid argument)")
+                    << row;
             }
             EXPECT_FALSE(port.IsOpen()) << row;
             continue;
@@ -164,8 +166,11 @@ TEST(SerialPort, DevicesThatCannotServeGiveTheirMessages) {
         int com;
         std::string message;
     };
-    for (const Case& c : {Case{1, "Unable to open com port: " + std::to_string(ENOENT)},
-                          Case{2, "Unable to set com state: " + std::to_string(ENOTTY)}}) {
+    // The number, then the device and the system's reason: "2" is an error number, not COM2.
+    for (const Case& c :
+         {Case{1, "Unable to open com port: " + std::to_string(ENOENT) + " (" + folder.File("absent") +
+                      ": No such file or directory)"},
+          Case{2, "Unable to set com state: " + std::to_string(ENOTTY) + " (/dev/null: Inappropriate ioctl for device)"}}) {
         try {
             port.Open({c.com, 9600, Parity::None, 8, 1});
             ADD_FAILURE() << "COM" << c.com << " opened";
@@ -177,7 +182,7 @@ TEST(SerialPort, DevicesThatCannotServeGiveTheirMessages) {
             port.Write("X");
             ADD_FAILURE() << "wrote to a closed port";
         } catch (const UserError& e) {
-            EXPECT_EQ(std::string(e.what()), "Operation failed: " + std::to_string(EBADF));
+            EXPECT_EQ(std::string(e.what()), "Operation failed: " + std::to_string(EBADF) + " (Bad file descriptor)");
         }
     }
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A private CUPS scheduler for the tests, in its own folder and on its own local socket.
-#   cupsd.sh start DIR   config in DIR, socket DIR/cups.sock, process id in DIR/cupsd.pid
-#   cupsd.sh stop DIR    stops that process by its id
+#   cupsd.sh start DIR [LINE...]   config in DIR, socket DIR/cups.sock, process id in DIR/cupsd.pid;
+#                                  each LINE is added to cupsd.conf ("MaxRequestSize 2k")
+#   cupsd.sh stop DIR              stops that process by its id
 # It needs root (as CI has); file: devices are allowed and nothing asks for authentication.
 set -euo pipefail
 action=${1:?usage: cupsd.sh start|stop DIR}
 dir=${2:?usage: cupsd.sh start|stop DIR}
+shift 2
 
 # shellcheck source=pidfile.sh
 source "$(dirname "$0")/pidfile.sh"
@@ -36,6 +38,7 @@ DefaultAuthType None
   </Limit>
 </Policy>
 CONF
+  for line in "$@"; do echo "$line" >> "$dir/cupsd.conf"; done
   cat > "$dir/cups-files.conf" <<CONF
 ServerRoot $dir
 CacheDir $dir/cache

@@ -111,6 +111,9 @@ TEST(PrintCommand, WhatTheScreenCouldNotPrintEndsWithStatus1AndNoJob) {
         {"ONLY_EXISTING_PLU=1\r\n", "", {"--key", "9999"}, "Item not found: Plu Code \"9999\"\n"},
         {"SEARCH_TYPE=2\r\n", "", {"--key", "alu-1001"}, "Item not found: Alu \"alu-1001\"\n"},
         {"SEARCH_TYPE=1\r\n", "", {"--key", "9558888888888"}, "Item not found: Barcode \"9558888888888\"\n"},
+        // Overlong forms of the "1" of 1001 are no "1"
+        {"", "", {"--key", "100\xc0\xb1"}, "Item not found: Plu Code \"100\xc3\x80\xc2\xb1\"\n"},
+        {"", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
         {"", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
         {"", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
         {"", "", {"--key", "1001", "--qty", "0"},
@@ -141,7 +144,7 @@ TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     ToolRun print = Tool(shop, {"print", "--key", "1001"});
     const std::string printed = ReadFile(shop.Folder() + "/Log/Temp/Barcode.Txt");
     EXPECT_EQ(print.status, 1);
-    EXPECT_EQ(print.err, "Unable to open com port: 2\n"); // ENOENT
+    EXPECT_EQ(print.err, "Unable to open com port: 2 (" + shop.Folder() + "/no-such-port: No such file or directory)\n");
     EXPECT_EQ(print.out, "");
 
     std::filesystem::remove(shop.Folder() + "/Log/Temp/Barcode.Txt");
@@ -352,7 +355,7 @@ TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {
     ToolRun print = RunLabelTool({"--folder", shop.Folder(), "print", "--key", "1001"}, shop.Folder(),
                                  "LC_ALL=en_GB.UTF-8 " + environment);
     EXPECT_EQ(print.status, 1);
-    EXPECT_EQ(print.err, "Error 1282\n"); // the server is unavailable
+    EXPECT_EQ(print.err, "Error 1282 (Label Queue: the print service is not running)\n"); // the server is unavailable
     EXPECT_EQ(print.out, "");
     EXPECT_TRUE(std::filesystem::exists(shop.Folder() + "/Log/Temp/Barcode.Txt")); // written before the send
 
@@ -360,7 +363,7 @@ TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {
     ToolRun send = RunLabelTool({"--folder", shop.Folder(), "job", "--item", shop.Folder() + "/item.ini", "--send"},
                                 shop.Folder(), environment);
     EXPECT_EQ(send.status, 1);
-    EXPECT_EQ(send.err, "Error 1282\n");
+    EXPECT_EQ(send.err, "Error 1282 (Label Queue: the print service is not running)\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "print/RegionalDates.h"
 #include "print/frm_Print.h"
 #include "shell/CurrencyEdit.h"
+#include "shell/KeyboardConventions.h"
 #include "support/ModalAnswer.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,7 @@ protected:
         settings = LoadAppSettings(dir.Path());
         settings.DefaultStore = "HQ";
         settings.PluPricePrice = "5";
+        InstallKeyboardConventions(*qApp); // as the program's start does
     }
 
     std::unique_ptr<TfrmPrint> Open() {
@@ -154,7 +156,8 @@ TEST_F(PrintScreen, TypeKeyEnterEnterPrintsOnThePort) {
     EXPECT_EQ(port.written, "\x02L\r\nDKopi O\r\nT955600100234\r\nPRM 12.50\r\nQ0002\r\nE");
     ASSERT_EQ(port.opened.size(), 1u);
     EXPECT_EQ(port.opened[0], (PortConfig{3, 19200, Parity::Even, 7, 2}));
-    EXPECT_EQ(f->Memo1->toPlainText().toLatin1().toStdString(), "\x02L\nDKopi O\nT955600100234\nPRM 12.50\nQ0002\nE");
+    // The log names the control bytes; the job went out as it is.
+    EXPECT_EQ(f->Memo1->toPlainText().toStdString(), "<STX>L\nDKopi O\nT955600100234\nPRM 12.50\nQ0002\nE");
     EXPECT_EQ(f->edtPlu->text(), "");
     EXPECT_EQ(f->edtDesc->text(), "");
     EXPECT_TRUE(f->edtPlu->hasFocus());
@@ -380,6 +383,55 @@ TEST_F(PrintScreen, EnterPaths) {
     f->edtDesc->setFocus();
     QTest::keyClick(f->edtDesc, Qt::Key_Return);
     EXPECT_EQ(port.written, "");
+}
+
+// The keyboard or the rules moving the focus into a field select its whole text, so that what is
+// typed or scanned next replaces it instead of joining it; a click places the cursor.
+TEST_F(PrintScreen, FocusFromTheKeyboardOrTheRulesSelectsTheWholeText) {
+    const auto selected = [](QWidget* w) {
+        auto* edit = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
+        return edit->selectedText().toStdString();
+    };
+    auto f = Open();
+    // After the key search the quantity's "1" is selected: a scan into it replaces it.
+    TypeKey(*f, "1001");
+    ASSERT_EQ(FocusName(), "SedtQty");
+    EXPECT_EQ(selected(f->SedtQty), "1");
+    QTest::keyClicks(f->SedtQty, "3");
+    EXPECT_EQ(f->SedtQty->value(), 3);
+    // The next search sets the quantity back to 1 after the focus has moved into it: the "1" is
+    // selected once the search is done, and the first key replaces it even before that.
+    TypeKey(*f, "1001");
+    EXPECT_EQ(f->SedtQty->value(), 1);
+    QTest::keyClicks(f->SedtQty, "2");
+    EXPECT_EQ(f->SedtQty->value(), 2);
+    TypeKey(*f, "1001");
+    QApplication::processEvents();
+    EXPECT_EQ(selected(f->SedtQty), "1");
+    QTest::keyClicks(f->SedtQty, "4");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_NE(port.written.find("Q0004"), std::string::npos) << port.written;
+
+    TypeKey(*f, "1001");
+    struct Case {
+        const char* how;
+        std::function<void()> move;
+        QWidget* into;
+        std::string selectedText;
+    } cases[] = {
+        {"Tab", [&] { QTest::mouseClick(f->edtBar, Qt::LeftButton); QTest::keyClick(f->edtBar, Qt::Key_Tab); },
+         f->edtDesc, "Kopi O"},
+        {"Shift+Tab", [&] { QTest::keyClick(f->edtDesc, Qt::Key_Backtab, Qt::ShiftModifier); }, f->edtBar,
+         "9556001002347"},
+        {"the program", [&] { f->CedtPrice->setFocus(); }, f->CedtPrice, "12.50"},
+        {"a click", [&] { QTest::mouseClick(f->edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); }, f->edtDesc, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.move();
+        EXPECT_EQ(QApplication::focusWidget(), c.into);
+        EXPECT_EQ(selected(c.into), c.selectedText);
+    }
 }
 
 // F2, F5 and F6 work wherever the focus is on the screen.

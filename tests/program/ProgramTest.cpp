@@ -8,9 +8,13 @@
 #include "shell/CurrencyEdit.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
+#include "shell/SingleInstance.h"
+#include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_StartLoad.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
+#include "support/ScreenChecks.h"
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
@@ -306,6 +310,94 @@ TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
         EXPECT_EQ(shown, "Input Tidak Sah !\nFormat input berat tidak betul.");
     });
     QApplication::removeTranslator(&malay);
+}
+
+// A copy of the program that the same user runs on the machine holds its guard in the user's
+// runtime folder; every test has a runtime folder of its own and starts the program beside it.
+TEST_F(Program, StartsBesideACopyOfTheProgramRunningOnTheMachine) {
+    const char* own = std::getenv("XDG_RUNTIME_DIR");
+    const char* user = std::getenv("ZELKON_TEST_USER_RUNTIME_DIR");
+    ASSERT_TRUE(own && user);
+    const std::string testFolder = own;
+    ::setenv("XDG_RUNTIME_DIR", user, 1);
+    SingleInstanceGuard copyOnTheMachine(SingleInstanceName); // taken here, or held by a copy that runs
+    ::setenv("XDG_RUNTIME_DIR", testFolder.c_str(), 1);
+    EXPECT_NE(copyOnTheMachine.GetState(), SingleInstanceGuard::State::Unavailable);
+    RunPrintScreen([](TfrmPrint& f) { EXPECT_TRUE(f.isVisible()); }); // no "Program Already Running !"
+}
+
+// Every window of the program, in English and in Malay, with every field of the label and scale
+// input shown: each text can be read whole and each underlined letter works.
+TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
+    IniFile formatSet = FormatSet();
+    for (const char* field : {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2",
+                              "ODESCRIPTION", "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK", "EXPIRE",
+                              "CATEGORY", "GROUP", "BRAND", "COLOR", "SIZE", "SUPPLIER", "DOCUMENT_DATE"})
+        formatSet.WriteString("CX200", field, "Y");
+    formatSet.WriteString("CX200", "WITH_SCALE", "Y");
+    for (const std::string language : {"en", "ms"}) {
+        SCOPED_TRACE(language);
+        QTranslator malay;
+        if (language == "ms") {
+            ASSERT_TRUE(malay.load(QString(ZELKON_LANGUAGE_DIR) + "/zelkon_ms.qm"));
+            QApplication::installTranslator(&malay);
+        }
+        std::vector<std::string> problems;
+        const auto check = [&](QWidget* window, const std::string& name) {
+            QApplication::processEvents();
+            for (const std::string& p : testing::UnreadableTexts(window))
+                problems.push_back(name + ": cut " + p);
+            for (const std::string& p : testing::BrokenAccelerators(window))
+                problems.push_back(name + ": accelerator " + p);
+            for (const std::string& p : testing::ControlsOverFrames(window))
+                problems.push_back(name + ": over a frame " + p);
+        };
+        const auto checkList = [&](QComboBox* box, const std::string& name) {
+            ASSERT_GT(box->count(), 0) << name;
+            box->showPopup();
+            QApplication::processEvents();
+            check(box->view()->window(), name);
+            for (const std::string& p : testing::ColumnsBeyondTheList(box))
+                problems.push_back(name + ": beyond the list " + p);
+            box->hidePopup();
+        };
+        {
+            TfrmStartLoad splash;
+            splash.show();
+            check(&splash, "splash");
+            TdlgPassword password;
+            password.show();
+            check(&password, "password");
+            TdlgSNEntry serialNumbers({"SN-0001", "SN-0002"});
+            serialNumbers.show();
+            check(&serialNumbers, "serial numbers");
+        }
+        RunPrintScreen([&](TfrmPrint& f) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* main = qobject_cast<TfrmBarcode*>(w))
+                    check(main, "main screen");
+            TypeKey(f, "100002");
+            for (int page = 0; page < f.PageControl1->count(); ++page) {
+                f.PageControl1->setCurrentIndex(page);
+                check(&f, "print screen, page " + f.PageControl1->tabText(page).toStdString());
+            }
+            checkList(f.wwDBLookupCombo13, "print price levels");
+            checkList(f.edtSupplier, "suppliers");
+            for (QToolButton* list : {f.wwDBLookupComboDlg1, f.LookupComboDg1}) {
+                OnNextModal([&](QWidget* modal) {
+                    ASSERT_NE(modal, nullptr);
+                    check(modal, modal->windowTitle().toStdString());
+                    modal->close();
+                });
+                list->click();
+            }
+        });
+        std::string all;
+        for (const std::string& p : problems)
+            all += "\n  " + p;
+        EXPECT_TRUE(problems.empty()) << all;
+        QApplication::removeTranslator(&malay);
+    }
 }
 
 TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {

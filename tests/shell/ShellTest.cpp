@@ -246,6 +246,74 @@ TEST_F(StartTest, StartRunsUntilTheMainScreenCloses) {
     EXPECT_EQ(ModelInFile(program_), "MN4");
 }
 
+// The main screen by keyboard, as the program starts it: Enter presses the button that has the
+// focus, every accelerator presses its button, and Esc presses Close as Alt+C does.
+TEST_F(StartTest, MainScreenButtonsByKeyboard) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closings[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier}, {"Alt+C", Qt::Key_C, Qt::AltModifier}};
+    for (const Case& c : closings) {
+        SCOPED_TRACE(c.name);
+        program_.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=MN4\r\n");
+        std::vector<std::string> opened;
+        WorkingScreens screens;
+        screens.print = [&](QWidget*, AppSettings&) { opened.push_back("print"); };
+        screens.setup = [&](QWidget*, AppSettings&) { opened.push_back("setup"); };
+        screens.format = [&](QWidget*, AppSettings&, const std::string& editor) { opened.push_back(editor); };
+        bool passwordCancelled = false, closedByKey = true;
+        std::function<void()> drive = [&] {
+            TfrmBarcode* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<TfrmBarcode*>(w); found && found->isVisible())
+                    f = found;
+            if (!f) {
+                QTimer::singleShot(10, drive);
+                return;
+            }
+            QApplication::setActiveWindow(f);
+            // Whatever fails below, the program ends.
+            QTimer::singleShot(5000, f, [f, &closedByKey] {
+                closedByKey = false;
+                f->close();
+            });
+            const auto press = [&](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, std::size_t count) {
+                QTest::keyClick(target, key, modifiers);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return opened.size() == count; }, 2000))
+                    << QKeySequence(key | modifiers).toString().toStdString();
+            };
+            ASSERT_EQ(QApplication::focusWidget(), f->BitBtn4);
+            press(f->BitBtn4, Qt::Key_Return, Qt::NoModifier, 1);
+            QTest::keyClick(f->BitBtn4, Qt::Key_Tab);
+            press(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier, 2); // Setup
+            press(f, Qt::Key_F, Qt::AltModifier, 3);
+            press(f, Qt::Key_S, Qt::AltModifier, 4);
+            press(f, Qt::Key_P, Qt::AltModifier, 5);
+            OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<TdlgPassword*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->CancelBtn->setFocus();
+                QTest::keyClick(dialog->CancelBtn, Qt::Key_Return);
+                passwordCancelled = !dialog->isVisible();
+            });
+            QTest::keyClick(f, Qt::Key_M, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return passwordCancelled; }, 2000));
+            EXPECT_FALSE(f->ComboBox1->isEnabled());
+            QApplication::setActiveWindow(f); // the window system gives it back when the dialog goes
+            QTest::keyClick(f, c.key, c.modifiers);
+        };
+        QTimer::singleShot(0, drive);
+        MessageRecorder messages;
+        EXPECT_EQ(RunProgram(*qApp, program_.Path(), messages, screens), 0);
+        EXPECT_EQ(opened, (std::vector<std::string>{"print", "setup", "TfrmMN4Fmt", "setup", "print"}));
+        EXPECT_TRUE(passwordCancelled);
+        EXPECT_TRUE(closedByKey);
+        EXPECT_EQ(ModelInFile(program_), "MN4"); // Close saved the model
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
 TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
     std::filesystem::copy(ZELKON_LANGUAGE_DIR, program_.File("Language"));
     ChooseLanguage("ms");
@@ -259,6 +327,13 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(f.CBoxReport->itemText(0), "Format Lalai");
         TdlgPassword d;
         EXPECT_EQ(d.windowTitle(), "Masukkan Kata Laluan");
+        // A device failure: the fixed part and the program's own words translated, the number,
+        // the device and the system's words kept.
+        EXPECT_EQ(QtMessages::Translated("Error 1282 (label: the print service is not running)").toStdString(),
+                  "Ralat 1282 (label: perkhidmatan cetakan tidak berjalan)");
+        EXPECT_EQ(QtMessages::Translated("Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)")
+                      .toStdString(),
+                  "Tidak dapat membuka port com: 2 (/dev/ttyUSB9: No such file or directory)");
     }
     QApplication::removeTranslator(translator);
     delete translator;

@@ -132,6 +132,11 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <source>&apos; is not a valid integer value</source>
         <translation>&apos; bukan nilai integer yang sah</translation>
     </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="44"/>
+        <source>the print service is not running</source>
+        <translation>perkhidmatan cetakan tidak berjalan</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TdlgPassword</name>
@@ -217,7 +222,7 @@ Sila cuba lagi.</translation>
     <message>
         <location filename="../frm_Barcode.cpp" line="90"/>
         <source>&amp;Close</source>
-        <translation>&amp;Tutup</translation>
+        <translation>T&amp;utup</translation>
     </message>
     <message>
         <location filename="../frm_Barcode.cpp" line="97"/>
@@ -464,8 +469,8 @@ Sila cuba lagi.</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="287"/>
-        <source>    Scale Input</source>
-        <translation>    Input Penimbang</translation>
+        <source>Scale Input</source>
+        <translation>Input Penimbang</translation>
     </message>
     <message>
         <location filename="../../print/frm_Print.cpp" line="304"/>
