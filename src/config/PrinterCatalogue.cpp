@@ -52,9 +52,11 @@ constexpr std::array<PrinterModel, PrinterModelCount> kModels{{
      "Toshiba B-SA4T Label Format", D::Tec, &P::ToshibaBSA4T},
     {19, "SHELF", "Shelf Printer", "Print Shelf Tag", "", "", "", "", D::ShelfTag, nullptr},
     {20, "SLPT400", "Bixolon SLP-T400", "Bixolon SLP-T400", "Bixolon SLP-T400 Printing Module",
-     "Bixolon SLP-T400 Setup", "TfrmSLPT400Fmt", "Bixolon SLP-T400 Label Format", D::Bixolon, &P::BixolonSLPT400},
+     "Bixolon SLP-T400 Setup", "TfrmSLPT400Fmt", "Bixolon SLP-T400 Label Format", D::Bixolon,
+     &P::BixolonSLPT400},
     {21, "SRP770", "Bixolon SRP-770", "Bixolon SRP-770", "Bixolon SRP-770II Printing Module",
-     "Bixolon SRP-770II Setup", "TfrmSRP770Fmt", "Bixolon SRP-770 Label Format", D::Bixolon, &P::BixolonSRP770},
+     "Bixolon SRP-770II Setup", "TfrmSRP770Fmt", "Bixolon SRP-770 Label Format", D::Bixolon,
+     &P::BixolonSRP770},
 }};
 
 } // namespace

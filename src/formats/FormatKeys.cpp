@@ -152,7 +152,22 @@ const std::array<FormatKey, FormatKeyCount>& FormatKeys() {
 }
 
 std::size_t IndexOf(const FormatKey& key) {
-    return static_cast<std::size_t>(&key - kKeys.data());
+    const auto field = static_cast<std::size_t>(key.field);
+    const auto part = static_cast<std::size_t>(key.part);
+    switch (key.slot) {
+    case Slot::Flag:
+        return kFlagsAt + field;
+    case Slot::Column1:
+        return kColumn1At + field;
+    case Slot::Column2:
+        return kColumn2At + field;
+    case Slot::Discount1:
+        return kDiscountAt + part;
+    case Slot::Discount2:
+        return kDiscountAt + DiscountPartCount + part;
+    default:
+        return static_cast<std::size_t>(&KeyOf(key.slot) - kKeys.data());
+    }
 }
 
 const FormatKey& FlagKey(LabelField field) {

@@ -54,7 +54,7 @@ inline constexpr std::size_t FormatKeyCount = 94;
 // EDGE_SENSOR, SENSOR_TYPE, BACKFEED, 1ST_DESCRIPTION.
 const std::array<FormatKey, FormatKeyCount>& FormatKeys();
 
-// The position of a key of FormatKeys() in it.
+// The position in FormatKeys() of the key with the slot (and field or part) of `key`.
 std::size_t IndexOf(const FormatKey& key);
 
 const FormatKey& FlagKey(LabelField field);
