@@ -217,12 +217,30 @@ std::string IniTextWithValue(std::string text, std::string_view section, std::st
     return text;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+namespace {
+
+// The file's text before a write; a file that exists but cannot be read is not written over.
+std::string TextToWrite(const std::string& path) {
     int readError = 0;
-    std::string text = ReadFileBytes(path_, &readError).value_or(std::string());
+    std::string text = ReadFileBytes(path, &readError).value_or(std::string());
     if (readError != 0 && readError != ENOENT)
-        throw FileWriteError("Unable to write to " + path_, readError);
-    AtomicWriteFile(path_, IniTextWithValue(std::move(text), section, key, value));
+        throw FileWriteError("Unable to write to " + path, readError);
+    return text;
+}
+
+} // namespace
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    AtomicWriteFile(path_, IniTextWithValue(TextToWrite(path_), section, key, value));
+}
+
+void IniFile::WriteStrings(std::string_view section, std::span<const KeyValue> values) {
+    if (values.empty())
+        return;
+    std::string text = TextToWrite(path_);
+    for (const auto& [key, value] : values)
+        text = IniTextWithValue(std::move(text), section, key, value);
+    AtomicWriteFile(path_, text);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

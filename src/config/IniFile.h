@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace zelkon {
 
@@ -49,6 +51,12 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Sets several keys of one section, in the order given, as one write: each key is put as
+    // WriteString puts it (a key new to the section goes at its end, so new keys keep the given
+    // order), and the file is replaced once. A refused write leaves the file wholly as it was.
+    // Nothing is written for an empty list.
+    using KeyValue = std::pair<std::string_view, std::string_view>;
+    void WriteStrings(std::string_view section, std::span<const KeyValue> values);
 
 private:
     std::string path_;

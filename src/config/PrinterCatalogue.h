@@ -22,6 +22,8 @@ enum class PrinterDialect {
 
 std::string_view DialectName(PrinterDialect dialect);
 
+struct FormatProfile; // formats/FormatProfile.h
+
 // One constant row of the model catalogue. An empty text is an absent value.
 struct PrinterModel {
     int index;
@@ -33,6 +35,8 @@ struct PrinterModel {
     std::string_view editorClass;
     std::string_view editorTitle;
     PrinterDialect dialect;
+    // What the model's label format holds and what its format editor shows; none for SHELF.
+    const FormatProfile* format;
 };
 
 inline constexpr int PrinterModelCount = 22;

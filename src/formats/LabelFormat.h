@@ -1,53 +1,18 @@
 #pragma once
 
 #include "config/IniFile.h"
+#include "formats/FormatKeys.h"
+#include "formats/LabelField.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace zelkon {
-
-// The label fields in the order they appear in a label job.
-enum class LabelField : std::size_t {
-    Company,
-    PluText,
-    BarcodeText,
-    AluText,
-    SerialNumber,
-    Description,
-    Description2,
-    OtherDescription,
-    ShortDescription,
-    Ean8,
-    Ean13,
-    Code39,
-    BarText,
-    Price,
-    Department,
-    UnitOfMeasure,
-    Expiry,
-    Category,
-    Group,
-    Brand,
-    Attribute,
-    Size,
-    DocumentDate,
-    Supplier,
-    Quantity,
-};
-inline constexpr std::size_t LabelFieldCount = 25;
-
-// The flag key and the column 1 and 2 template keys of a field in a model section.
-struct LabelFieldKeys {
-    std::string_view flag;
-    std::string_view column1;
-    std::string_view column2;
-};
-const LabelFieldKeys& KeysOf(LabelField field);
 
 // The scale discount block templates of one column.
 struct DiscountTemplates {
@@ -86,6 +51,11 @@ struct LabelFormat {
         return templates[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(f)];
     }
 };
+
+// The member of `format` that a key's value goes to: the flag of a Flag key, the number of an
+// Integer key, the text of the others.
+using FormatMember = std::variant<bool*, std::string*, int*>;
+FormatMember MemberOf(LabelFormat& format, const FormatKey& key);
 
 // Keys in the order the loader read them, with the loaded value ("Y"/"N" for flags, "1"/"0" for
 // booleans, decimal for integers, templates with their prefix); GENERAL keys as "GENERAL/KEY".

@@ -224,6 +224,21 @@ TEST(IniWriteTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(entries, 1u) << "a temporary file was left behind";
 }
 
+// Several keys in one write land as key-by-key writes would put them: a present key changes in
+// place under its stored name, new keys follow the section's last line in the given order, and a
+// new section goes at the end.
+TEST(IniWriteTest, SeveralKeysOfASectionInOneWrite) {
+    TempFolder dir;
+    dir.Write("a.ini", "[S]\r\nb=old\r\nX=1\r\n\r\n[T]\r\nB=keep\r\n");
+    IniFile ini(dir.File("a.ini"));
+    const IniFile::KeyValue s[] = {{"C", "3"}, {"B", "2"}, {"A", "1"}};
+    ini.WriteStrings("s", s);
+    const IniFile::KeyValue u[] = {{"K", "v"}, {"J", ""}};
+    ini.WriteStrings("U", u);
+    ini.WriteStrings("V", {});
+    EXPECT_EQ(dir.Read("a.ini"), "[S]\r\nb=2\r\nX=1\r\nC=3\r\nA=1\r\n\r\n[T]\r\nB=keep\r\n[U]\r\nK=v\r\nJ=\r\n");
+}
+
 // Runs `body` as the unprivileged user "nobody" when the test runs as root, whom the mode bits of a
 // file do not stop; the folder is handed to that user for the time.
 template <typename Body>
