@@ -34,4 +34,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   od -c "$folder/Log/printer-output.prn" | tail -n 12
   exit 0
 fi
-build/src/shell/zelkon-barcode --folder "$folder"
+build/src/app/zelkon-barcode --folder "$folder"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test three ways: the normal build (build/), the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the fuzz
-# targets of the rules for a bounded time each (build-fuzz/, clang with libFuzzer). Tests that
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the rules
+# alone without Qt (build-core/, clang with libFuzzer and the sanitizers): their tests, then the
+# fuzz targets for a bounded time each. Tests that
 # need a server (PostgreSQL, cupsd, socat) start it themselves through CTest fixtures and stop it
 # by its process id. Arguments go to every ctest run (e.g. -R IniFile).
 set -euo pipefail
@@ -18,8 +19,9 @@ cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELKON_BUILD_APP=OFF -DZELKON_BUILD_TESTS=OFF -DZELKON_BUILD_BENCHMARKS=OFF -DZELKON_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZELKON_BUILD_APP=OFF -DZELKON_BUILD_BENCHMARKS=OFF -DZELKON_FUZZ=ON \
   -DZELKON_FUZZ_SECONDS="${ZELKON_FUZZ_SECONDS:-60}" >/dev/null
-cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs" "$@"
+cmake --build build-core
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-core --output-on-failure -j "$jobs" "$@"

@@ -1,7 +1,9 @@
 #include "data/LookCboDlg2.h"
 
+#include "shell/QtMessages.h"
+#include "shell/UserAction.h"
+
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -37,9 +39,7 @@ void TLookupComboDg::resizeEvent(QResizeEvent* event) {
 bool TLookupComboDg::CheckLookupSettings() {
     if (LookupTable && !LookupField.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Critical, kMessageTitle, "No lookup table/lookup field specified !",
-                    QMessageBox::Ok, this);
-    box.exec();
+    QtMessages::Error(this, "No lookup table/lookup field specified !");
     return false;
 }
 
@@ -61,13 +61,7 @@ void TLookupComboDg::DropDown() {
     options.userButton2Caption = UserButton2Caption;
     options.defaultMatch = DefaultMatch;
     bool chosen = false;
-    try {
-        chosen = ExecuteLookupDialog(LookupTable, options, chosen_, window());
-    } catch (const UserError& e) {
-        QMessageBox box(QMessageBox::Critical, kMessageTitle, QString::fromStdString(e.what()), QMessageBox::Ok,
-                        this);
-        box.exec();
-    }
+    RunUserAction(this, [&] { chosen = ExecuteLookupDialog(LookupTable, options, chosen_, window()); });
     if (chosen) {
         setText(chosen_.value(LookupField).toString());
     }

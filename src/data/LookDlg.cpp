@@ -1,6 +1,8 @@
 #include "data/LookDlg.h"
 
 #include "data/DatasetModel.h"
+#include "shell/QtMessages.h"
+#include "shell/UserAction.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -24,21 +25,12 @@ namespace zelkon::data {
 
 namespace {
 
-void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, kMessageTitle, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 // Runs a step of an event handler. A failure of the data layer (a lost connection, a statement
 // the database refuses) is shown with its own message and the list stays open: nothing may leave
 // a handler by an exception, which would end the dialog's event loop half-way.
 template <typename Step>
-void Guarded(QWidget* parent, Step step) {
-    try {
-        step();
-    } catch (const UserError& e) {
-        ShowMessage(parent, QMessageBox::Critical, QString::fromStdString(e.what()));
-    }
+bool Guarded(QWidget* parent, Step step) {
+    return RunUserAction(parent, step);
 }
 
 } // namespace
@@ -222,18 +214,18 @@ void TfrmLookupDlg::showEvent(QShowEvent* event) {
 }
 
 void TfrmLookupDlg::runSearch(const QString& sql) {
-    try {
-        dataset_->close();
-        dataset_->setSql(sql);
-        dataset_->open();
-    } catch (const DataError& e) {
-        // A statement the engine refuses leaves the list empty; the user can change the text,
-        // the column or the mode.
-        if (!e.Rejected())
-            ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
-    } catch (const UserError& e) {
-        ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
-    }
+    Guarded(this, [&] {
+        try {
+            dataset_->close();
+            dataset_->setSql(sql);
+            dataset_->open();
+        } catch (const DataError& e) {
+            // A statement the engine refuses leaves the list empty; the user can change the text,
+            // the column or the mode.
+            if (!e.Rejected())
+                throw;
+        }
+    });
     syncCurrentRow();
 }
 
@@ -305,17 +297,16 @@ void TfrmLookupDlg::edtSearchChrEnter(bool control) {
         return;
     const Field* f = dataset_->field(searchField);
     bool found = false;
-    try {
+    const bool searched = Guarded(this, [&] {
         // A text that is no value of the column's type (letters in a number column) matches no
         // row; as a null value it would find the rows that have none.
         const QVariant value = f ? TextToFieldValue(text, f->type) : QVariant();
         found = !value.isNull() && dataset_->locate(QStringList{searchField}, {value}, LocateOptions{true, true});
-    } catch (const UserError& e) {
-        ShowMessage(this, QMessageBox::Critical, QString::fromStdString(e.what()));
+    });
+    if (!searched)
         return;
-    }
     if (!found)
-        ShowMessage(this, QMessageBox::Information, cboSearchBy->currentText() + " " + text + " Not Found !");
+        QtMessages::Information(this, cboSearchBy->currentText() + " " + text + " Not Found !");
     else
         syncCurrentRow();
 }

@@ -119,7 +119,4 @@ QVariant TextToFieldValue(const QString& text, ColumnType type);
 // dataset and are not lookup fields; false without a locate when none is left.
 bool LocateByFields(Dataset* dataset, const QString& names, const QVariantList& values, LocateOptions options);
 
-// The application's message box title.
-inline constexpr const char* kMessageTitle = "Zelkon POS Barcode Module";
-
 } // namespace zelkon::data

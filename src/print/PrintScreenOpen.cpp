@@ -8,6 +8,7 @@
 #include "print/DbPrintData.h"
 #include "print/frm_Print.h"
 #include "shell/QtMessages.h"
+#include "shell/UserAction.h"
 
 #include <QCoreApplication>
 
@@ -49,15 +50,13 @@ QStringList StoreColumns() {
 // counts as a cancelled choice.
 std::optional<std::string> ChooseRow(data::Dataset* dataset, const data::LookupDialogOptions& options,
                                      const QString& resultField, QWidget* parent, QtMessages& messages) {
-    try {
+    std::optional<std::string> value;
+    RunUserAction(messages, [&] {
         data::ChosenRow chosen;
-        if (!data::ExecuteLookupDialog(dataset, options, chosen, parent))
-            return std::nullopt;
-        return chosen.value(resultField).toString().toStdString();
-    } catch (const UserError& e) {
-        messages.ShowError(e.what());
-        return std::nullopt;
-    }
+        if (data::ExecuteLookupDialog(dataset, options, chosen, parent))
+            value = chosen.value(resultField).toString().toStdString();
+    });
+    return value;
 }
 
 std::vector<PriceLevelRow> PriceLevels(data::Dataset& levels) {
@@ -99,12 +98,9 @@ PrintScreenServices PrintScreenSession::Services() {
         return code;
     };
     services.priceLevels = [this, &dm] {
-        try {
-            return PriceLevels(*dm.tblPriceLevel);
-        } catch (const UserError& e) {
-            messages_.ShowError(e.what());
-            return std::vector<PriceLevelRow>{};
-        }
+        std::vector<PriceLevelRow> levels;
+        RunUserAction(messages_, [&] { levels = PriceLevels(*dm.tblPriceLevel); });
+        return levels;
     };
     return services;
 }
@@ -112,14 +108,12 @@ PrintScreenServices PrintScreenSession::Services() {
 void OpenPrintScreen(QWidget* parent, AppSettings& settings, QtMessages& messages) {
     std::unique_ptr<PrintScreenSession> session;
     std::unique_ptr<TfrmPrint> screen;
-    try {
+    const bool opened = RunUserAction(messages, [&] {
         session = std::make_unique<PrintScreenSession>(settings, messages);
         screen = std::make_unique<TfrmPrint>(settings, session->Services(), parent);
-    } catch (const UserError& e) {
-        messages.ShowError(e.what());
-        return;
-    }
-    screen->exec();
+    });
+    if (opened)
+        screen->exec();
 }
 
 } // namespace zelkon

@@ -7,6 +7,7 @@
 #include "print/RegionalDates.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
+#include "shell/UserAction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -563,12 +564,7 @@ void TfrmPrint::done(int result) {
 
 void TfrmPrint::Run(const std::function<void()>& operation) {
     ReadControls();
-    try {
-        operation();
-    } catch (const SilentAbort&) {
-    } catch (const UserError& e) {
-        messages_->ShowError(e.what());
-    }
+    RunUserAction(*messages_, operation);
     ShowModel();
 }
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
 #include "shell/QtMessages.h"
+#include "shell/UserAction.h"
 #include "shell/dlg_Password.h"
 
 #include <QButtonGroup>
@@ -160,14 +161,7 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
             rgModelClick(id);
     });
     const auto guarded = [this](void (TfrmBarcode::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const UserError& e) {
-                QtMessages(this).ShowError(e.what());
-            } catch (const SilentAbort&) {
-            }
-        };
+        return [this, handler] { RunUserAction(this, [this, handler] { (this->*handler)(); }); };
     };
     connect(BitBtn4, &QPushButton::clicked, this, guarded(&TfrmBarcode::BitBtn4Click));
     connect(BitBtn1, &QPushButton::clicked, this, guarded(&TfrmBarcode::BitBtn1Click));
@@ -183,16 +177,12 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
 void TfrmBarcode::FormCreate(const std::string& programFolder) {
     setWindowTitle(QString::fromLatin1(ApplicationTitle) + QString::fromLatin1(VersionSuffix));
     FormatSetListing listing;
-    try {
-        LoadAppSettings(programFolder, settings_, listing);
-    } catch (const UserError& e) {
-        // The screen still opens: what was read before the failing value stays, the rest keeps
-        // its default and no model is selected.
-        ViewSubReport(listing);
-        QtMessages(this).ShowError(e.what());
-        return;
-    }
+    // On a failure the screen still opens: what was read before the failing value stays, the
+    // rest keeps its default and no model is selected.
+    const bool loaded = RunUserAction(this, [&] { LoadAppSettings(programFolder, settings_, listing); });
     ViewSubReport(listing);
+    if (!loaded)
+        return;
     if (const PrinterModel* model = FindModelByCode(settings_.CurrentModel))
         SetModelIndex(model->index);
 }

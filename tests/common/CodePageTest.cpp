@@ -1,6 +1,10 @@
 #include "common/CodePage.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -16,12 +20,22 @@ TEST(CodePageTest, DatabaseTextToLabelBytes) {
 
 // Bytes that only look like a character: each byte of an ill-formed sequence becomes "?", so that
 // no search text can reach a character by a form UTF-8 forbids.
-TEST(CodePageTest, IllFormedUtf8IsNoCharacter) {
-    struct Case {
-        const char* name;
-        std::string utf8;
-        std::string bytes;
-    } cases[] = {
+struct IllFormedCase {
+    const char* name;
+    std::string utf8;
+    std::string bytes;
+};
+
+void PrintTo(const IllFormedCase& c, std::ostream* os) { *os << c.name; }
+
+class IllFormedUtf8 : public ::testing::TestWithParam<IllFormedCase> {};
+
+TEST_P(IllFormedUtf8, IsNoCharacter) {
+    EXPECT_EQ(Utf8ToWindows1252(GetParam().utf8), GetParam().bytes);
+    EXPECT_FALSE(IsValidUtf8(GetParam().utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePageTest, IllFormedUtf8, ::testing::ValuesIn(std::vector<IllFormedCase>{
         {"an overlong two-byte 2", "10000\xc0\xb2", "10000??"},
         {"an overlong three-byte 2", "10000\xe0\x80\xb2", "10000???"},
         {"an overlong four-byte 2", "\xf0\x80\x80\xb2", "????"},
@@ -30,11 +44,9 @@ TEST(CodePageTest, IllFormedUtf8IsNoCharacter) {
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", "????"},
         {"a stray continuation byte", "\x80" "A", "?A"},
         {"a lead byte before ASCII", "\xc3" "A", "?A"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.name;
-        EXPECT_FALSE(IsValidUtf8(c.utf8)) << c.name;
-    }
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST(CodePageTest, WellFormedUtf8IsValid) {
     EXPECT_TRUE(IsValidUtf8("Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"));
 }
 
@@ -47,12 +59,19 @@ TEST(CodePageTest, EveryByteSurvivesTheRoundTrip) {
 }
 
 } // namespace
-TEST(CodePageTest, MessagesKeepTheirUtf8PartsAndConvertLabelBytes) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string utf8;
-    } cases[] = {
+struct MessageCase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageText : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(MessageText, KeepsItsUtf8PartsAndConvertsLabelBytes) { EXPECT_EQ(MessageToUtf8(GetParam().bytes), GetParam().utf8); }
+
+INSTANTIATE_TEST_SUITE_P(CodePageTest, MessageText, ::testing::ValuesIn(std::vector<MessageCase>{
         {"ASCII", "Error 1042", "Error 1042"},
         {"a Windows-1252 value", "'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
         {"a UTF-8 file name", "Cannot create /home/Jos\xc3\xa9/", "Cannot create /home/Jos\xc3\xa9/"},
@@ -61,9 +80,6 @@ TEST(CodePageTest, MessagesKeepTheirUtf8PartsAndConvertLabelBytes) {
         {"an overlong form", "\xc0\xaf", "\xc3\x80\xc2\xaf"},
         {"a surrogate", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
         {"Windows-1252 quotes that look like a lead byte", "\x93Kopi\x94", "\xe2\x80\x9cKopi\xe2\x80\x9d"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MessageToUtf8(c.bytes), c.utf8) << c.name;
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 } // namespace zelkon

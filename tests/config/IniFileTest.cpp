@@ -92,26 +92,38 @@ TEST(IniReadTest, BooleansAndIntegers) {
     EXPECT_EQ(ini.ReadInteger("S", "EMPTY", 5), 5);
 }
 
-TEST(IniReadTest, StrictIntegerNamesTheTextTheKeyAndTheFile) {
+TEST(IniReadTest, StrictIntegerReadsWholeNumbersAndTheDefault) {
     TempFolder dir;
-    IniFile ini(dir.Write("a.ini", "[S]\r\nN=12\r\nBAD=4O\r\nEMPTY=\r\nBIG=99999999999\r\n"));
+    IniFile ini(dir.Write("a.ini", "[S]\r\nN=12\r\n"));
     EXPECT_EQ(ini.ReadStrictInteger("S", "N", "0"), 12);
     EXPECT_EQ(ini.ReadStrictInteger("S", "MISSING", "40"), 40);
-    struct Bad {
-        const char* key;
-        const char* text;
-    };
-    for (const Bad& bad : {Bad{"BAD", "'4O'"}, Bad{"EMPTY", "''"}, Bad{"BIG", "'99999999999'"}}) {
-        SCOPED_TRACE(bad.key);
-        try {
-            ini.ReadStrictInteger("S", bad.key, "0");
-            ADD_FAILURE() << "no error";
-        } catch (const InvalidInteger& e) {
-            EXPECT_EQ(std::string(e.what()), std::string(bad.text) + " is not a valid integer value\r\n[S] " + bad.key +
-                                                 "\r\n" + dir.File("a.ini"));
-        }
+}
+
+struct StrictCase {
+    const char* name;
+    const char* value;
+};
+
+void PrintTo(const StrictCase& c, std::ostream* os) { *os << c.name; }
+
+class StrictInteger : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictInteger, NotAWholeNumberNamesTheTextTheKeyAndTheFile) {
+    TempFolder dir;
+    IniFile ini(dir.Write("a.ini", std::string("[S]\r\nK=") + GetParam().value + "\r\n"));
+    try {
+        ini.ReadStrictInteger("S", "K", "0");
+        ADD_FAILURE() << "no error";
+    } catch (const InvalidInteger& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(GetParam().value) + "' is not a valid integer value\r\n[S] K\r\n" + dir.File("a.ini"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(IniReadTest, StrictInteger,
+                         ::testing::Values(StrictCase{"letter_o_for_zero", "4O"}, StrictCase{"empty", ""},
+                                           StrictCase{"beyond_32_bits", "99999999999"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A file of several megabytes is read once per load, not once per key.
 TEST(IniReadTest, SnapshotAnswersFromOneReadOfTheFile) {

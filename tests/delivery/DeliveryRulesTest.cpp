@@ -4,6 +4,7 @@
 #include "engine/Delivery.h"
 #include "engine/PrintAction.h"
 #include "support/MessageRecorder.h"
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,30 @@ std::vector<std::string> Errors(const MessageRecorder& recorder) {
     return texts;
 }
 
-TEST(CheckPara, ReadsUpperCasesAndValidatesEachSetting) {
-    struct Case {
-        const char* name;
-        const char* section; // lines of the [CX200] section
-        PortConfig expected;
-        std::vector<std::string> messages;
-    };
-    const PortConfig fresh;
-    const std::vector<Case> cases{
+struct CommCase {
+    const char* name;
+    const char* section; // lines of the [CX200] section
+    PortConfig expected;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const CommCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckParaSettings : public ::testing::TestWithParam<CommCase> {};
+
+TEST_P(CheckParaSettings, ReadsUpperCasesAndValidatesEachSetting) {
+    TempFolder dir;
+    const std::string path = dir.Write("Barcode.Ini", std::string("[CX200]\r\n") + GetParam().section);
+    CommSettings settings;
+    MessageRecorder recorder;
+    CheckPara(IniFile(path), "CX200", settings, recorder);
+    EXPECT_EQ(settings.port, GetParam().expected);
+    EXPECT_EQ(Errors(recorder), GetParam().messages);
+}
+
+const PortConfig fresh{};
+
+INSTANTIATE_TEST_SUITE_P(CheckPara, CheckParaSettings, ::testing::ValuesIn(std::vector<CommCase>{
         {"all accepted, lower-case parity upper-cased",
          "COM_PORT=3\r\nBAUD_RATE=4800\r\nPARITY=e\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n",
          {3, 4800, Parity::Even, 7, 2},
@@ -70,17 +86,7 @@ TEST(CheckPara, ReadsUpperCasesAndValidatesEachSetting) {
          {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
         {"every value bad", "COM_PORT=COM1\r\nBAUD_RATE=9600bps\r\nPARITY=none\r\nDATA_BITS=8 bits\r\nSTOP_BITS=one\r\n",
          fresh, {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
-    };
-    TempFolder dir;
-    for (const Case& c : cases) {
-        const std::string path = dir.Write("Barcode.Ini", std::string("[CX200]\r\n") + c.section);
-        CommSettings settings;
-        MessageRecorder recorder;
-        CheckPara(IniFile(path), "CX200", settings, recorder);
-        EXPECT_EQ(settings.port, c.expected) << c.name;
-        EXPECT_EQ(Errors(recorder), c.messages) << c.name;
-    }
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(CheckPara, RefusedValueKeepsWhatThePreviousLoadSet) {
     TempFolder dir;

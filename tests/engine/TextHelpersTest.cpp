@@ -5,19 +5,29 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <vector>
 
 namespace zelkon {
 namespace {
 
 Currency Amount(const char* text) { return *ParseCurrency(text); }
 
-TEST(AmountTextTest, NumberPictures) {
-    struct Case {
-        const char* picture;
-        const char* amount;
-        const char* expected;
-    };
-    const Case cases[] = {
+struct PictureCase {
+    const char* picture;
+    const char* amount;
+    const char* expected;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << '"' << c.picture << "\" of " << c.amount; }
+
+class NumberPictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(NumberPictures, FormatTheAmount) {
+    EXPECT_EQ(AmountText(Amount(GetParam().amount), GetParam().picture), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AmountTextTest, NumberPictures, ::testing::ValuesIn(std::vector<PictureCase>{
         {"#,###,##0.00", "1234.5", "1,234.50"},
         {"#,###,##0", "1234567", "1,234,567"},
         {"#,###,##0", "0", "0"},
@@ -36,10 +46,7 @@ TEST(AmountTextTest, NumberPictures) {
         {"#,##0.00;(#,##0.00)", "7", "7.00"}, // only the first section is used
         {"", "1234.5", "1234.5"},            // no picture: plain decimal form
         {"", "3", "3"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AmountText(Amount(c.amount), c.picture), c.expected) << c.picture << " of " << c.amount;
-}
+}));
 
 TEST(AmountTextTest, NegativeAmountIsMinusAndTheMagnitude) {
     EXPECT_EQ(AmountText(Amount("-1234.5"), "#,##0.00"), "-1,234.50");
@@ -117,14 +124,22 @@ TEST(IsNumericTest, TheDecimalSeparatorIsTheCallers) {
         EXPECT_FALSE(IsNumeric(no, ',')) << '"' << no << '"';
 }
 
-TEST(ExtractFieldTest, SplitsAtTheDelimiterAndAtLineBreaks) {
-    struct Case {
-        const char* text;
-        const char* delimiter;
-        int index;
-        const char* expected;
-    };
-    const Case cases[] = {
+struct FieldCase {
+    const char* text;
+    const char* delimiter;
+    int index;
+    const char* expected;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << "field " << c.index << " of \"" << c.text << '"'; }
+
+class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(ExtractFieldTest, SplitsAtTheDelimiterAndAtLineBreaks) {
+    EXPECT_EQ(ExtractField(GetParam().text, GetParam().delimiter, GetParam().index), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ExtractFieldTest, ::testing::ValuesIn(std::vector<FieldCase>{
         {"a b c", " ", 1, "b"},
         {"a b c d", " ", 3, "d"},
         {"a  b", " ", 1, ""},       // two delimiters in a row: an empty field
@@ -136,27 +151,29 @@ TEST(ExtractFieldTest, SplitsAtTheDelimiterAndAtLineBreaks) {
         {"a\rb\nc", ",", 2, "c"},
         {"4,8,OFF", ",", 2, "OFF"},
         {"x", "", 0, "x"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ExtractField(c.text, c.delimiter, c.index), c.expected) << c.text << " #" << c.index;
+}));
+
+struct CountCase {
+    int quantity;
+    const char* columns;
+    int expected;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.quantity << " on \"" << c.columns << '"'; }
+
+class LabelCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(LabelCountTest, QuantityPerRowRoundedUp) {
+    EXPECT_EQ(LabelCount(GetParam().quantity, GetParam().columns), GetParam().expected);
 }
 
-TEST(LabelCountTest, QuantityPerRowRoundedUp) {
-    struct Case {
-        int quantity;
-        const char* columns;
-        int expected;
-    };
-    const Case cases[] = {
+INSTANTIATE_TEST_SUITE_P(Counts, LabelCountTest, ::testing::ValuesIn(std::vector<CountCase>{
         {5, "2", 3}, {4, "2", 2}, {3, "2", 2}, {1, "2", 1}, {7, "2", 4},
         {5, "3", 5}, {5, "1", 5}, {5, "", 5}, {5, "02", 5},
         {500, "1", 500},   // the old formula gave 501
         {2000, "2", 1000}, // and 1,001 here
         {9999, "2", 5000},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LabelCount(c.quantity, c.columns), c.expected) << c.quantity << " on \"" << c.columns << '"';
-}
+}));
 
 } // namespace
 } // namespace zelkon

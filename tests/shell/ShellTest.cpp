@@ -366,24 +366,33 @@ TEST_F(StartTest, LanguageProblemsGiveOneMessageThenEnglish) {
 namespace zelkon {
 namespace {
 
+struct BoxCase {
+    const char* name;
+    std::string bytes;
+    const char* shown; // UTF-8
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxes : public ::testing::TestWithParam<BoxCase> {};
+
 // Messages carry label bytes (Windows-1252) and system texts (UTF-8 file names, server texts).
-TEST(MessageBoxes, ShowWindows1252AndUtf8PartsReadably) {
-    struct Case {
-        std::string bytes;
-        const char* shown; // UTF-8
-    } cases[] = {
-        {"'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
-        {"Cannot create /home/Jos\xc3\xa9/Log/Temp/", "Cannot create /home/Jos\xc3\xa9/Log/Temp/"},
-        {"Port Not Defined !\r\nPlease define the port.", "Port Not Defined !\nPlease define the port."},
-    };
+TEST_P(MessageBoxes, ShowWindows1252AndUtf8PartsReadably) {
     QtMessages messages;
-    for (const Case& c : cases) {
-        QString shown;
-        testing::AnswerNextMessageBox(&shown);
-        messages.ShowError(c.bytes);
-        EXPECT_EQ(shown.toStdString(), c.shown);
-    }
+    QString shown;
+    testing::AnswerNextMessageBox(&shown);
+    messages.ShowError(GetParam().bytes);
+    EXPECT_EQ(shown.toStdString(), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, MessageBoxes,
+    ::testing::ValuesIn(std::vector<BoxCase>{
+        {"label_bytes_converted", "'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
+        {"utf8_file_name_kept", "Cannot create /home/Jos\xc3\xa9/Log/Temp/", "Cannot create /home/Jos\xc3\xa9/Log/Temp/"},
+        {"crlf_one_line_break", "Port Not Defined !\r\nPlease define the port.", "Port Not Defined !\nPlease define the port."},
+    }),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace zelkon

@@ -1,4 +1,5 @@
 // zelkon-label run as a separate process, as scripts and shop staff run it.
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
@@ -121,15 +122,41 @@ TEST(JobCommand, EmptyKeyIsStatus3WithOneLine) {
     EXPECT_EQ(r.err, "zelkon-label: nothing printed: the PLU code is empty\n");
 }
 
+struct NoModelCase {
+    const char* name;
+    const char* barcodeIni; // nullptr: no file
+    const char* reportIni;  // nullptr: no file
+    const char* model;      // --model, "" for none
+    std::string err;
+};
+
+void PrintTo(const NoModelCase& c, std::ostream* os) { *os << c.name; }
+
+class NoLabelPrinterModel : public ::testing::TestWithParam<NoModelCase> {};
+
 // No label printer model to print on: a message and status 1, never an empty job.
-TEST(JobCommand, NoLabelPrinterModelIsAnError) {
-    struct Case {
-        const char* name;
-        const char* barcodeIni; // nullptr: no file
-        const char* reportIni;  // nullptr: no file
-        const char* model;      // --model, "" for none
-        std::string err;
-    } cases[] = {
+TEST_P(NoLabelPrinterModel, IsAnError) {
+    const NoModelCase& c = GetParam();
+    TempFolder dir;
+    if (c.barcodeIni)
+        dir.Write("Barcode.Ini", c.barcodeIni);
+    if (c.reportIni)
+        dir.Write("Report.ini", c.reportIni);
+    const std::string item = dir.Write("item.ini", kItem);
+    std::vector<std::string> args{"job", "--item", item, "--folder", dir.Path()};
+    if (*c.model)
+        args.insert(args.end(), {"--model", c.model});
+    ToolRun r = Tool(dir, args);
+    const std::string set = dir.File(c.reportIni ? "Barcode 1.ini" : "Barcode.Ini");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, *c.model ? std::string(c.model) + " is not a label printer model\n"
+                              : "No printer model is selected in the format set " + set + c.err + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JobCommand, NoLabelPrinterModel,
+    ::testing::ValuesIn(std::vector<NoModelCase>{
         {"no format set", nullptr, nullptr, "", ": the file does not exist"},
         {"no MODEL", "[GENERAL]\r\nAMT_PICTURE=0.00\r\n", nullptr, "", ""},
         {"garbage", "\x01\x02garbage\xff", nullptr, "", ""},
@@ -137,27 +164,9 @@ TEST(JobCommand, NoLabelPrinterModelIsAnError) {
         {"shelf tag mode", "[GENERAL]\r\nMODEL=SHELF\r\n", nullptr, "", ": MODEL SHELF is not a label printer model"},
         {"default set without its file", "[GENERAL]\r\nMODEL=CX200\r\n",
          "[BARCODE]\r\nREPORT_COUNT=2\r\nDEFAULT_REPORT=1\r\n", "", ": the file does not exist"},
-        {"--model of no label printer", "[GENERAL]\r\nMODEL=CX200\r\n", nullptr, "shelf", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder dir;
-        if (c.barcodeIni)
-            dir.Write("Barcode.Ini", c.barcodeIni);
-        if (c.reportIni)
-            dir.Write("Report.ini", c.reportIni);
-        const std::string item = dir.Write("item.ini", kItem);
-        std::vector<std::string> args{"job", "--item", item, "--folder", dir.Path()};
-        if (*c.model)
-            args.insert(args.end(), {"--model", c.model});
-        ToolRun r = Tool(dir, args);
-        const std::string set = dir.File(c.reportIni ? "Barcode 1.ini" : "Barcode.Ini");
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, *c.model ? std::string(c.model) + " is not a label printer model\n"
-                                  : "No printer model is selected in the format set " + set + c.err + "\n");
-        EXPECT_EQ(r.out, "");
-    }
-}
+        {"model option of no label printer", "[GENERAL]\r\nMODEL=CX200\r\n", nullptr, "shelf", ""},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(JobCommand, BadItemValuesAreErrors) {
     TempFolder dir;
