@@ -26,6 +26,30 @@ QString RightTrimmed(QString s) {
     return s;
 }
 
+// A bound value as Qt SQL binds it (a null as a null text).
+QVariant QtValue(const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return QVariant(static_cast<qlonglong>(*whole));
+    if (const auto* fraction = std::get_if<double>(&value))
+        return *fraction;
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+// Runs the statement on `q`, its values bound to the placeholders in order. A statement without
+// values runs as it is (no prepared statement on the server).
+bool Run(QSqlQuery& q, const BoundSql& statement) {
+    const QString sql = QString::fromStdString(statement.sql);
+    if (statement.parameters.empty())
+        return q.exec(sql);
+    if (!q.prepare(sql))
+        return false;
+    for (const SqlValue& value : statement.parameters)
+        q.addBindValue(QtValue(value));
+    return q.exec();
+}
+
 QString CleanStatement(const QString& sql) {
     QString s = sql.trimmed();
     while (s.endsWith(';'))
@@ -82,6 +106,35 @@ QString Dataset::SqlLiteral(const QVariant& value, ColumnType type) {
         break;
     }
     return Quoted(value.toString());
+}
+
+SqlValue Dataset::BindValue(const QVariant& value, ColumnType type) {
+    if (value.isNull() || !value.isValid())
+        return std::monostate{};
+    switch (type) {
+    case ColumnType::SmallInt:
+    case ColumnType::Integer:
+    case ColumnType::Float: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok)
+            throw DataError("'" + value.toString().toStdString() + "' is not a valid number", DataError::Kind::Rejected);
+        return NumberValue(d);
+    }
+    case ColumnType::DateTime: {
+        if (value.metaType().id() == QMetaType::QString) {
+            if (auto dmy = DayMonthYearToSql(value.toString().toStdString()))
+                return *dmy;
+        }
+        const QDateTime dt = StoredDateTime(value);
+        if (!dt.isValid())
+            throw DataError("'" + value.toString().toStdString() + "' is not a valid date", DataError::Kind::Rejected);
+        return SqlDateTimeText(dt).toStdString();
+    }
+    default:
+        break;
+    }
+    return value.toString().toStdString();
 }
 
 Dataset::Dataset(const QString& name, Kind kind, const QString& connectionName, QObject* parent)
@@ -332,7 +385,7 @@ Row Dataset::normaliseRow(const QSqlRecord& record) const {
 
 bool Dataset::masterReady() const { return !master_ || (master_->isOpen() && master_->hasCurrent()); }
 
-QString Dataset::boundSql() const {
+BoundSql Dataset::boundSql() const {
     QString sql = CleanStatement(sql_);
     // The text columns compare by code point and upper-case ASCII letters only, on PostgreSQL as
     // on SQLite; a literal upper-cased beside them must follow the same rules, not those of the
@@ -342,26 +395,30 @@ QString Dataset::boundSql() const {
     if (dialect() == SqlDialect::Postgres)
         sql = QString::fromStdString(
             OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(sql.toStdString(), "\"C\""))));
+    // Each parameter is bound to the master's column of the same name (null while the master has
+    // no current row).
     const bool ready = masterReady();
-    return QString::fromStdString(BindParameters(sql.toStdString(), [&](std::string_view name) -> std::optional<std::string> {
-        if (!master_)
-            return std::nullopt;
-        const QString column = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        const Field* f = master_->field(column);
+    std::vector<std::string> names;
+    BoundSql bound = PositionalParameters(sql.toStdString(), &names);
+    for (const std::string& name : names) {
+        const QString column = QString::fromStdString(name);
+        const Field* f = master_ ? master_->field(column) : nullptr;
         if (!f)
-            return std::nullopt;
-        if (!ready)
-            return std::string("NULL");
-        return SqlLiteral(master_->value(column), f->type).toStdString();
-    }));
+            throw UserError("Parameter '" + name + "' has no value");
+        bound.parameters.push_back(ready ? BindValue(master_->value(column), f->type) : SqlValue{});
+    }
+    return bound;
 }
 
-QString Dataset::whereClause() const {
-    QStringList parts;
+BoundSql Dataset::whereClause() const {
+    std::vector<BoundSql> parts;
     if (!filter_.trimmed().isEmpty()) {
-        parts << "(" + QString::fromStdString(FilterToSql(filter_.toStdString(), [this](std::string_view c) {
-                     return columnType(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
-                 })) + ")";
+        BoundSql filter{"(", {}};
+        filter += FilterToBoundSql(filter_.toStdString(), [this](std::string_view c) {
+            return columnType(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
+        });
+        filter += ")";
+        parts.push_back(std::move(filter));
     }
     if (master_) {
         for (int k = 0; k < detailFields_.size(); ++k) {
@@ -371,10 +428,10 @@ QString Dataset::whereClause() const {
             if (!master_->field(m) || !type)
                 throw DataError(name_.toStdString() + ": Field '" + f.toStdString() + "' not found",
                                 DataError::Kind::Rejected);
-            parts << f + " = " + SqlLiteral(master_->value(m), *type);
+            parts.push_back(EqualTo(f.toStdString(), *type, BindValue(master_->value(m), *type)));
         }
     }
-    return parts.join(" AND ");
+    return AllOf(parts);
 }
 
 QString Dataset::orderClause() const {
@@ -394,25 +451,41 @@ QString Dataset::orderClause() const {
 
 QString Dataset::selectList() const { return columns_.join(", "); }
 
-QString Dataset::rowsSql() const {
+BoundSql Dataset::rowsSql() const {
     if (isQuery()) {
-        const QString base = boundSql();
+        BoundSql base = boundSql();
         if (filter_.trimmed().isEmpty())
             return base;
-        return "SELECT * FROM (" + base + ") zq WHERE " + whereClause();
+        return SelectBuilder().from(base, "zq").where(whereClause()).build();
     }
-    const QString where = whereClause();
-    return "SELECT " + selectList() + " FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where) +
-           " ORDER BY " + orderClause();
+    return SelectBuilder()
+        .columns(selectList().toStdString())
+        .from(table_.toStdString())
+        .where(whereClause())
+        .orderBy(orderClause().toStdString())
+        .build();
 }
 
-QString Dataset::pageSql(int offset, int count) {
-    QString sql = rowsSql();
+BoundSql Dataset::firstMatchSql(const BoundSql& match) const {
+    if (isQuery()) // the query's own order
+        return SelectBuilder().from(rowsSql(), "zq").where(match).limit(1).build();
+    return SelectBuilder()
+        .columns(selectList().toStdString())
+        .from(table_.toStdString())
+        .where(whereClause())
+        .where(match)
+        .orderBy(orderClause().toStdString())
+        .limit(1)
+        .build();
+}
+
+BoundSql Dataset::pageSql(int offset, int count) {
+    BoundSql sql = rowsSql();
     // SQLite returns rows equal in the query's order in the same order on every run of the same
     // plan; adding columns to its ORDER BY would only cost the index that serves the order (a full
     // sort of the table for the lookup list's first page).
     if (isQuery() && dialect() == SqlDialect::Postgres && filter_.trimmed().isEmpty() &&
-        SqlHasOrderBy(sql.toStdString())) {
+        SqlHasOrderBy(sql.sql)) {
         // Rows equal in the query's order would come in any order from one page to the next:
         // every output column is added to the order so that pages never overlap or leave gaps.
         // PostgreSQL still reads the index of the leading column and sorts only the ties.
@@ -422,22 +495,25 @@ QString Dataset::pageSql(int offset, int count) {
             columns = *known;
         } else {
             QSqlQuery probe(db());
-            if (!probe.exec(sql + " LIMIT 0"))
+            BoundSql noRows = sql;
+            noRows += " LIMIT 0";
+            if (!Run(probe, noRows))
                 throw DataError(ErrorText(name_, probe.lastError()), FailureKind(db(), probe.lastError()));
             columns = probe.record().count();
             orderedColumnCount_.insert(sql_, columns);
         }
         for (int i = 1; i <= columns; ++i)
-            sql += ", " + QString::number(i) + " NULLS FIRST";
+            sql += ", " + std::to_string(i) + " NULLS FIRST";
     }
-    return sql + " LIMIT " + QString::number(count) + " OFFSET " + QString::number(offset);
+    sql += " LIMIT " + std::to_string(count) + " OFFSET " + std::to_string(offset);
+    return sql;
 }
 
-QVector<Row> Dataset::runRows(const QString& sql, const QString& what) {
+QVector<Row> Dataset::runRows(const BoundSql& sql, const QString& what) {
     const QSqlDatabase database = db();
     QSqlQuery q(database);
     q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    if (!Run(q, sql)) {
         const QSqlError error = q.lastError();
         throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error), FailureKind(database, error));
     }
@@ -509,7 +585,7 @@ void Dataset::clearRows() {
     eof_ = true;
     recordCount_.reset();
     lookupCache_.clear();
-    lastLocateWhere_.clear();
+    lastLocateWhere_ = {};
 }
 
 void Dataset::reload() {
@@ -540,7 +616,11 @@ void Dataset::load() {
     if (!open_ || !masterReady()) {
         // Still run the statement once, without rows, so that a query's fields are known.
         if (open_ && isQuery() && fieldsSql_ != sql_)
-            runRows(rowsSql() + " LIMIT 0", {});
+        {
+            BoundSql noRows = rowsSql();
+            noRows += " LIMIT 0";
+            runRows(noRows, {});
+        }
         stale_ = false;
         return;
     }
@@ -671,28 +751,32 @@ int Dataset::position() {
         return -1;
     if (position_ >= 0)
         return position_;
-    QString sql;
+    BoundSql numbered, match;
     if (isQuery()) {
-        sql = "SELECT zrn FROM (SELECT ROW_NUMBER() OVER () AS zrn, zq.* FROM (" + rowsSql() + ") zq) zz WHERE " +
-              lastLocateWhere_ + " LIMIT 1";
+        numbered = SelectBuilder().columns("ROW_NUMBER() OVER () AS zrn, zq.*").from(rowsSql(), "zq").build();
+        match = lastLocateWhere_;
     } else {
         const TableDef* t = FindTable(table_.toStdString());
-        QStringList key, match;
+        QStringList key;
+        std::vector<BoundSql> keyMatch;
         for (const std::string& k : t->rowKey) {
             const QString column = QString::fromStdString(k);
             key << column;
             const Field* f = field(column);
-            match << (f ? conditionFor(*f, (*current_)[f->column], {}) : QString("1=1"));
+            keyMatch.push_back(f ? conditionFor(*f, (*current_)[f->column], {}) : BoundSql{"1=1", {}});
         }
-        const QString where = whereClause();
-        sql = "SELECT zrn FROM (SELECT ROW_NUMBER() OVER (ORDER BY " + orderClause() + ") AS zrn, " + key.join(", ") +
-              " FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where) + ") zz WHERE " +
-              match.join(" AND ") + " LIMIT 1";
+        numbered = SelectBuilder()
+                       .columns(("ROW_NUMBER() OVER (ORDER BY " + orderClause() + ") AS zrn, " + key.join(", ")).toStdString())
+                       .from(table_.toStdString())
+                       .where(whereClause())
+                       .build();
+        match = AllOf(keyMatch);
     }
+    const BoundSql sql = SelectBuilder().columns("zrn").from(numbered, "zz").where(match).limit(1).build();
     const QSqlDatabase database = db();
     QSqlQuery q(database);
     q.setForwardOnly(true);
-    if (!q.exec(sql))
+    if (!Run(q, sql))
         throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
     position_ = q.next() ? q.value(0).toInt() - 1 : 0;
     return position_;
@@ -707,17 +791,16 @@ int Dataset::recordCount() {
     if (!masterReady())
         return 0;
     if (!recordCount_) {
-        QString sql;
-        if (isQuery()) {
-            sql = "SELECT COUNT(*) FROM (" + rowsSql() + ") zc";
-        } else {
-            const QString where = whereClause();
-            sql = "SELECT COUNT(*) FROM " + table_ + (where.isEmpty() ? QString() : " WHERE " + where);
-        }
+        SelectBuilder count;
+        count.columns("COUNT(*)");
+        if (isQuery())
+            count.from(rowsSql(), "zc");
+        else
+            count.from(table_.toStdString()).where(whereClause());
         const QSqlDatabase database = db();
         QSqlQuery q(database);
         q.setForwardOnly(true);
-        if (!q.exec(sql) || !q.next())
+        if (!Run(q, count.build()) || !q.next())
             throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
         recordCount_ = q.value(0).toInt();
     }
@@ -726,30 +809,20 @@ int Dataset::recordCount() {
 
 // ---- locate -------------------------------------------------------------------------------
 
-QString Dataset::conditionFor(const Field& f, const QVariant& value, LocateOptions options) const {
-    if (value.isNull() || !value.isValid())
-        return f.name + " IS NULL";
-    if (f.type == ColumnType::Text || f.type == ColumnType::Fixed) {
-        QString text = value.metaType().id() == QMetaType::QDateTime ? SqlDateTimeText(value.toDateTime()) : value.toString();
-        const QString column = options.caseInsensitive ? "UPPER(" + f.name + ")" : f.name;
-        if (options.caseInsensitive)
-            text = Upper(text);
-        if (f.type == ColumnType::Fixed) // CHAR compares without trailing blanks (the server drops them)
-            text = RightTrimmed(text);
-        if (!options.partialKey)
-            return column + " = " + Quoted(text);
-        if (text.isEmpty())
-            return "1=1";
-        // A prefix as a range, which an index on the column (or on its upper-case form) serves.
-        QString sql = column + " >= " + Quoted(text);
-        if (auto bound = PrefixUpperBound(text.toStdString()))
-            sql += " AND " + column + " < " + Quoted(QString::fromStdString(*bound));
-        return sql;
-    }
-    if (f.type == ColumnType::Blob)
+BoundSql Dataset::conditionFor(const Field& f, const QVariant& value, LocateOptions options) const {
+    SqlValue bound;
+    if (value.isNull() || !value.isValid()) {
+        bound = std::monostate{};
+    } else if (f.type == ColumnType::Text || f.type == ColumnType::Fixed) {
+        bound = (value.metaType().id() == QMetaType::QDateTime ? SqlDateTimeText(value.toDateTime()) : value.toString())
+                    .toStdString();
+    } else if (f.type == ColumnType::Blob) {
         throw DataError(name_.toStdString() + ": Field '" + f.name.toStdString() + "' cannot be searched",
                         DataError::Kind::Rejected);
-    return f.name + " = " + SqlLiteral(value, f.type);
+    } else {
+        bound = BindValue(value, f.type);
+    }
+    return MatchCondition(f.name.toStdString(), f.type, bound, {options.caseInsensitive, options.partialKey});
 }
 
 bool Dataset::matchesInMemory(const Row& row, const QList<int>& fieldIdx, const QVariantList& values,
@@ -830,19 +903,11 @@ bool Dataset::locate(const QStringList& names, const QVariantList& values, Locat
         }
         return false;
     }
-    QStringList conditions;
+    std::vector<BoundSql> conditions;
     for (int k = 0; k < idx.size(); ++k)
-        conditions << conditionFor(fields_[idx[k]], values[k], options);
-    const QString match = conditions.join(" AND ");
-    QString sql;
-    if (isQuery()) {
-        sql = "SELECT * FROM (" + rowsSql() + ") zq WHERE " + match + " LIMIT 1";
-    } else {
-        const QString where = whereClause();
-        sql = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + (where.isEmpty() ? QString() : where + " AND ") +
-              match + " ORDER BY " + orderClause() + " LIMIT 1";
-    }
-    QVector<Row> rows = runRows(sql, "locate");
+        conditions.push_back(conditionFor(fields_[idx[k]], values[k], options));
+    const BoundSql match = AllOf(conditions);
+    QVector<Row> rows = runRows(firstMatchSql(match), "locate");
     if (rows.isEmpty())
         return false;
     lastLocateWhere_ = match;
@@ -870,16 +935,7 @@ std::optional<Row> Dataset::lookupRow(const QString& matchColumn, const QVariant
                 break;
             }
     } else {
-        const QString match = conditionFor(f, key, {});
-        QString sql;
-        if (isQuery()) {
-            sql = "SELECT * FROM (" + rowsSql() + ") zq WHERE " + match + " LIMIT 1";
-        } else {
-            const QString where = whereClause();
-            sql = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + (where.isEmpty() ? QString() : where + " AND ") +
-                  match + " ORDER BY " + orderClause() + " LIMIT 1";
-        }
-        QVector<Row> rows = runRows(sql, "lookup");
+        QVector<Row> rows = runRows(firstMatchSql(conditionFor(f, key, {})), "lookup");
         if (!rows.isEmpty())
             found = rows.front();
     }
@@ -1026,29 +1082,36 @@ void Dataset::post() {
     if (!editing_)
         return;
     const TableDef* t = FindTable(table_.toStdString());
-    QStringList sets, keys;
+    BoundSql sets;
     for (const Field& f : fields_) {
         if (f.IsLookup() || !f.writable)
             continue;
-        if ((*editRow_)[f.column] != (*current_)[f.column])
-            sets << f.name + " = " + SqlLiteral((*editRow_)[f.column], f.type);
+        if ((*editRow_)[f.column] != (*current_)[f.column]) {
+            if (!sets.empty())
+                sets += ", ";
+            sets += BoundSql{f.name.toStdString() + " = ?", {BindValue((*editRow_)[f.column], f.type)}};
+        }
     }
-    if (sets.isEmpty()) {
+    if (sets.empty()) {
         cancel();
         return;
     }
+    std::vector<BoundSql> keys;
     for (const std::string& k : t->rowKey) {
         const Field* f = field(QString::fromStdString(k));
         if (!f)
             throw DataError(name_.toStdString() + ": the key column " + k + " is not read", DataError::Kind::Rejected);
-        keys << conditionFor(*f, (*current_)[f->column], {});
+        keys.push_back(conditionFor(*f, (*current_)[f->column], {}));
     }
     QSqlDatabase writer = Connection(writerConnection_());
     if (!writer.transaction())
         throw DataError(ErrorText(name_ + ": cannot save", writer.lastError()), DataError::Kind::Connection);
     QSqlQuery q(writer);
-    const QString sql = "UPDATE " + table_ + " SET " + sets.join(", ") + " WHERE " + keys.join(" AND ");
-    if (!q.exec(sql)) {
+    BoundSql update{"UPDATE " + table_.toStdString() + " SET ", {}};
+    update += sets;
+    update += " WHERE ";
+    update += AllOf(keys);
+    if (!Run(q, update)) {
         const QSqlError error = q.lastError();
         q = QSqlQuery();
         writer.rollback();

@@ -2,6 +2,7 @@
 
 #include "data/Connections.h"
 #include "data/Schema.h"
+#include "data/StatementBuilder.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -168,6 +169,9 @@ public:
 
     // Literal SQL for a value compared with a field of this type.
     static QString SqlLiteral(const QVariant& value, ColumnType type);
+    // The same value as it is bound to a placeholder: null, text (date-times as stored text) or a
+    // number. Throws DataError for a number or date that cannot be read, as SqlLiteral does.
+    static SqlValue BindValue(const QVariant& value, ColumnType type);
     static QDateTime DayZero();
 
 signals:
@@ -211,7 +215,7 @@ private:
     QVector<Row> page_;          // rows from pageStart_
     int pageStart_ = 0;
     bool complete_ = false;      // page_ holds every row (pageStart_ 0 and fewer than a page)
-    QString lastLocateWhere_;    // the condition of the last locate, to find its position
+    BoundSql lastLocateWhere_;   // the condition of the last locate, to find its position
     std::optional<int> recordCount_;
     QHash<QString, int> orderedColumnCount_;
     QHash<QString, std::optional<Row>> lookupCache_;
@@ -221,17 +225,19 @@ private:
     QSqlDatabase db() const;
     SqlDialect dialect() const;
     bool masterReady() const;
-    QString boundSql() const;     // queries: the statement with parameters filled in
-    QString whereClause() const;  // tables: filter and master restriction (without WHERE)
+    BoundSql boundSql() const;    // queries: the statement with the master's values bound
+    BoundSql whereClause() const; // tables: filter and master restriction (without WHERE)
     QString orderClause() const;  // tables: ORDER BY list with the row key
     QString selectList() const;
-    QString rowsSql() const;      // every row in order
-    QString pageSql(int offset, int count);
-    QString conditionFor(const Field& field, const QVariant& value, LocateOptions options) const;
+    BoundSql rowsSql() const;     // every row in order
+    BoundSql pageSql(int offset, int count);
+    // The first row, in the dataset's order, that meets `match` (locate and lookup).
+    BoundSql firstMatchSql(const BoundSql& match) const;
+    BoundSql conditionFor(const Field& field, const QVariant& value, LocateOptions options) const;
     std::optional<ColumnType> columnType(const QString& column) const;
     void buildFields(const QStringList& names, const QList<QMetaType>& types);
     Row normaliseRow(const QSqlRecord& record) const;
-    QVector<Row> runRows(const QString& sql, const QString& what);
+    QVector<Row> runRows(const BoundSql& sql, const QString& what);
     void readFirstPage();
     void setCurrent(std::optional<Row> row, int position);
     void clearRows();

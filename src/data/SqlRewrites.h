@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Rewrites of a statement for the engine it runs on, so that PostgreSQL answers as SQLite does.
+namespace zelkon {
+
+// Each string literal that stands alone as the argument of UPPER (any letter case), such as the
+// lookup list's Upper('%abc%'), followed by " COLLATE <collation>": on PostgreSQL the literal is
+// then upper-cased by the same rules as the columns it is compared with. Other literals, and
+// literals inside literals, are left as they are.
+std::string CollateUpperLiterals(std::string_view sql, std::string_view collation);
+
+// For PostgreSQL, whose LIKE takes the backslash as its escape character where SQLite's LIKE has
+// none: the backslashes of every string literal that is the pattern of a LIKE (the literal itself,
+// or the whole argument of UPPER or LOWER, such as the lookup list's Upper('%a\b%')) doubled, so
+// that a backslash in a search text matches itself on both engines. "%" and "_" stay wildcards.
+// Other literals, and escape-string literals (E'...'), are left as they are.
+std::string LikeBackslashesAsCharacters(std::string_view sql);
+
+// The statement with every item of its final ORDER BY clause (outside parentheses and literals)
+// ordering nulls as SQLite does, for PostgreSQL, whose default is the other way round: an
+// expression E becomes "(E) IS NULL DESC, E" ("(E) IS NULL, E DESC" when descending), a column
+// number gets " NULLS FIRST" (" NULLS LAST"), and so does every item of the order of a UNION or
+// SELECT DISTINCT (which may only name output columns); items that already say where nulls go are
+// left alone.
+std::string OrderByNullsAsSqlite(std::string_view sql);
+
+// True when the statement ends with an ORDER BY clause outside parentheses and literals.
+bool SqlHasOrderBy(std::string_view sql);
+
+} // namespace zelkon
