@@ -30,18 +30,8 @@ std::string DayMonthYear(const DateTime& d) {
 
 } // namespace
 
-std::optional<int> PictureDecimals(std::string_view picture) {
-    const std::size_t n = picture.size();
-    for (int d = 4; d >= 1; --d)
-        if (n >= static_cast<std::size_t>(d) + 1 && picture[n - 1 - static_cast<std::size_t>(d)] == '.')
-            return d;
-    if (n > 0 && picture.back() == '0')
-        return 0;
-    return std::nullopt;
-}
-
 PrintScreenModel::PrintScreenModel(AppSettings& settings, PrintData& data, PrintView& view)
-    : settings_(settings), data_(data), view_(view) {}
+    : session(settings), settings_(settings), data_(data), view_(view) {}
 
 void PrintScreenModel::FormCreate() {
     // The start store: DEFAULT_STORE, else the lowest code.
@@ -53,33 +43,18 @@ void PrintScreenModel::FormCreate() {
     printLevel = store.defaultPrice;
     item.company = Label(store.shortDescription);
     matchDate = view_.Today();
-    singleRowForTwoColumns = false;
-    SetDisplayPictures();
+    session.singleRowForTwoColumns = false;
+    session.LoadPictures();
     item.pluCode.clear();
     BlankAll();
-    formatLoaded = false;
     try {
-        CheckFmt(FormatSet(), settings_.CurrentModel, format);
-        formatLoaded = true;
+        session.LoadFormat();
         ApplyFormatSwitches();
     } catch (const UserError& e) {
         view_.ShowError(e.what()); // the screen still opens, its fields as designed
     }
     DialogDriven = false;
     InteractiveMode = true;
-}
-
-void PrintScreenModel::SetDisplayPictures() {
-    if (const auto decimals = PictureDecimals(settings_.AmountPicture)) {
-        pricePicture = "#,##0";
-        if (*decimals > 0)
-            pricePicture += "." + std::string(static_cast<std::size_t>(*decimals), '0');
-        scalePicture = pricePicture;
-    } else {
-        // The design formats: the price with thousands separators, the scale amounts without.
-        pricePicture = "#,##0.00";
-        scalePicture = "0.00";
-    }
 }
 
 const std::vector<std::string>& PrintScreenModel::DetailControls() {
@@ -114,30 +89,28 @@ void PrintScreenModel::ApplyFormatSwitches() {
     fieldControls.clear();
     for (const Pair& p : pairs) {
         if (p.caption)
-            fieldControls.emplace_back(p.caption, format.Flag(p.field));
-        fieldControls.emplace_back(p.control, format.Flag(p.field));
+            fieldControls.emplace_back(p.caption, session.format.Flag(p.field));
+        fieldControls.emplace_back(p.control, session.format.Flag(p.field));
     }
     // The scan code is shown while any of the four barcode fields is on.
-    const bool barcode = format.Flag(F::Ean8) || format.Flag(F::Ean13) || format.Flag(F::Code39) ||
-                         format.Flag(F::BarText);
+    const bool barcode = session.format.Flag(F::Ean8) || session.format.Flag(F::Ean13) || session.format.Flag(F::Code39) ||
+                         session.format.Flag(F::BarText);
     fieldControls.emplace_back("Label2", barcode);
     fieldControls.emplace_back("edtBar", barcode);
-    narrowDescription = format.Flag(F::Description2);
+    narrowDescription = session.format.Flag(F::Description2);
 
-    rgDescEnabled = format.typeOfDescription;
-    rgBarEnabled = format.typeOfBarcode;
-    rgPriceEnabled = format.typeOfPricing;
-    detailsChangeable = format.detailsChangeable;
+    rgDescEnabled = session.format.typeOfDescription;
+    rgBarEnabled = session.format.typeOfBarcode;
+    rgPriceEnabled = session.format.typeOfPricing;
+    detailsChangeable = session.format.detailsChangeable;
 }
 
 void PrintScreenModel::FormShow() {
     IniFile& ini = FormatSet();
     const std::string& model = settings_.CurrentModel;
-    singleRowForTwoColumns = ini.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
-    viewPrintFormat = ini.ReadBool("GENERAL", "VIEW_PRINT_FORMAT", true);
+    session.LoadOptions();
     const PrinterModel* row = FindModelByCode(model);
     title = row && !row->printTitle.empty() ? std::string(row->printTitle) : "Print";
-    printerDriver = ini.ReadString(model, "PRINTER_DRIVER", "");
     if (ToUpperAscii(ini.ReadString(model, "WITH_SCALE", "")) == "Y") {
         scaleGroupVisible = true;
         cbWeightClick(true);
@@ -173,8 +146,8 @@ void PrintScreenModel::FormShow() {
     // The output in the title; a named queue becomes the current printer unless the port is used
     // through the printer driver.
     windowTitle = title + TitleSuffix();
-    if (!ini.ReadBool(model, "USING_PRINTER_DRIVER", false) && !TrimView(printerDriver).empty())
-        view_.MakeCurrentPrinter(printerDriver);
+    if (!ini.ReadBool(model, "USING_PRINTER_DRIVER", false) && !TrimView(session.printerDriver).empty())
+        view_.MakeCurrentPrinter(session.printerDriver);
 }
 
 bool PrintScreenModel::KeyEnter(PrintControl control) {
@@ -210,8 +183,8 @@ std::string PrintScreenModel::TitleSuffix() const {
         port += (port.empty() ? "" : " ") + ToUpperAscii(ini.ReadString(model, key, ""));
     if (ini.ReadBool(model, "USING_PRINTER_DRIVER", false))
         return " - MSCOM" + port;
-    if (!TrimView(printerDriver).empty())
-        return " - " + printerDriver;
+    if (!TrimView(session.printerDriver).empty())
+        return " - " + session.printerDriver;
     return " - COM" + port;
 }
 
@@ -304,7 +277,7 @@ void PrintScreenModel::rgDescFind(FindMode mode) {
                                          : rgDesc == OtherDescription ? current->otherDescription
                                                                       : current->description);
         const int width = rgDesc == ShortDescription ? 20 : 40;
-        const int first = format.firstDescriptionLength;
+        const int first = session.format.firstDescriptionLength;
         item.description = Copy(source, 1, first);
         item.description2 = Copy(source, first + 1, width - first);
     }
@@ -586,7 +559,7 @@ void PrintScreenModel::cbWeightClick(bool ticked) {
 
 void PrintScreenModel::WeightEntry() {
     const std::string& entry = edtWeight;
-    const std::string& prefix = format.weightPrefix;
+    const std::string& prefix = session.format.weightPrefix;
     if (entry.compare(0, prefix.size(), prefix) != 0) {
         view_.ShowError("Invalid Input !\r\nWeight input format error define.");
         view_.SetFocus(PrintControl::edtWeight);
@@ -594,7 +567,7 @@ void PrintScreenModel::WeightEntry() {
     }
     // Everything that can fail comes before the first change.
     const char separator = view_.DecimalSeparator();
-    const int length = StrictSettingToInt(format.weightLength, "GENERAL", "WEIGHT_LENGTH", FormatSet().Path());
+    const int length = StrictSettingToInt(session.format.weightLength, "GENERAL", "WEIGHT_LENGTH", FormatSet().Path());
     const DecimalNumber weight = ReadWeight(Copy(entry, static_cast<int>(prefix.size()) + 1, length), separator);
     const std::string weightText = GeneralNumberText(weight, separator);
     const int digits = PluPriceDigits(settings_.PluPricePrice);
@@ -608,7 +581,7 @@ void PrintScreenModel::WeightEntry() {
     std::string scanCode = item.scanCode;
     if (weighedScan_ && weighedScan_->second == item.scanCode)
         scanCode = weighedScan_->first;
-    const WeighedPrice weighed = WeighPrice(unitPrice, weight, PictureDecimals(settings_.AmountPicture));
+    const WeighedPrice weighed = WeighPrice(unitPrice, weight, session.priceDecimals);
 
     item.scanCode = scanCode + ScalePriceDigits(weighed.text, digits);
     item.weightUnitPrice = unitPrice;
@@ -625,14 +598,9 @@ void PrintScreenModel::WeightEntry() {
 void PrintScreenModel::BitBtn1Click(const JobDelivery& deliver) {
     item.scaleMode = cbWeight;
     item.weight = edtWeight;
-    PrintOptions options;
-    options.model = settings_.CurrentModel;
-    options.amountPicture = settings_.AmountPicture;
-    options.singleRowForTwoColumns = singleRowForTwoColumns;
-    options.interactiveMode = InteractiveMode;
     bool reset = false;
     try {
-        reset = RunPrintAction(item, format, options, deliver);
+        reset = RunPrintAction(item, session.format, session.Options(InteractiveMode), deliver);
     } catch (const SilentAbort&) {
         view_.SetFocus(PrintControl::edtPlu);
         throw;

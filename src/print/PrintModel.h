@@ -3,6 +3,7 @@
 #include "config/SettingsFiles.h"
 #include "engine/LabelItem.h"
 #include "engine/PrintAction.h"
+#include "engine/PrintSession.h"
 #include "formats/LabelFormat.h"
 #include "print/PrintData.h"
 
@@ -41,10 +42,6 @@ public:
     virtual void MakeCurrentPrinter(const std::string& /*queue*/) {}
 };
 
-// The price decimals a number picture asks for: 4, 3, 2 or 1 when the point stands that many
-// places before the last character, 0 when the last character is "0"; nothing otherwise.
-std::optional<int> PictureDecimals(std::string_view picture);
-
 // The print screen without its widgets: the item fields, the selectors and their settings, the
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.
@@ -82,13 +79,12 @@ public:
 
     bool DialogDriven = false;
     bool InteractiveMode = true;
-    bool singleRowForTwoColumns = false;
-    bool viewPrintFormat = true;
-    bool formatLoaded = false; // the label format loaded without error; its switches apply
     std::string title = "Print"; // the model's print title, without the output suffix
     std::string windowTitle;     // the title as shown: the print title and the output suffix
-    std::string printerDriver;
-    LabelFormat format;
+    // The current model's format, options, pictures and port settings. FormCreate loads the
+    // pictures and the format, FormShow the options; the communication settings are loaded by
+    // whoever delivers the jobs.
+    PrintSession session;
 
     // What the label format decides on the screen once it has loaded: which captions and controls
     // are shown (by their names on the screen, in a fixed order), whether edtDesc is narrowed to
@@ -101,11 +97,6 @@ public:
     // always stay open.
     static const std::vector<std::string>& DetailControls();
     static constexpr int NarrowDescriptionWidth = 153; // pixels
-
-    // Display pictures of CedtPrice and of the scale amounts CedtWPrice and CedtDiscounted, set
-    // from AMT_PICTURE when the screen is created; the values keep their full precision.
-    std::string pricePicture = "#,##0.00";
-    std::string scalePicture = "0.00";
 
     // tblStock's current item and its price rows (the grid), and the grid's current row.
     std::optional<StockItem> current;
@@ -167,7 +158,6 @@ private:
     void SetLabel3();
     void SetPriceType(int index);
     void ApplyFormatSwitches();
-    void SetDisplayPictures();
 
     AppSettings& settings_;
     PrintData& data_;

@@ -499,8 +499,7 @@ void TfrmPrint::Connect() {
 
 void TfrmPrint::FormCreate() {
     Memo1->clear();
-    comm_ = {};
-    CheckPara(settings_.CurrentFormatSet, settings_.CurrentModel, comm_, *messages_);
+    model_->session.LoadCommunication(*messages_);
     if (services_.priceLevels) {
         auto* levels = static_cast<QStandardItemModel*>(wwDBLookupCombo13->model());
         for (const PriceLevelRow& level : services_.priceLevels()) {
@@ -512,10 +511,10 @@ void TfrmPrint::FormCreate() {
         FitDropDownList(wwDBLookupCombo13);
     }
     model_->FormCreate();
-    CedtPrice->SetPicture(model_->pricePicture);
-    CedtWPrice->SetPicture(model_->scalePicture);
-    CedtDiscounted->SetPicture(model_->scalePicture);
-    if (model_->formatLoaded)
+    CedtPrice->SetPicture(model_->session.pricePicture);
+    CedtWPrice->SetPicture(model_->session.scalePicture);
+    CedtDiscounted->SetPicture(model_->session.scalePicture);
+    if (model_->session.formatLoaded)
         ApplyFormat();
     PageControl1->setCurrentIndex(2); // "Setting"
     ShowModel();
@@ -545,9 +544,9 @@ void TfrmPrint::showEvent(QShowEvent* event) {
 
 void TfrmPrint::FormShow() {
     Run([this] { model_->FormShow(); });
-    viewPrintFormat_.checked = model_->viewPrintFormat;
+    viewPrintFormat_.checked = model_->session.viewPrintFormat;
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
-    ViewMenu->menuAction()->setVisible(model_->viewPrintFormat);
+    ViewMenu->menuAction()->setVisible(model_->session.viewPrintFormat);
     GroupBox1->setVisible(model_->scaleGroupVisible);
     setWindowTitle(Q(model_->windowTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -582,15 +581,8 @@ void TfrmPrint::RunPluExit() {
 
 void TfrmPrint::BitBtn1Click() {
     Run([this] {
-        const DeliveryTargets targets{settings_.ProgramFolder,
-                                      model_->printerDriver,
-                                      comm_.port,
-                                      services_.serialPort,
-                                      services_.printQueue,
-                                      *messages_,
-                                      this,
-                                      &viewPrintFormat_};
-        model_->BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
+        model_->BitBtn1Click(model_->session.Delivery(
+            {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_}));
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
 }

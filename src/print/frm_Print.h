@@ -141,7 +141,6 @@ private:
     PrintScreenServices services_;
     std::unique_ptr<QtMessages> messages_;
     std::unique_ptr<PrintScreenModel> model_;
-    CommSettings comm_;
     ViewPrintFormat viewPrintFormat_;
     QButtonGroup *searchButtons_, *descButtons_, *barButtons_, *priceButtons_;
     bool showing_ = false;    // ShowModel is writing the widgets

@@ -7,7 +7,6 @@
 #include "common/Text.h"
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
-#include "engine/Delivery.h"
 #include "engine/DeliveryDevices.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
@@ -138,10 +137,9 @@ int Print(CommandContext& ctx) {
     // What the print screen does when it is created and shown.
     data::TdmBarcode module(settings);
     DbPrintData printData(module);
-    CommSettings comm;
-    CheckPara(settings.CurrentFormatSet, settings.CurrentModel, comm, view);
-    view.TakeError(); // a port value that is not accepted is shown, and the screen still opens
     PrintScreenModel model(settings, printData, view);
+    model.session.LoadCommunication(view);
+    view.TakeError(); // a port value that is not accepted is shown, and the screen still opens
     model.FormCreate();
     if (view.TakeError()) // the label format did not load
         return 1;
@@ -199,14 +197,9 @@ int Print(CommandContext& ctx) {
         return 0;
     }
     DeliveryDevices devices(settings.ProgramFolder);
-    const DeliveryTargets targets{.programFolder = settings.ProgramFolder,
-                                  .printerDriver = model.printerDriver,
-                                  .port = comm.port,
-                                  .serialPort = devices.Port(),
-                                  .printQueue = devices.Queue(),
-                                  .messages = view};
+    const JobDelivery deliver = model.session.Delivery({devices.Port(), devices.Queue(), view});
     view.TakeError();
-    model.BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
+    model.BitBtn1Click(deliver);
     devices.Port().Close(); // lets the job leave the port before the process ends
     return view.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 }

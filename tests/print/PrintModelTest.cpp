@@ -116,7 +116,7 @@ TEST_F(PrintRules, DescriptionSplitByTypeAndLength) {
                    Case{M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
                    Case{-1, 15, "", ""}}) {
         M& m = Find("1001");
-        m.format.firstDescriptionLength = c.first;
+        m.session.format.firstDescriptionLength = c.first;
         m.rgDescClick(c.type);
         EXPECT_EQ(m.item.description, c.desc) << c.type << "/" << c.first;
         EXPECT_EQ(m.item.description2, c.desc2);
@@ -414,8 +414,8 @@ TEST_F(PrintRules, WeightEntry) {
         settings.PluPricePrice = c.digits;
         view.decimalSeparator = c.separator;
         M& m = Open();
-        m.format.weightPrefix = "21";
-        m.format.weightLength = "5";
+        m.session.format.weightPrefix = "21";
+        m.session.format.weightLength = "5";
         m.cbWeightClick(true);
         Find("1001");
         m.item.unitPrice = Money(c.price);
@@ -442,7 +442,7 @@ TEST_F(PrintRules, RepeatedWeightEntryStartsAgainFromTheUnitPriceAndTheScanCode)
     settings.AmountPicture = "#,##0.00";
     settings.PluPricePrice = "5";
     M& m = Open();
-    m.format.weightLength = "5";
+    m.session.format.weightLength = "5";
     m.cbWeightClick(true);
     Find("1001");
     m.item.unitPrice = Money("64.86");
@@ -494,7 +494,7 @@ TEST_P(ScaleInputErrors, EndTheEntryAndChangeNothing) {
     settings.PluPricePrice = c.digits;
     view.decimalSeparator = c.separator;
     M& m = Open();
-    m.format.weightLength = c.length;
+    m.session.format.weightLength = c.length;
     m.cbWeightClick(true);
     Find("1001");
     m.item.unitPrice = Money(c.price);
@@ -547,11 +547,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintRules, WeightThatIsNotANumberIsAnError) {
     settings.PluPricePrice = "5";
     M& m = Open();
-    m.format.weightLength = "3";
+    m.session.format.weightLength = "3";
     m.edtWeight = "1x5";
     EXPECT_THROW(m.WeightEntry(), UserError);
     m.edtWeight = "0.5";
-    m.format.weightLength = "";
+    m.session.format.weightLength = "";
     try {
         m.WeightEntry();
         FAIL() << "no error";
@@ -643,8 +643,8 @@ TEST_F(PrintRules, DisplayPicturesFromTheAmountPicture) {
         settings.AmountPicture = c.amountPicture;
         model.reset();
         const M& m = Open();
-        EXPECT_EQ(m.pricePicture, c.price);
-        EXPECT_EQ(m.scalePicture, c.scale);
+        EXPECT_EQ(m.session.pricePicture, c.price);
+        EXPECT_EQ(m.session.scalePicture, c.scale);
     }
 }
 
