@@ -362,6 +362,15 @@ void PrintScreenModel::OtherFind(FindMode mode) {
     }
 }
 
+std::vector<SupplierChoice> PrintScreenModel::SupplierList() {
+    std::vector<SupplierChoice> list;
+    if (!current)
+        return list;
+    for (const std::string& code : data_.SupplierCodes(current->linkId))
+        list.push_back({code, data_.CodeDescription(CodeTable::Supplier, code).value_or("")});
+    return list;
+}
+
 void PrintScreenModel::BlankAll() {
     for (std::string* text :
          {&item.pluText, &item.barcodeText, &item.aluText, &item.serialNumber, &item.description, &item.description2,

@@ -42,6 +42,12 @@ public:
     virtual void MakeCurrentPrinter(const std::string& /*queue*/) {}
 };
 
+// One supplier of the current item as the supplier list shows it; the description is empty for a
+// code without a row in the supplier table. Texts are UTF-8.
+struct SupplierChoice {
+    std::string code, description;
+};
+
 // The print screen without its widgets: the item fields, the selectors and their settings, the
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.
@@ -140,6 +146,9 @@ public:
     // The print action ("&OK"). Throws SilentAbort for an empty edtPlu (after the focus went
     // there) and lets delivery errors through; clears the screen afterwards in interactive use.
     void BitBtn1Click(const JobDelivery& deliver);
+
+    // The current item's suppliers, lowest code first, read afresh; none without a current item.
+    std::vector<SupplierChoice> SupplierList();
 
     KeyField KeyFieldInUse() const;
     // The output part of the title: " - COM1 9600 N 8 1", " - <queue>" or " - MSCOM...".

@@ -3,6 +3,7 @@
 #include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
+#include "engine/CupsPrintQueue.h"
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
 #include "shell/CurrencyEdit.h"
@@ -37,8 +38,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cups/cups.h>
 
 namespace zelkon {
 
@@ -712,12 +711,9 @@ void TfrmPrint::ShowModel() {
 
     auto* suppliers = static_cast<QStandardItemModel*>(edtSupplier->model());
     suppliers->removeRows(0, suppliers->rowCount());
-    if (m.current)
-        for (const std::string& code : services_.data.SupplierCodes(m.current->linkId)) {
-            const auto description = services_.data.CodeDescription(CodeTable::Supplier, code);
-            suppliers->appendRow({new QStandardItem(QString::fromStdString(code)),
-                                  new QStandardItem(QString::fromStdString(description.value_or("")))});
-        }
+    for (const SupplierChoice& supplier : model_->SupplierList())
+        suppliers->appendRow({new QStandardItem(QString::fromStdString(supplier.code)),
+                              new QStandardItem(QString::fromStdString(supplier.description))});
     FitDropDownList(edtSupplier);
     edtSupplier->setCurrentText(Q(i.supplier));
     CedtPrice->SetValue(i.unitPrice);
@@ -824,12 +820,7 @@ QString& CurrentPrinterName() {
 QString TfrmPrint::CurrentPrinter() { return CurrentPrinterName(); }
 
 void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-    if (!dest)
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr); // the default printer
-    CurrentPrinterName() = dest ? QString::fromUtf8(dest->name) : QString();
-    if (dest)
-        cupsFreeDests(1, dest);
+    CurrentPrinterName() = QString::fromStdString(CupsDestinationFor(queue));
 }
 
 DateTime TfrmPrint::Today() { return LocalToday(); }
