@@ -102,4 +102,14 @@ RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::str
     return {};
 }
 
+std::string CupsDestinationFor(const std::string& queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    if (!dest)
+        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr); // the default printer
+    std::string name = dest ? dest->name : "";
+    if (dest)
+        cupsFreeDests(1, dest);
+    return name;
+}
+
 } // namespace zelkon

@@ -22,4 +22,8 @@ private:
     std::string server_;
 };
 
+// The CUPS destination that printing to `queue` reaches on the client's default server: the queue
+// of that name, else the default printer; empty when there is neither.
+std::string CupsDestinationFor(const std::string& queue);
+
 } // namespace zelkon

@@ -30,18 +30,8 @@ std::string DayMonthYear(const DateTime& d) {
 
 } // namespace
 
-std::optional<int> PictureDecimals(std::string_view picture) {
-    const std::size_t n = picture.size();
-    for (int d = 4; d >= 1; --d)
-        if (n >= static_cast<std::size_t>(d) + 1 && picture[n - 1 - static_cast<std::size_t>(d)] == '.')
-            return d;
-    if (n > 0 && picture.back() == '0')
-        return 0;
-    return std::nullopt;
-}
-
 PrintScreenModel::PrintScreenModel(AppSettings& settings, PrintData& data, PrintView& view)
-    : settings_(settings), data_(data), view_(view) {}
+    : session(settings), settings_(settings), data_(data), view_(view) {}
 
 void PrintScreenModel::FormCreate() {
     // The start store: DEFAULT_STORE, else the lowest code.
@@ -53,14 +43,12 @@ void PrintScreenModel::FormCreate() {
     printLevel = store.defaultPrice;
     item.company = Label(store.shortDescription);
     matchDate = view_.Today();
-    singleRowForTwoColumns = false;
-    SetDisplayPictures();
+    session.singleRowForTwoColumns = false;
+    session.LoadPictures();
     item.pluCode.clear();
-    BlankAll();
-    formatLoaded = false;
+    ClearItem();
     try {
-        CheckFmt(FormatSet(), settings_.CurrentModel, format);
-        formatLoaded = true;
+        session.LoadFormat();
         ApplyFormatSwitches();
     } catch (const UserError& e) {
         view_.ShowError(e.what()); // the screen still opens, its fields as designed
@@ -69,134 +57,113 @@ void PrintScreenModel::FormCreate() {
     InteractiveMode = true;
 }
 
-void PrintScreenModel::SetDisplayPictures() {
-    if (const auto decimals = PictureDecimals(settings_.AmountPicture)) {
-        pricePicture = "#,##0";
-        if (*decimals > 0)
-            pricePicture += "." + std::string(static_cast<std::size_t>(*decimals), '0');
-        scalePicture = pricePicture;
-    } else {
-        // The design formats: the price with thousands separators, the scale amounts without.
-        pricePicture = "#,##0.00";
-        scalePicture = "0.00";
-    }
+const std::vector<ItemField>& PrintScreenModel::LockableFields() {
+    using I = ItemField;
+    static const std::vector<ItemField> fields = {
+        I::PluText,    I::BarcodeText,  I::AluText, I::Description, I::Description2, I::OtherDescription,
+        I::ShortDescription, I::ScanCode, I::Department, I::UnitOfMeasure, I::Attribute, I::Size,
+        I::SerialNumber, I::ExpiryDate, I::DocumentDate, I::Category, I::Group, I::Brand, I::UnitPrice};
+    return fields;
 }
 
-const std::vector<std::string>& PrintScreenModel::DetailControls() {
-    static const std::vector<std::string> names = {
-        "EdtPluText", "EdtBarText", "EdtAluText", "edtDesc", "edtDesc_2", "edtODesc", "edtSDesc",
-        "edtBar",     "edtDept",    "edtPack",    "edtColor", "edtSize",  "edtSNText", "edtExpire",
-        "edtDocumentDate", "edtCat", "edtGroup",  "edtBrand", "CedtPrice"};
-    return names;
-}
-
-// A field that the label format does not switch on hides its caption and control; they are still
+// A field that the label format does not switch on is hidden with its caption; it is still
 // filled by the searches.
 void PrintScreenModel::ApplyFormatSwitches() {
     using F = LabelField;
-    struct Pair {
-        F field;
-        const char* caption; // nullptr: the control has no caption of its own
-        const char* control;
+    using I = ItemField;
+    static const std::pair<I, F> switches[] = {
+        {I::PluText, F::PluText},         {I::BarcodeText, F::BarcodeText},
+        {I::AluText, F::AluText},         {I::Description, F::Description},
+        {I::Description2, F::Description2}, {I::OtherDescription, F::OtherDescription},
+        {I::ShortDescription, F::ShortDescription}, {I::UnitPrice, F::Price},
+        {I::Department, F::Department},   {I::UnitOfMeasure, F::UnitOfMeasure},
+        {I::ExpiryDate, F::Expiry},       {I::Category, F::Category},
+        {I::Group, F::Group},             {I::Brand, F::Brand},
+        {I::Attribute, F::Attribute},     {I::Size, F::Size},
+        {I::SerialNumber, F::SerialNumber}, {I::Supplier, F::Supplier},
+        {I::DocumentDate, F::DocumentDate},
     };
-    static const Pair pairs[] = {
-        {F::PluText, "Label24", "EdtPluText"},   {F::BarcodeText, "Label25", "EdtBarText"},
-        {F::AluText, "Label26", "EdtAluText"},   {F::Description, "Label3", "edtDesc"},
-        {F::Description2, nullptr, "edtDesc_2"}, {F::OtherDescription, "Label21", "edtODesc"},
-        {F::ShortDescription, "Label22", "edtSDesc"}, {F::Price, "Label13", "CedtPrice"},
-        {F::Department, "Label5", "edtDept"},    {F::UnitOfMeasure, "Label6", "edtPack"},
-        {F::Expiry, "Label7", "edtExpire"},      {F::Category, "Label8", "edtCat"},
-        {F::Group, "Label9", "edtGroup"},        {F::Brand, "Label10", "edtBrand"},
-        {F::Attribute, "Label11", "edtColor"},   {F::Size, "Label12", "edtSize"},
-        {F::SerialNumber, "Label28", "edtSNText"}, {F::Supplier, "Label23", "edtSupplier"},
-        {F::DocumentDate, "Label29", "edtDocumentDate"},
-    };
-    fieldControls.clear();
-    for (const Pair& p : pairs) {
-        if (p.caption)
-            fieldControls.emplace_back(p.caption, format.Flag(p.field));
-        fieldControls.emplace_back(p.control, format.Flag(p.field));
-    }
+    const LabelFormat& format = session.format;
+    shownFields.clear();
+    for (const auto& [field, flag] : switches)
+        shownFields.emplace_back(field, format.Flag(flag));
     // The scan code is shown while any of the four barcode fields is on.
     const bool barcode = format.Flag(F::Ean8) || format.Flag(F::Ean13) || format.Flag(F::Code39) ||
                          format.Flag(F::BarText);
-    fieldControls.emplace_back("Label2", barcode);
-    fieldControls.emplace_back("edtBar", barcode);
-    narrowDescription = format.Flag(F::Description2);
+    shownFields.emplace_back(I::ScanCode, barcode);
+    narrowDescription = session.format.Flag(F::Description2);
 
-    rgDescEnabled = format.typeOfDescription;
-    rgBarEnabled = format.typeOfBarcode;
-    rgPriceEnabled = format.typeOfPricing;
-    detailsChangeable = format.detailsChangeable;
+    descriptionTypeChangeable = session.format.typeOfDescription;
+    scanTypeChangeable = session.format.typeOfBarcode;
+    priceTypeChangeable = session.format.typeOfPricing;
+    detailsChangeable = session.format.detailsChangeable;
 }
 
 void PrintScreenModel::FormShow() {
     IniFile& ini = FormatSet();
     const std::string& model = settings_.CurrentModel;
-    singleRowForTwoColumns = ini.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
-    viewPrintFormat = ini.ReadBool("GENERAL", "VIEW_PRINT_FORMAT", true);
+    session.LoadOptions();
     const PrinterModel* row = FindModelByCode(model);
     title = row && !row->printTitle.empty() ? std::string(row->printTitle) : "Print";
-    printerDriver = ini.ReadString(model, "PRINTER_DRIVER", "");
     if (ToUpperAscii(ini.ReadString(model, "WITH_SCALE", "")) == "Y") {
-        scaleGroupVisible = true;
-        cbWeightClick(true);
+        scaleInputShown = true;
+        SetWeighing(true);
     } else {
-        scaleGroupVisible = false;
+        scaleInputShown = false;
     }
 
     const std::string descType = ini.ReadString("GENERAL", "DESC_TYPE", "");
-    rgDesc = descType == "0" || descType == "1" || descType == "2" ? descType[0] - '0' : -1;
-    SetLabel3();
+    descriptionType = descType == "0" || descType == "1" || descType == "2" ? descType[0] - '0' : -1;
+    SetDescriptionCaption();
 
-    const std::string searchType = ini.ReadString("GENERAL", "SEARCH_TYPE", "");
-    rgSearch = searchType == "1" ? Barcode : searchType == "2" ? Alu : PluCode;
-    SetLabel1();
+    const std::string searchKey = ini.ReadString("GENERAL", "SEARCH_TYPE", "");
+    searchType = searchKey == "1" ? Barcode : searchKey == "2" ? Alu : PluCode;
+    SetSearchCaption();
     MoveTo(data_.FirstItem(KeyFieldInUse()));
 
     const std::string barType = ini.ReadString("GENERAL", "BARCODE_TYPE", "");
     if (barType.size() == 1 && barType[0] >= '0' && barType[0] <= '3') {
-        rgBar = barType[0] - '0';
-        SetLabel2();
+        scanType = barType[0] - '0';
+        SetScanCaption();
     } else {
-        rgBar = ScanBarcode;
-        Label2 = "(Code For Scanning)";
+        scanType = ScanBarcode;
+        scanCaption = "(Code For Scanning)";
     }
-    const std::string priceType = ini.ReadString("GENERAL", "PRICE_TYPE", "");
-    SetPriceType(priceType == "0" ? UnitPrice : priceType == "1" ? OfferPrice : -1);
+    const std::string priceKey = ini.ReadString("GENERAL", "PRICE_TYPE", "");
+    SetPriceType(priceKey == "0" ? UnitPrice : priceKey == "1" ? OfferPrice : -1);
 
     const char* codeKeys[] = {"DEPARTMENT_CODE_DESC", "CATEGORY_CODE_DESC", "GROUP_CODE_DESC", "BRAND_CODE_DESC"};
     for (std::size_t i = 0; i < showCodeDescription_.size(); ++i)
         showCodeDescription_[i] = ini.ReadString("GENERAL", codeKeys[i], "0") == "1";
-    view_.SetFocus(PrintControl::edtPlu);
+    view_.SetFocus(PrintControl::Key);
 
     // The output in the title; a named queue becomes the current printer unless the port is used
     // through the printer driver.
     windowTitle = title + TitleSuffix();
-    if (!ini.ReadBool(model, "USING_PRINTER_DRIVER", false) && !TrimView(printerDriver).empty())
-        view_.MakeCurrentPrinter(printerDriver);
+    if (!ini.ReadBool(model, "USING_PRINTER_DRIVER", false) && !TrimView(session.printerDriver).empty())
+        view_.MakeCurrentPrinter(session.printerDriver);
 }
 
-bool PrintScreenModel::KeyEnter(PrintControl control) {
+bool PrintScreenModel::Enter(PrintControl control) {
     switch (control) {
-    case PrintControl::edtPlu:
+    case PrintControl::Key:
         // Moving to the quantity ends the key entry; the search may move the focus on again.
-        view_.SetFocus(PrintControl::SedtQty);
-        edtPluExit();
+        view_.SetFocus(PrintControl::Quantity);
+        SearchKey();
         return false;
-    case PrintControl::wwDBDateTimePicker1:
-        view_.SetFocus(PrintControl::SedtQty);
-        rgPriceClick(PriceSender::MatchDate);
+    case PrintControl::OfferDate:
+        view_.SetFocus(PrintControl::Quantity);
+        Reprice(PriceChange::OfferDate);
         return false;
-    case PrintControl::SedtQty:
+    case PrintControl::Quantity:
         return true;
-    case PrintControl::edtWeight:
-        WeightEntry();
+    case PrintControl::Weight:
+        EnterWeight();
         return false;
-    case PrintControl::CedtDiscounted:
-        view_.SetFocus(PrintControl::BitBtn1);
+    case PrintControl::NetPrice:
+        view_.SetFocus(PrintControl::PrintButton);
         return false;
-    case PrintControl::BitBtn1:
+    case PrintControl::PrintButton:
         return false;
     }
     return false;
@@ -210,8 +177,8 @@ std::string PrintScreenModel::TitleSuffix() const {
         port += (port.empty() ? "" : " ") + ToUpperAscii(ini.ReadString(model, key, ""));
     if (ini.ReadBool(model, "USING_PRINTER_DRIVER", false))
         return " - MSCOM" + port;
-    if (!TrimView(printerDriver).empty())
-        return " - " + printerDriver;
+    if (!TrimView(session.printerDriver).empty())
+        return " - " + session.printerDriver;
     return " - COM" + port;
 }
 
@@ -223,7 +190,7 @@ static KeyField SearchTypeField(int searchType) {
                                                     : KeyField::PluCode;
 }
 
-KeyField PrintScreenModel::KeyFieldInUse() const { return DialogDriven ? KeyField::PluLinkId : SearchTypeField(rgSearch); }
+KeyField PrintScreenModel::KeyFieldInUse() const { return DialogDriven ? KeyField::PluLinkId : SearchTypeField(searchType); }
 
 void PrintScreenModel::MoveTo(std::optional<StockItem> found) {
     current = std::move(found);
@@ -236,7 +203,7 @@ bool PrintScreenModel::LocateKey() {
     std::optional<StockItem> found = data_.FindItem(field, Windows1252ToUtf8(item.pluCode));
     const bool ok = found.has_value();
     // A failed locate leaves the table on its first row, with that item's details.
-    MoveTo(ok ? std::move(found) : data_.FirstItem(SearchTypeField(rgSearch)));
+    MoveTo(ok ? std::move(found) : data_.FirstItem(SearchTypeField(searchType)));
     return ok;
 }
 
@@ -247,8 +214,8 @@ void PrintScreenModel::SetDocumentDate() {
         item.documentDate = DayMonthYear(view_.Today());
 }
 
-void PrintScreenModel::edtPluExit() {
-    if (rgSearch == Barcode && !item.pluCode.empty()) {
+void PrintScreenModel::SearchKey() {
+    if (searchType == Barcode && !item.pluCode.empty()) {
         if (auto link = data_.ExtraBarcodeLink(Windows1252ToUtf8(item.pluCode))) {
             if (auto owner = data_.FindItem(KeyField::PluLinkId, *link)) {
                 const std::string mainBarcode = Label(owner->barcode);
@@ -262,28 +229,28 @@ void PrintScreenModel::edtPluExit() {
     if (FormatSet().ReadBool("GENERAL", "ONLY_EXISTING_PLU", false) && !item.pluCode.empty() &&
         !data_.FindItem(KeyFieldInUse(), Windows1252ToUtf8(item.pluCode))) {
         item.pluCode.clear();
-        BlankAll();
-        view_.SetFocus(PrintControl::edtPlu);
+        ClearItem();
+        view_.SetFocus(PrintControl::Key);
         return;
     }
-    FillItemFields();
+    FillItem();
     // The fill located the item again after pricing it, which moved the grid to the item's first
     // price row; every later repricing works on the grid's row, so it goes back to the print level.
     LocateLevel();
     if (!item.pluCode.empty())
-        view_.SetFocus(cbWeight ? PrintControl::edtWeight : PrintControl::SedtQty);
+        view_.SetFocus(weighing ? PrintControl::Weight : PrintControl::Quantity);
 }
 
-void PrintScreenModel::FillItemFields() {
-    rgDescFind(FindMode::Key);
-    rgBarFind(FindMode::Key);
-    rgPriceFind(FindMode::Key);
-    OtherFind(FindMode::Key);
+void PrintScreenModel::FillItem() {
+    FillDescription(FindMode::Key);
+    FillScanCode(FindMode::Key);
+    FillPrice(FindMode::Key);
+    FillDetails(FindMode::Key);
     item.quantity = 1;
     item.quantityText = "1";
 }
 
-void PrintScreenModel::rgDescFind(FindMode mode) {
+void PrintScreenModel::FillDescription(FindMode mode) {
     SetDocumentDate();
     if (mode == FindMode::Key) {
         if (!LocateKey()) {
@@ -296,15 +263,15 @@ void PrintScreenModel::rgDescFind(FindMode mode) {
     } else if (PluIsBlank() || !current) {
         return;
     }
-    if (rgDesc < 0) {
+    if (descriptionType < 0) {
         item.description.clear();
         item.description2.clear();
     } else {
-        const std::string source = Label(rgDesc == ShortDescription ? current->shortDescription
-                                         : rgDesc == OtherDescription ? current->otherDescription
+        const std::string source = Label(descriptionType == ShortDescription ? current->shortDescription
+                                         : descriptionType == OtherDescription ? current->otherDescription
                                                                       : current->description);
-        const int width = rgDesc == ShortDescription ? 20 : 40;
-        const int first = format.firstDescriptionLength;
+        const int width = descriptionType == ShortDescription ? 20 : 40;
+        const int first = session.format.firstDescriptionLength;
         item.description = Copy(source, 1, first);
         item.description2 = Copy(source, first + 1, width - first);
     }
@@ -312,7 +279,7 @@ void PrintScreenModel::rgDescFind(FindMode mode) {
     item.shortDescription = Label(current->shortDescription);
 }
 
-void PrintScreenModel::rgBarFind(FindMode mode) {
+void PrintScreenModel::FillScanCode(FindMode mode) {
     SetDocumentDate();
     bool found = true;
     if (mode == FindMode::Key) {
@@ -329,19 +296,19 @@ void PrintScreenModel::rgBarFind(FindMode mode) {
     }
     weighedScan_.reset();
     if (found) {
-        item.scanCode = rgBar == ScanPluCode ? Label(current->pluCode)
-                        : rgBar == ScanBarcode ? Label(current->barcode)
-                        : rgBar == ScanAlu     ? Label(current->alu)
+        item.scanCode = scanType == ScanPluCode ? Label(current->pluCode)
+                        : scanType == ScanBarcode ? Label(current->barcode)
+                        : scanType == ScanAlu     ? Label(current->alu)
                                                : std::string();
         item.pluText = Label(current->pluCode);
         item.barcodeText = Label(current->barcode);
         item.aluText = Label(current->alu);
     }
-    if (rgBar == ScanSerialNumber && !TrimBlanks(item.pluText).empty() && InteractiveMode)
-        rgSNFind();
+    if (scanType == ScanSerialNumber && !TrimBlanks(item.pluText).empty() && InteractiveMode)
+        ChooseSerialNumber();
 }
 
-void PrintScreenModel::rgSNFind() {
+void PrintScreenModel::ChooseSerialNumber() {
     if (DialogDriven || !current)
         return;
     const std::vector<std::string> units = data_.FreeSerialNumbers(current->linkId, CurrentStoreCode);
@@ -352,11 +319,11 @@ void PrintScreenModel::rgSNFind() {
     }
 }
 
-void PrintScreenModel::OtherFind(FindMode mode) {
-    if (mode == FindMode::Rg)
+void PrintScreenModel::FillDetails(FindMode mode) {
+    if (mode == FindMode::Refill)
         return;
     if (mode == FindMode::Key && !LocateKey()) {
-        BlankAll();
+        ClearItem();
         return;
     }
     if (!current)
@@ -389,7 +356,16 @@ void PrintScreenModel::OtherFind(FindMode mode) {
     }
 }
 
-void PrintScreenModel::BlankAll() {
+std::vector<SupplierChoice> PrintScreenModel::SupplierList() {
+    std::vector<SupplierChoice> list;
+    if (!current)
+        return list;
+    for (const std::string& code : data_.SupplierCodes(current->linkId))
+        list.push_back({code, data_.CodeDescription(CodeTable::Supplier, code).value_or("")});
+    return list;
+}
+
+void PrintScreenModel::ClearItem() {
     for (std::string* text :
          {&item.pluText, &item.barcodeText, &item.aluText, &item.serialNumber, &item.description, &item.description2,
           &item.otherDescription, &item.shortDescription, &item.scanCode, &item.department, &item.unitOfMeasure,
@@ -399,7 +375,7 @@ void PrintScreenModel::BlankAll() {
     item.unitPrice = {};
     weighedAmount_.reset();
     weighedScan_.reset();
-    dgPriceVisible = false;
+    priceGridShown = false;
     item.quantity = 1;
     item.quantityText = "1";
 }
@@ -409,14 +385,14 @@ void PrintScreenModel::ApplyPriceRule() {
     Currency price{};
     if (priceRow >= 0 && priceRow < static_cast<int>(priceRows.size())) {
         const PriceRow& row = priceRows[static_cast<std::size_t>(priceRow)];
-        if (rgPrice == UnitPrice) {
+        if (priceType == UnitPrice) {
             price = row.price.value_or(Currency{});
-        } else if (rgPrice == OfferPrice && row.discPrice) {
+        } else if (priceType == OfferPrice && row.discPrice) {
             const bool rowActive = row.dateActive && *row.dateActive == "T";
             const DateTime day{matchDate.year, matchDate.month, matchDate.day};
             const long long from = row.dateFrom ? row.dateFrom->Key() : 0;
             const long long to = row.dateTo ? row.dateTo->Key() : 0;
-            if (rowActive == CheckBox1 && day.Key() >= from && day.Key() <= to)
+            if (rowActive == activeOffer && day.Key() >= from && day.Key() <= to)
                 price = *row.discPrice;
         }
     }
@@ -436,133 +412,133 @@ bool PrintScreenModel::LocateLevel() {
     return false;
 }
 
-void PrintScreenModel::rgPriceFind(FindMode mode) {
+void PrintScreenModel::FillPrice(FindMode mode) {
     const bool grid = FormatSet().ReadBool("GENERAL", "PRICING_GRID", true);
-    if (mode == FindMode::Rg) {
+    if (mode == FindMode::Refill) {
         if (PluIsBlank())
             return;
         if (grid)
-            dgPriceVisible = true;
+            priceGridShown = true;
         ApplyPriceRule();
         return;
     }
     if (mode == FindMode::Key ? !LocateKey() : PluIsBlank()) {
         if (mode == FindMode::Key) {
-            dgPriceVisible = false;
+            priceGridShown = false;
             item.unitPrice = {};
             weighedAmount_.reset();
         }
         return;
     }
     if (!LocateLevel()) {
-        dgPriceVisible = false;
+        priceGridShown = false;
         item.unitPrice = {};
         weighedAmount_.reset();
         return;
     }
     if (grid)
-        dgPriceVisible = true;
+        priceGridShown = true;
     ApplyPriceRule();
 }
 
-void PrintScreenModel::rgPriceClick(PriceSender sender) {
-    if (sender == PriceSender::PrintLevel) {
+void PrintScreenModel::Reprice(PriceChange change) {
+    if (change == PriceChange::PriceLevel) {
         if (LocateLevel()) {
-            rgPriceFind(FindMode::Rg);
+            FillPrice(FindMode::Refill);
         } else {
             item.unitPrice = {};
             weighedAmount_.reset();
         }
         return;
     }
-    SetPriceType(rgPrice);
+    SetPriceType(priceType);
     FormatSet().WriteString("GENERAL", "PRICE_TYPE",
-                            rgPrice == UnitPrice ? "0" : rgPrice == OfferPrice ? "1" : "");
-    rgPriceFind(FindMode::Rg);
+                            priceType == UnitPrice ? "0" : priceType == OfferPrice ? "1" : "");
+    FillPrice(FindMode::Refill);
 }
 
 void PrintScreenModel::SetPriceType(int index) {
-    rgPrice = index;
-    Label13 = index == UnitPrice ? "Unit Price" : index == OfferPrice ? "Offer Price" : "Nil";
+    priceType = index;
+    priceCaption = index == UnitPrice ? "Unit Price" : index == OfferPrice ? "Offer Price" : "Nil";
     offerControlsEnabled = index == OfferPrice;
 }
 
-void PrintScreenModel::SelectPriceRow(int row) {
+void PrintScreenModel::ChoosePriceRow(int row) {
     if (row < 0 || row >= static_cast<int>(priceRows.size()))
         return;
     priceRow = row;
-    rgPriceClick(PriceSender::PriceGrid);
+    Reprice(PriceChange::PriceRow);
 }
 
-void PrintScreenModel::SetPrintLevel(const std::string& level) {
+void PrintScreenModel::ChoosePriceLevel(const std::string& level) {
     printLevel = level;
-    rgPriceClick(PriceSender::PrintLevel);
+    Reprice(PriceChange::PriceLevel);
 }
 
-void PrintScreenModel::SetLabel1() {
-    Label1 = rgSearch == Barcode ? "Search By Barcode" : rgSearch == Alu ? "Search By Alu" : "Search By Plu Code";
+void PrintScreenModel::SetSearchCaption() {
+    searchCaption = searchType == Barcode ? "Search By Barcode" : searchType == Alu ? "Search By Alu" : "Search By Plu Code";
 }
 
-void PrintScreenModel::SetLabel2() {
+void PrintScreenModel::SetScanCaption() {
     static const char* const captions[] = {"Plu Code (For Scanning)", "Barcode (For Scanning)", "Alu (For Scanning)",
                                            "Serial Number (For Scanning)"};
-    if (rgBar >= 0 && rgBar <= 3)
-        Label2 = captions[rgBar];
+    if (scanType >= 0 && scanType <= 3)
+        scanCaption = captions[scanType];
 }
 
-void PrintScreenModel::SetLabel3() {
+void PrintScreenModel::SetDescriptionCaption() {
     static const char* const captions[] = {"Description", "Short Description", "Other Description"};
-    Label3 = rgDesc >= 0 && rgDesc <= 2 ? captions[rgDesc] : "Nil";
+    descriptionCaption = descriptionType >= 0 && descriptionType <= 2 ? captions[descriptionType] : "Nil";
 }
 
-void PrintScreenModel::rgSearchClick(int index) {
-    rgSearch = index == Barcode || index == Alu ? index : PluCode;
-    SetLabel1();
-    FormatSet().WriteString("GENERAL", "SEARCH_TYPE", std::to_string(rgSearch));
+void PrintScreenModel::ChooseSearchType(int index) {
+    searchType = index == Barcode || index == Alu ? index : PluCode;
+    SetSearchCaption();
+    FormatSet().WriteString("GENERAL", "SEARCH_TYPE", std::to_string(searchType));
 }
 
-void PrintScreenModel::rgDescClick(int index) {
-    rgDesc = index >= 0 && index <= 2 ? index : -1;
-    SetLabel3();
-    FormatSet().WriteString("GENERAL", "DESC_TYPE", rgDesc < 0 ? "" : std::to_string(rgDesc));
-    rgDescFind(FindMode::Rg);
+void PrintScreenModel::ChooseDescriptionType(int index) {
+    descriptionType = index >= 0 && index <= 2 ? index : -1;
+    SetDescriptionCaption();
+    FormatSet().WriteString("GENERAL", "DESC_TYPE", descriptionType < 0 ? "" : std::to_string(descriptionType));
+    FillDescription(FindMode::Refill);
 }
 
-void PrintScreenModel::rgBarClick(int index) {
-    rgBar = index >= 0 && index <= 3 ? index : -1;
-    SetLabel2();
-    if (rgBar >= 0)
-        FormatSet().WriteString("GENERAL", "BARCODE_TYPE", std::to_string(rgBar));
-    rgBarFind(FindMode::Rg);
+void PrintScreenModel::ChooseScanType(int index) {
+    scanType = index >= 0 && index <= 3 ? index : -1;
+    SetScanCaption();
+    if (scanType >= 0)
+        FormatSet().WriteString("GENERAL", "BARCODE_TYPE", std::to_string(scanType));
+    FillScanCode(FindMode::Refill);
 }
 
-void PrintScreenModel::LookupComboDg1CloseUp(bool modified, const std::string& linkId) {
-    if (!modified) {
+void PrintScreenModel::ChooseItem(const std::optional<std::string>& linkId) {
+    if (!linkId) {
         item.pluCode.clear();
-        BlankAll();
-        view_.SetFocus(PrintControl::edtPlu);
+        ClearItem();
+        view_.SetFocus(PrintControl::Key);
         return;
     }
-    if (auto chosen = data_.FindItem(KeyField::PluLinkId, linkId))
+    if (auto chosen = data_.FindItem(KeyField::PluLinkId, *linkId))
         MoveTo(std::move(chosen));
     if (current)
-        item.pluCode = Label(rgSearch == Barcode ? current->barcode : rgSearch == Alu ? current->alu : current->pluCode);
-    rgDescFind(FindMode::Search);
-    rgBarFind(FindMode::Search);
-    rgPriceFind(FindMode::Search);
-    OtherFind(FindMode::Search);
-    if (cbWeight) {
-        view_.SetFocus(PrintControl::edtWeight);
+        item.pluCode = Label(searchType == Barcode ? current->barcode : searchType == Alu ? current->alu : current->pluCode);
+    FillDescription(FindMode::Search);
+    FillScanCode(FindMode::Search);
+    FillPrice(FindMode::Search);
+    FillDetails(FindMode::Search);
+    if (weighing) {
+        view_.SetFocus(PrintControl::Weight);
     } else {
         item.quantity = 1;
         item.quantityText = "1";
-        view_.SetFocus(PrintControl::SedtQty);
+        view_.SetFocus(PrintControl::Quantity);
     }
 }
 
-void PrintScreenModel::wwDBLookupComboDlg1CloseUp(bool modified, const std::string& code) {
-    if (modified) {
-        if (auto chosen = data_.FindStore(code)) {
+void PrintScreenModel::ChooseStore(const std::optional<std::string>& code) {
+    if (code) {
+        if (auto chosen = data_.FindStore(*code)) {
             CurrentStoreCode = chosen->code;
             printLevel = chosen->defaultPrice;
         }
@@ -572,29 +548,29 @@ void PrintScreenModel::wwDBLookupComboDlg1CloseUp(bool modified, const std::stri
         item.company = Label(store.shortDescription);
     }
     item.pluCode.clear();
-    BlankAll();
-    view_.SetFocus(PrintControl::edtPlu);
+    ClearItem();
+    view_.SetFocus(PrintControl::Key);
 }
 
-void PrintScreenModel::cbWeightClick(bool ticked) {
-    cbWeight = ticked;
-    item.scaleMode = ticked;
-    item.weight = edtWeight;
-    if (ticked)
-        view_.SetFocus(PrintControl::edtWeight);
+void PrintScreenModel::SetWeighing(bool on) {
+    weighing = on;
+    item.scaleMode = on;
+    item.weight = weightEntry;
+    if (on)
+        view_.SetFocus(PrintControl::Weight);
 }
 
-void PrintScreenModel::WeightEntry() {
-    const std::string& entry = edtWeight;
-    const std::string& prefix = format.weightPrefix;
+void PrintScreenModel::EnterWeight() {
+    const std::string& entry = weightEntry;
+    const std::string& prefix = session.format.weightPrefix;
     if (entry.compare(0, prefix.size(), prefix) != 0) {
         view_.ShowError("Invalid Input !\r\nWeight input format error define.");
-        view_.SetFocus(PrintControl::edtWeight);
+        view_.SetFocus(PrintControl::Weight);
         return;
     }
     // Everything that can fail comes before the first change.
     const char separator = view_.DecimalSeparator();
-    const int length = StrictSettingToInt(format.weightLength, "GENERAL", "WEIGHT_LENGTH", FormatSet().Path());
+    const int length = StrictSettingToInt(session.format.weightLength, "GENERAL", "WEIGHT_LENGTH", FormatSet().Path());
     const DecimalNumber weight = ReadWeight(Copy(entry, static_cast<int>(prefix.size()) + 1, length), separator);
     const std::string weightText = GeneralNumberText(weight, separator);
     const int digits = PluPriceDigits(settings_.PluPricePrice);
@@ -608,44 +584,39 @@ void PrintScreenModel::WeightEntry() {
     std::string scanCode = item.scanCode;
     if (weighedScan_ && weighedScan_->second == item.scanCode)
         scanCode = weighedScan_->first;
-    const WeighedPrice weighed = WeighPrice(unitPrice, weight, PictureDecimals(settings_.AmountPicture));
+    const WeighedPrice weighed = WeighPrice(unitPrice, weight, session.priceDecimals);
 
     item.scanCode = scanCode + ScalePriceDigits(weighed.text, digits);
     item.weightUnitPrice = unitPrice;
     item.unitPrice = weighed.amount;
-    edtWQty = weightText;
-    edtWeight = weightText;
+    weighedQuantity = weightText;
+    weightEntry = weightText;
     item.weight = weightText;
     item.netPrice = weighed.amount;
     weighedAmount_ = weighed.amount;
     weighedScan_.emplace(scanCode, item.scanCode);
-    view_.SetFocus(PrintControl::CedtDiscounted);
+    view_.SetFocus(PrintControl::NetPrice);
 }
 
-void PrintScreenModel::BitBtn1Click(const JobDelivery& deliver) {
-    item.scaleMode = cbWeight;
-    item.weight = edtWeight;
-    PrintOptions options;
-    options.model = settings_.CurrentModel;
-    options.amountPicture = settings_.AmountPicture;
-    options.singleRowForTwoColumns = singleRowForTwoColumns;
-    options.interactiveMode = InteractiveMode;
+void PrintScreenModel::Print(const JobDelivery& deliver) {
+    item.scaleMode = weighing;
+    item.weight = weightEntry;
     bool reset = false;
     try {
-        reset = RunPrintAction(item, format, options, deliver);
+        reset = RunPrintAction(item, session.format, session.Options(InteractiveMode), deliver);
     } catch (const SilentAbort&) {
-        view_.SetFocus(PrintControl::edtPlu);
+        view_.SetFocus(PrintControl::Key);
         throw;
     }
     if (!reset)
         return;
-    edtWeight.clear();
+    weightEntry.clear();
     item.weight.clear();
     item.weightUnitPrice = {};
     item.netPrice = {};
     item.pluCode.clear();
-    BlankAll();
-    view_.SetFocus(PrintControl::edtPlu);
+    ClearItem();
+    view_.SetFocus(PrintControl::Key);
 }
 
 } // namespace zelkon

@@ -3,6 +3,7 @@
 #include "config/SettingsFiles.h"
 #include "engine/LabelItem.h"
 #include "engine/PrintAction.h"
+#include "engine/PrintSession.h"
 #include "formats/LabelFormat.h"
 #include "print/PrintData.h"
 
@@ -14,12 +15,22 @@
 
 namespace zelkon {
 
-// How a fill operation finds its row: locate the key typed in edtPlu, use the row the stock search
-// list chose, or refill from the current row after a selector changed.
-enum class FindMode { Key, Search, Rg };
+// How a fill operation finds its row: locate the key typed in, use the row the stock search list
+// chose, or refill from the current row after a choice changed.
+enum class FindMode { Key, Search, Refill };
 
-// The print screen's controls that its rules move the focus to, or that Enter acts in.
-enum class PrintControl { edtPlu, SedtQty, edtWeight, CedtDiscounted, BitBtn1, wwDBDateTimePicker1 };
+// The places of the print screen that its rules move the focus to, or that Enter acts in: the
+// key, the quantity, the weight, the net price of a weighed item, the print button and the offer
+// date.
+enum class PrintControl { Key, Quantity, Weight, NetPrice, PrintButton, OfferDate };
+
+// The item fields of the print screen that the label format shows or hides, each with its
+// caption. The scan code is the code the label's barcode carries.
+enum class ItemField {
+    PluText, BarcodeText, AluText, Description, Description2, OtherDescription, ShortDescription,
+    UnitPrice, Department, UnitOfMeasure, ExpiryDate, Category, Group, Brand, Attribute, Size,
+    SerialNumber, Supplier, DocumentDate, ScanCode
+};
 
 // What the print rules need from the screen.
 class PrintView {
@@ -41,16 +52,20 @@ public:
     virtual void MakeCurrentPrinter(const std::string& /*queue*/) {}
 };
 
-// The price decimals a number picture asks for: 4, 3, 2 or 1 when the point stands that many
-// places before the last character, 0 when the last character is "0"; nothing otherwise.
-std::optional<int> PictureDecimals(std::string_view picture);
+// One supplier of the current item as the supplier list shows it; the description is empty for a
+// code without a row in the supplier table. Texts are UTF-8.
+struct SupplierChoice {
+    std::string code, description;
+};
 
 // The print screen without its widgets: the item fields, the selectors and their settings, the
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.
 class PrintScreenModel {
 public:
-    enum class PriceSender { rgPrice, CheckBox1, MatchDate, PriceGrid, PrintLevel };
+    // What asks for the price again: the type of pricing, the "Active" choice, the offer date, the
+    // price row chosen in the grid, the print price level.
+    enum class PriceChange { PriceType, ActiveOffer, OfferDate, PriceRow, PriceLevel };
     enum SearchType { PluCode = 0, Barcode = 1, Alu = 2 };
     enum DescType { Description = 0, ShortDescription = 1, OtherDescription = 2 };
     enum ScanType { ScanPluCode = 0, ScanBarcode = 1, ScanAlu = 2, ScanSerialNumber = 3 };
@@ -58,56 +73,52 @@ public:
 
     PrintScreenModel(AppSettings& settings, PrintData& data, PrintView& view);
 
-    // The item controls: item.pluCode is edtPlu, item.unitPrice CedtPrice, item.scanCode edtBar,
-    // item.weightUnitPrice CedtWPrice, item.netPrice CedtDiscounted.
+    // What the item fields hold: item.pluCode is the key typed in, item.unitPrice the price,
+    // item.scanCode the code for scanning, item.weightUnitPrice the price per unit of weight and
+    // item.netPrice the weighed price.
     LabelItem item;
-    std::string Label1, Label2, Label3, Label13;
+    // The captions that follow the choices: the key's search type, the code for scanning, the
+    // description type and the type of pricing.
+    std::string searchCaption, scanCaption, descriptionCaption, priceCaption;
 
-    int rgSearch = PluCode;
-    int rgDesc = -1; // -1: no selection
-    int rgBar = ScanBarcode;
-    int rgPrice = -1;
-    bool CheckBox1 = false;   // "Active"
-    DateTime matchDate;       // wwDBDateTimePicker1
-    bool offerControlsEnabled = false;
-    std::string printLevel;   // wwDBLookupCombo13
-    StoreRow store;           // tblStore's current row
+    int searchType = PluCode;
+    int descriptionType = -1; // -1: no selection
+    int scanType = ScanBarcode;
+    int priceType = -1;
+    bool activeOffer = false;          // "Active": offers flagged active
+    DateTime matchDate;                // the offer date
+    bool offerControlsEnabled = false; // "Active" and the offer date can be changed
+    std::string printLevel;            // the print price level
+    StoreRow store;                    // the current store
     std::string CurrentStoreCode;
-    bool dgPriceVisible = false;
+    bool priceGridShown = false;
 
-    bool scaleGroupVisible = true; // GroupBox1
-    bool cbWeight = false;
-    std::string edtWeight = "100.00";
-    std::string edtWQty;
+    bool scaleInputShown = true; // the scale input of a model WITH_SCALE
+    bool weighing = false;       // the item is weighed: the weight is asked for
+    std::string weightEntry = "100.00"; // the weight as typed (with its prefix), then as taken
+    std::string weighedQuantity;        // the weight taken by the last entry
 
     bool DialogDriven = false;
     bool InteractiveMode = true;
-    bool singleRowForTwoColumns = false;
-    bool viewPrintFormat = true;
-    bool formatLoaded = false; // the label format loaded without error; its switches apply
     std::string title = "Print"; // the model's print title, without the output suffix
     std::string windowTitle;     // the title as shown: the print title and the output suffix
-    std::string printerDriver;
-    LabelFormat format;
+    // The current model's format, options, pictures and port settings. FormCreate loads the
+    // pictures and the format, FormShow the options; the communication settings are loaded by
+    // whoever delivers the jobs.
+    PrintSession session;
 
-    // What the label format decides on the screen once it has loaded: which captions and controls
-    // are shown (by their names on the screen, in a fixed order), whether edtDesc is narrowed to
-    // sit beside edtDesc_2, and which choices and item details the user may change.
-    std::vector<std::pair<std::string, bool>> fieldControls;
+    // What the label format decides on the screen once it has loaded: whether each item field is
+    // shown (every field once, in a fixed order), whether the first description is narrowed to
+    // sit beside the second, and which choices and item details the user may change.
+    std::vector<std::pair<ItemField, bool>> shownFields;
     bool narrowDescription = false;
-    bool rgDescEnabled = true, rgBarEnabled = true, rgPriceEnabled = true;
-    bool detailsChangeable = true; // the controls of DetailControls() are enabled
-    // The item detail controls that DETAILS_CHANGABLE locks; edtPlu, edtSupplier and SedtQty
-    // always stay open.
-    static const std::vector<std::string>& DetailControls();
-    static constexpr int NarrowDescriptionWidth = 153; // pixels
+    bool descriptionTypeChangeable = true, scanTypeChangeable = true, priceTypeChangeable = true;
+    bool detailsChangeable = true; // the fields of LockableFields() can be changed
+    // The item fields that DETAILS_CHANGABLE locks; the key, the supplier and the quantity always
+    // stay open.
+    static const std::vector<ItemField>& LockableFields();
 
-    // Display pictures of CedtPrice and of the scale amounts CedtWPrice and CedtDiscounted, set
-    // from AMT_PICTURE when the screen is created; the values keep their full precision.
-    std::string pricePicture = "#,##0.00";
-    std::string scalePicture = "0.00";
-
-    // tblStock's current item and its price rows (the grid), and the grid's current row.
+    // The current item and its price rows (the grid), and the grid's current row.
     std::optional<StockItem> current;
     std::vector<PriceRow> priceRows;
     int priceRow = -1;
@@ -115,40 +126,47 @@ public:
     void FormCreate();
     void FormShow();
 
-    // Enter in one of the screen's controls: edtPlu and the offer date move on to the quantity
-    // (leaving edtPlu runs the key search, leaving the date reprices), edtWeight takes the weight,
-    // CedtDiscounted moves on to "&OK". True when Enter asks for the print action (in SedtQty).
-    bool KeyEnter(PrintControl control);
+    // Enter in one of the screen's places: the key and the offer date move on to the quantity
+    // (leaving the key runs the key search, leaving the date reprices), the weight is taken, the
+    // net price moves on to "&OK". True when Enter asks for the print action (in the quantity).
+    bool Enter(PrintControl control);
 
-    void edtPluExit();
-    void FillItemFields();
-    void rgDescFind(FindMode mode);
-    void rgBarFind(FindMode mode);
-    void rgPriceFind(FindMode mode);
-    void OtherFind(FindMode mode);
-    void rgSNFind();
-    void BlankAll();
+    // The key was left: an extra barcode becomes its item's main barcode, an unknown key is wiped
+    // when only existing items may be printed, and the item fields are filled from the key.
+    void SearchKey();
+    // Fills every item field from the key (a link id when dialog driven); the quantity becomes 1.
+    void FillItem();
+    void FillDescription(FindMode mode);
+    void FillScanCode(FindMode mode);
+    void FillPrice(FindMode mode);
+    void FillDetails(FindMode mode);
+    void ChooseSerialNumber();
+    void ClearItem();
 
-    void rgSearchClick(int index);
-    void rgDescClick(int index);
-    void rgBarClick(int index);
-    void rgPriceClick(PriceSender sender);
+    void ChooseSearchType(int index);
+    void ChooseDescriptionType(int index);
+    void ChooseScanType(int index);
+    void Reprice(PriceChange change);
     // The user selected a row of the price grid / changed the print price level.
-    void SelectPriceRow(int row);
-    void SetPrintLevel(const std::string& level);
+    void ChoosePriceRow(int row);
+    void ChoosePriceLevel(const std::string& level);
 
-    // The stock search list closed; `linkId` is the chosen row's M_PLULINKID when `modified`.
-    void LookupComboDg1CloseUp(bool modified, const std::string& linkId);
-    // The store list closed; `code` is the chosen store's M_CODE when `modified`.
-    void wwDBLookupComboDlg1CloseUp(bool modified, const std::string& code);
+    // The stock search list closed: `linkId` is the chosen item's M_PLULINKID, nothing when the
+    // list was cancelled.
+    void ChooseItem(const std::optional<std::string>& linkId);
+    // The store list closed: `code` is the chosen store's M_CODE, nothing when cancelled.
+    void ChooseStore(const std::optional<std::string>& code);
 
-    void cbWeightClick(bool ticked);
-    // Enter in edtWeight. Entered again for the same item, the weight replaces the first one.
-    void WeightEntry();
+    void SetWeighing(bool on);
+    // Takes the weight entry. Entered again for the same item, the weight replaces the first one.
+    void EnterWeight();
 
-    // The print action ("&OK"). Throws SilentAbort for an empty edtPlu (after the focus went
-    // there) and lets delivery errors through; clears the screen afterwards in interactive use.
-    void BitBtn1Click(const JobDelivery& deliver);
+    // The print action ("&OK"). Throws SilentAbort for an empty key (after the focus went there)
+    // and lets delivery errors through; clears the screen afterwards in interactive use.
+    void Print(const JobDelivery& deliver);
+
+    // The current item's suppliers, lowest code first, read afresh; none without a current item.
+    std::vector<SupplierChoice> SupplierList();
 
     KeyField KeyFieldInUse() const;
     // The output part of the title: " - COM1 9600 N 8 1", " - <queue>" or " - MSCOM...".
@@ -156,25 +174,24 @@ public:
 
 private:
     IniFile& FormatSet() { return settings_.CurrentFormatSet; }
-    bool LocateKey();  // KEY mode locate of edtPlu; on failure the first item becomes current
+    bool LocateKey();  // KEY mode locate of the key; on failure the first item becomes current
     void MoveTo(std::optional<StockItem> item);
     bool PluIsBlank() const;
     void SetDocumentDate();
     void ApplyPriceRule();
     bool LocateLevel();
-    void SetLabel1();
-    void SetLabel2();
-    void SetLabel3();
+    void SetSearchCaption();
+    void SetScanCaption();
+    void SetDescriptionCaption();
     void SetPriceType(int index);
     void ApplyFormatSwitches();
-    void SetDisplayPictures();
 
     AppSettings& settings_;
     PrintData& data_;
     PrintView& view_;
     std::array<bool, 4> showCodeDescription_{}; // department, category, group, brand
-    // What the last weight entry left: CedtPrice, and edtBar before and after the price digits.
-    // Each is forgotten when the rules write that control again.
+    // What the last weight entry left: the price, and the scan code before and after the price
+    // digits. Each is forgotten when the rules write that field again.
     std::optional<Currency> weighedAmount_;
     std::optional<std::pair<std::string, std::string>> weighedScan_;
 };

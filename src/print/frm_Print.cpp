@@ -3,6 +3,7 @@
 #include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
+#include "engine/CupsPrintQueue.h"
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
 #include "shell/CurrencyEdit.h"
@@ -38,8 +39,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cups/cups.h>
 
 namespace zelkon {
 
@@ -461,47 +460,46 @@ void TfrmPrint::Connect() {
             return;
         const bool fromKey = edtPlu->hasFocus();
         ReadControls();
-        const auto chosen = services_.searchStock(this, model_->rgSearch);
-        Run([&] { model_->LookupComboDg1CloseUp(chosen.has_value(), chosen.value_or("")); });
+        const auto chosen = services_.searchStock(this, model_->searchType);
+        Run([&] { model_->ChooseItem(chosen); });
         if (fromKey && chosen)
-            RunPluExit(); // the focus left edtPlu: the key search runs with the code now in it
+            edtPluExit(); // the focus left edtPlu: the key search runs with the code now in it
     });
     connect(SelectStore1, &QAction::triggered, wwDBLookupComboDlg1, &QToolButton::click);
     connect(wwDBLookupComboDlg1, &QToolButton::clicked, this, [this] {
         const auto chosen = services_.chooseStore ? services_.chooseStore(this) : std::nullopt;
-        Run([&] { model_->wwDBLookupComboDlg1CloseUp(chosen.has_value(), chosen.value_or("")); });
+        Run([&] { model_->ChooseStore(chosen); });
     });
-    connect(searchButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgSearchClick(id); }); });
-    connect(descButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgDescClick(id); }); });
-    connect(barButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->rgBarClick(id); }); });
+    connect(searchButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseSearchType(id); }); });
+    connect(descButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseDescriptionType(id); }); });
+    connect(barButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseScanType(id); }); });
     connect(priceButtons_, &QButtonGroup::idClicked, this, [this](int) {
-        Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::rgPrice); });
+        Run([&] { model_->Reprice(PrintScreenModel::PriceChange::PriceType); });
     });
     connect(CheckBox1, &QCheckBox::clicked, this,
-            [this] { Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::CheckBox1); }); });
+            [this] { Run([&] { model_->Reprice(PrintScreenModel::PriceChange::ActiveOffer); }); });
     // Leaving the offer date for another control of the screen reprices; another window taking the
     // focus, or the rules moving it, does not.
     connect(wwDBDateTimePicker1, &QDateEdit::editingFinished, this, [this] {
         if (modelFocus_ || dateFocusOut_ == Qt::ActiveWindowFocusReason || dateFocusOut_ == Qt::PopupFocusReason)
             return;
-        Run([&] { model_->rgPriceClick(PrintScreenModel::PriceSender::MatchDate); });
+        Run([&] { model_->Reprice(PrintScreenModel::PriceChange::OfferDate); });
     });
     connect(wwDBLookupCombo13, &QComboBox::activated, this, [this](int index) {
         const std::string level = wwDBLookupCombo13->itemData(index).toString().toStdString();
-        Run([&] { model_->SetPrintLevel(level); });
+        Run([&] { model_->ChoosePriceLevel(level); });
     });
     // A row selected with the mouse or the keys picks its price.
     connect(dgPrice, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (!showing_ && row >= 0 && row != previousRow)
-            Run([&] { model_->SelectPriceRow(row); });
+            Run([&] { model_->ChoosePriceRow(row); });
     });
-    connect(cbWeight, &QCheckBox::clicked, this, [this](bool ticked) { Run([&] { model_->cbWeightClick(ticked); }); });
+    connect(cbWeight, &QCheckBox::clicked, this, [this](bool ticked) { Run([&] { model_->SetWeighing(ticked); }); });
 }
 
 void TfrmPrint::FormCreate() {
     Memo1->clear();
-    comm_ = {};
-    CheckPara(settings_.CurrentFormatSet, settings_.CurrentModel, comm_, *messages_);
+    model_->session.LoadCommunication(*messages_);
     if (services_.priceLevels) {
         auto* levels = static_cast<QStandardItemModel*>(wwDBLookupCombo13->model());
         for (const PriceLevelRow& level : services_.priceLevels()) {
@@ -513,29 +511,59 @@ void TfrmPrint::FormCreate() {
         FitDropDownList(wwDBLookupCombo13);
     }
     model_->FormCreate();
-    CedtPrice->SetPicture(model_->pricePicture);
-    CedtWPrice->SetPicture(model_->scalePicture);
-    CedtDiscounted->SetPicture(model_->scalePicture);
-    if (model_->formatLoaded)
+    CedtPrice->SetPicture(model_->session.pricePicture);
+    CedtWPrice->SetPicture(model_->session.scalePicture);
+    CedtDiscounted->SetPicture(model_->session.scalePicture);
+    if (model_->session.formatLoaded)
         ApplyFormat();
     PageControl1->setCurrentIndex(2); // "Setting"
     ShowModel();
 }
 
+// The caption and the control of an item field; the second description has no caption of its own.
+std::pair<QWidget*, QWidget*> TfrmPrint::FieldWidgets(ItemField field) {
+    using I = ItemField;
+    struct Row {
+        I field;
+        const char* caption;
+        QWidget* control;
+    };
+    const Row rows[] = {
+        {I::PluText, "Label24", EdtPluText},       {I::BarcodeText, "Label25", EdtBarText},
+        {I::AluText, "Label26", EdtAluText},       {I::Description, "Label3", edtDesc},
+        {I::Description2, nullptr, edtDesc_2},     {I::OtherDescription, "Label21", edtODesc},
+        {I::ShortDescription, "Label22", edtSDesc}, {I::UnitPrice, "Label13", CedtPrice},
+        {I::Department, "Label5", edtDept},        {I::UnitOfMeasure, "Label6", edtPack},
+        {I::ExpiryDate, "Label7", edtExpire},      {I::Category, "Label8", edtCat},
+        {I::Group, "Label9", edtGroup},            {I::Brand, "Label10", edtBrand},
+        {I::Attribute, "Label11", edtColor},       {I::Size, "Label12", edtSize},
+        {I::SerialNumber, "Label28", edtSNText},   {I::Supplier, "Label23", edtSupplier},
+        {I::DocumentDate, "Label29", edtDocumentDate}, {I::ScanCode, "Label2", edtBar},
+    };
+    for (const Row& row : rows)
+        if (row.field == field)
+            return {row.caption ? findChild<QWidget*>(row.caption) : nullptr, row.control};
+    return {nullptr, nullptr};
+}
+
 // What the label format decided: hidden fields, locked choices and locked details.
 void TfrmPrint::ApplyFormat() {
     const PrintScreenModel& m = *model_;
-    for (const auto& [name, shown] : m.fieldControls)
-        if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name)))
-            w->setVisible(shown);
+    for (const auto& [field, shown] : m.shownFields) {
+        const auto [caption, control] = FieldWidgets(field);
+        if (caption)
+            caption->setVisible(shown);
+        if (control)
+            control->setVisible(shown);
+    }
     if (m.narrowDescription)
-        edtDesc->setFixedWidth(PrintScreenModel::NarrowDescriptionWidth);
-    rgDesc->setEnabled(m.rgDescEnabled);
-    rgBar->setEnabled(m.rgBarEnabled);
-    rgPrice->setEnabled(m.rgPriceEnabled);
-    for (const std::string& name : PrintScreenModel::DetailControls())
-        if (QWidget* w = findChild<QWidget*>(QString::fromStdString(name)))
-            w->setEnabled(m.detailsChangeable);
+        edtDesc->setFixedWidth(NarrowDescriptionWidth);
+    rgDesc->setEnabled(m.descriptionTypeChangeable);
+    rgBar->setEnabled(m.scanTypeChangeable);
+    rgPrice->setEnabled(m.priceTypeChangeable);
+    for (ItemField field : PrintScreenModel::LockableFields())
+        if (QWidget* control = FieldWidgets(field).second)
+            control->setEnabled(m.detailsChangeable);
 }
 
 void TfrmPrint::showEvent(QShowEvent* event) {
@@ -546,10 +574,10 @@ void TfrmPrint::showEvent(QShowEvent* event) {
 
 void TfrmPrint::FormShow() {
     Run([this] { model_->FormShow(); });
-    viewPrintFormat_.checked = model_->viewPrintFormat;
+    viewPrintFormat_.checked = model_->session.viewPrintFormat;
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
-    ViewMenu->menuAction()->setVisible(model_->viewPrintFormat);
-    GroupBox1->setVisible(model_->scaleGroupVisible);
+    ViewMenu->menuAction()->setVisible(model_->session.viewPrintFormat);
+    GroupBox1->setVisible(model_->scaleInputShown);
     setWindowTitle(Q(model_->windowTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -568,25 +596,22 @@ void TfrmPrint::Run(const std::function<void()>& operation) {
     ShowModel();
 }
 
-void TfrmPrint::RunPluExit() {
+void TfrmPrint::edtPluExit() {
     if (inPluExit_)
         return;
     inPluExit_ = true;
-    Run([this] { model_->edtPluExit(); });
+    Run([this] { model_->SearchKey(); });
     inPluExit_ = false;
+}
+
+void TfrmPrint::FillItemFields() {
+    Run([this] { model_->FillItem(); });
 }
 
 void TfrmPrint::BitBtn1Click() {
     Run([this] {
-        const DeliveryTargets targets{settings_.ProgramFolder,
-                                      model_->printerDriver,
-                                      comm_.port,
-                                      services_.serialPort,
-                                      services_.printQueue,
-                                      *messages_,
-                                      this,
-                                      &viewPrintFormat_};
-        model_->BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
+        model_->Print(model_->session.Delivery(
+            {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_}));
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
 }
@@ -601,7 +626,7 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
         // focus move of the rules.
         if (watched == edtPlu && !modelFocus_ && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::PopupFocusReason)
-            RunPluExit();
+            edtPluExit();
         return QDialog::eventFilter(watched, event);
     }
     if (watched == wwDBDateTimePicker1 && event->type() == QEvent::KeyPress) {
@@ -618,18 +643,18 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
     if (!enter)
         return QDialog::eventFilter(watched, event);
     const std::pair<QObject*, PrintControl> controls[] = {
-        {edtPlu, PrintControl::edtPlu},
-        {wwDBDateTimePicker1, PrintControl::wwDBDateTimePicker1},
-        {SedtQty, PrintControl::SedtQty},
-        {edtWeight, PrintControl::edtWeight},
-        {CedtDiscounted, PrintControl::CedtDiscounted},
+        {edtPlu, PrintControl::Key},
+        {wwDBDateTimePicker1, PrintControl::OfferDate},
+        {SedtQty, PrintControl::Quantity},
+        {edtWeight, PrintControl::Weight},
+        {CedtDiscounted, PrintControl::NetPrice},
     };
     for (const auto& [object, control] : controls)
         if (watched == object) {
             bool print = false;
-            if (control == PrintControl::edtPlu)
+            if (control == PrintControl::Key)
                 inPluExit_ = true;
-            Run([&, c = control] { print = model_->KeyEnter(c); });
+            Run([&, c = control] { print = model_->Enter(c); });
             inPluExit_ = false;
             if (print)
                 BitBtn1->click();
@@ -669,11 +694,11 @@ void TfrmPrint::ReadControls() {
     i.weightUnitPrice = CedtWPrice->Value();
     i.netPrice = CedtDiscounted->Value();
     i.company = B(DBEdit2->text());
-    model_->edtWeight = B(edtWeight->text());
-    model_->CheckBox1 = CheckBox1->isChecked();
+    model_->weightEntry = B(edtWeight->text());
+    model_->activeOffer = CheckBox1->isChecked();
     const QDate d = wwDBDateTimePicker1->date();
     model_->matchDate = {d.year(), d.month(), d.day()};
-    model_->rgPrice = priceButtons_->checkedId();
+    model_->priceType = priceButtons_->checkedId();
 }
 
 // The captions the rules choose, for the translation files.
@@ -706,7 +731,7 @@ void TfrmPrint::ShowModel() {
         {edtSNText, &i.serialNumber}, {edtDept, &i.department},  {edtCat, &i.category},
         {edtGroup, &i.group},       {edtBrand, &i.brand},        {edtColor, &i.attribute},
         {edtSize, &i.size},         {edtPack, &i.unitOfMeasure}, {edtExpire, &i.expiryDate},
-        {edtDocumentDate, &i.documentDate}, {edtWeight, &m.edtWeight}};
+        {edtDocumentDate, &i.documentDate}, {edtWeight, &m.weightEntry}};
     for (const auto& [widget, value] : texts)
         if (widget->text() != Q(*value)) {
             widget->setText(Q(*value));
@@ -716,12 +741,9 @@ void TfrmPrint::ShowModel() {
 
     auto* suppliers = static_cast<QStandardItemModel*>(edtSupplier->model());
     suppliers->removeRows(0, suppliers->rowCount());
-    if (m.current)
-        for (const std::string& code : services_.data.SupplierCodes(m.current->linkId)) {
-            const auto description = services_.data.CodeDescription(CodeTable::Supplier, code);
-            suppliers->appendRow({new QStandardItem(QString::fromStdString(code)),
-                                  new QStandardItem(QString::fromStdString(description.value_or("")))});
-        }
+    for (const SupplierChoice& supplier : model_->SupplierList())
+        suppliers->appendRow({new QStandardItem(QString::fromStdString(supplier.code)),
+                              new QStandardItem(QString::fromStdString(supplier.description))});
     FitDropDownList(edtSupplier);
     edtSupplier->setCurrentText(Q(i.supplier));
     CedtPrice->SetValue(i.unitPrice);
@@ -737,31 +759,31 @@ void TfrmPrint::ShowModel() {
     const int level = wwDBLookupCombo13->findData(QString::fromStdString(m.printLevel));
     wwDBLookupCombo13->setCurrentIndex(level);
 
-    Label1->setText(tr(m.Label1.c_str()));
-    Label2->setText(tr(m.Label2.c_str()));
-    Label3->setText(tr(m.Label3.c_str()));
-    Label13->setText(tr(m.Label13.c_str()));
-    Check(searchButtons_, m.rgSearch);
-    Check(descButtons_, m.rgDesc);
-    Check(barButtons_, m.rgBar);
-    Check(priceButtons_, m.rgPrice);
-    CheckBox1->setChecked(m.CheckBox1);
+    Label1->setText(tr(m.searchCaption.c_str()));
+    Label2->setText(tr(m.scanCaption.c_str()));
+    Label3->setText(tr(m.descriptionCaption.c_str()));
+    Label13->setText(tr(m.priceCaption.c_str()));
+    Check(searchButtons_, m.searchType);
+    Check(descButtons_, m.descriptionType);
+    Check(barButtons_, m.scanType);
+    Check(priceButtons_, m.priceType);
+    CheckBox1->setChecked(m.activeOffer);
     CheckBox1->setEnabled(m.offerControlsEnabled);
     wwDBDateTimePicker1->setDate(ToQDate(m.matchDate));
     wwDBDateTimePicker1->setEnabled(m.offerControlsEnabled);
 
-    cbWeight->setChecked(m.cbWeight);
-    edtWeight->setEnabled(m.cbWeight);
-    edtWeight->setFocusPolicy(m.cbWeight ? Qt::StrongFocus : Qt::NoFocus);
-    CedtDiscounted->setVisible(m.cbWeight);
-    Label16->setVisible(m.cbWeight);
+    cbWeight->setChecked(m.weighing);
+    edtWeight->setEnabled(m.weighing);
+    edtWeight->setFocusPolicy(m.weighing ? Qt::StrongFocus : Qt::NoFocus);
+    CedtDiscounted->setVisible(m.weighing);
+    Label16->setVisible(m.weighing);
     ShowPriceGrid();
     showing_ = false;
 }
 
 void TfrmPrint::ShowPriceGrid() {
     const PrintScreenModel& m = *model_;
-    dgPrice->setVisible(m.dgPriceVisible);
+    dgPrice->setVisible(m.priceGridShown);
     dgPrice->setRowCount(static_cast<int>(m.priceRows.size()));
     for (int r = 0; r < dgPrice->rowCount(); ++r) {
         const PriceRow& p = m.priceRows[static_cast<std::size_t>(r)];
@@ -797,12 +819,12 @@ void TfrmPrint::ShowError(const std::string& text) { messages_->ShowError(text);
 void TfrmPrint::SetFocus(PrintControl control) {
     QWidget* target = nullptr;
     switch (control) {
-    case PrintControl::edtPlu: target = edtPlu; break;
-    case PrintControl::SedtQty: target = SedtQty; break;
-    case PrintControl::edtWeight: target = edtWeight; break;
-    case PrintControl::CedtDiscounted: target = CedtDiscounted; break;
-    case PrintControl::BitBtn1: target = BitBtn1; break;
-    case PrintControl::wwDBDateTimePicker1: target = wwDBDateTimePicker1; break;
+    case PrintControl::Key: target = edtPlu; break;
+    case PrintControl::Quantity: target = SedtQty; break;
+    case PrintControl::Weight: target = edtWeight; break;
+    case PrintControl::NetPrice: target = CedtDiscounted; break;
+    case PrintControl::PrintButton: target = BitBtn1; break;
+    case PrintControl::OfferDate: target = wwDBDateTimePicker1; break;
     }
     modelFocus_ = true;
     target->setFocus();
@@ -828,12 +850,7 @@ QString& CurrentPrinterName() {
 QString TfrmPrint::CurrentPrinter() { return CurrentPrinterName(); }
 
 void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-    if (!dest)
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr); // the default printer
-    CurrentPrinterName() = dest ? QString::fromUtf8(dest->name) : QString();
-    if (dest)
-        cupsFreeDests(1, dest);
+    CurrentPrinterName() = QString::fromStdString(CupsDestinationFor(queue));
 }
 
 DateTime TfrmPrint::Today() { return LocalToday(); }

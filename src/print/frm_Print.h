@@ -100,7 +100,12 @@ public:
     // The labels beside the item fields that the field switches hide with them.
     std::map<std::string, QLabel*> captions;
 
+    // "&OK": the print action on the item shown, delivered to the current model's printer.
     void BitBtn1Click();
+    // Leaving the key: the key search fills the item fields.
+    void edtPluExit();
+    // Fills the item fields from the key as the batch and document runs set it.
+    void FillItemFields();
 
     // The printer that the last shown print screen made current (a CUPS queue name); empty
     // until one did.
@@ -130,18 +135,20 @@ private:
     void FormCreate();
     void FormShow();
     void ApplyFormat();
+    std::pair<QWidget*, QWidget*> FieldWidgets(ItemField field);
     void ReadControls();
     void ShowModel();
     void ShowPriceGrid();
     // Runs one operation of the model between reading and showing the controls; errors are shown.
     void Run(const std::function<void()>& operation);
-    void RunPluExit();
+
+    // The width of the first description when it sits beside the second, in pixels.
+    static constexpr int NarrowDescriptionWidth = 153;
 
     AppSettings& settings_;
     PrintScreenServices services_;
     std::unique_ptr<QtMessages> messages_;
     std::unique_ptr<PrintScreenModel> model_;
-    CommSettings comm_;
     ViewPrintFormat viewPrintFormat_;
     QButtonGroup *searchButtons_, *descButtons_, *barButtons_, *priceButtons_;
     bool showing_ = false;    // ShowModel is writing the widgets

@@ -8,6 +8,7 @@
 #include "config/SettingsFiles.h"
 #include "engine/Delivery.h"
 #include "engine/PrintAction.h"
+#include "engine/PrintSession.h"
 #ifdef ZELKON_LABEL_SEND
 #include "engine/DeliveryDevices.h"
 #endif
@@ -199,7 +200,7 @@ LabelItem ReadItemFile(const std::string& path) {
 } // namespace
 
 int Job(CommandContext& ctx) {
-    std::string model = TakeOption(ctx.args, "--model");
+    const std::string model = TakeOption(ctx.args, "--model");
     const std::string itemFile = TakeOption(ctx.args, "--item");
     const bool send = TakeFlag(ctx.args, "--send");
     RequireNoMoreArgs(ctx.args);
@@ -207,33 +208,23 @@ int Job(CommandContext& ctx) {
         throw UsageError{"job needs --item FILE"};
     LabelItem item = ReadItemFile(itemFile);
 
-    const AppSettings settings = LoadAppSettings(ctx.folder);
-    model = RequireLabelModel(settings, model);
+    AppSettings settings = LoadAppSettings(ctx.folder);
+    settings.CurrentModel = RequireLabelModel(settings, model);
     StreamMessages messages(ctx.err);
-    CommSettings comm;
+    PrintSession session(settings);
     if (send) // as the print screen does it: the port settings first, then the format
-        CheckPara(settings.CurrentFormatSet, model, comm, messages);
-    LabelFormat format;
-    CheckFmt(settings.CurrentFormatSet, model, format);
-    PrintOptions options;
-    options.model = model;
-    options.amountPicture = settings.AmountPicture;
-    options.singleRowForTwoColumns =
-        settings.CurrentFormatSet.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
+        session.LoadCommunication(messages);
+    session.LoadFormat();
+    session.LoadOptions();
     if (!send) {
-        RunPrintAction(item, format, options, [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+        RunPrintAction(item, session.format, session.Options(), [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
         return 0;
     }
 #ifdef ZELKON_LABEL_SEND
     DeliveryDevices devices(settings.ProgramFolder);
-    const DeliveryTargets targets{.programFolder = settings.ProgramFolder,
-                                  .printerDriver = ReadPrinterDriver(settings.CurrentFormatSet, model),
-                                  .port = comm.port,
-                                  .serialPort = devices.Port(),
-                                  .printQueue = devices.Queue(),
-                                  .messages = messages};
+    const JobDelivery deliver = session.Delivery({devices.Port(), devices.Queue(), messages});
     messages.TakeError(); // a port value that is not accepted is shown, and the job still goes
-    RunPrintAction(item, format, options, [&targets](const LabelJob& job) { DeliverJob(job, targets); });
+    RunPrintAction(item, session.format, session.Options(), deliver);
     devices.Port().Close(); // lets the job leave the port before the process ends
     return messages.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 #else

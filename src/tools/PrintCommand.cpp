@@ -7,7 +7,6 @@
 #include "common/Text.h"
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
-#include "engine/Delivery.h"
 #include "engine/DeliveryDevices.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
@@ -97,8 +96,8 @@ DateTime DateOption(const std::string& text) {
 }
 
 const char* SearchName(const PrintScreenModel& model) {
-    return model.rgSearch == PrintScreenModel::Barcode ? "Barcode"
-           : model.rgSearch == PrintScreenModel::Alu  ? "Alu"
+    return model.searchType == PrintScreenModel::Barcode ? "Barcode"
+           : model.searchType == PrintScreenModel::Alu  ? "Alu"
                                                       : "Plu Code";
 }
 
@@ -138,10 +137,9 @@ int Print(CommandContext& ctx) {
     // What the print screen does when it is created and shown.
     data::TdmBarcode module(settings);
     DbPrintData printData(module);
-    CommSettings comm;
-    CheckPara(settings.CurrentFormatSet, settings.CurrentModel, comm, view);
-    view.TakeError(); // a port value that is not accepted is shown, and the screen still opens
     PrintScreenModel model(settings, printData, view);
+    model.session.LoadCommunication(view);
+    view.TakeError(); // a port value that is not accepted is shown, and the screen still opens
     model.FormCreate();
     if (view.TakeError()) // the label format did not load
         return 1;
@@ -151,13 +149,13 @@ int Print(CommandContext& ctx) {
     if (!store.empty()) {
         if (!printData.FindStore(store))
             throw UserError("Store not found: " + store);
-        model.wwDBLookupComboDlg1CloseUp(true, store);
+        model.ChooseStore(store);
     }
     if (!level.empty()) {
         const std::optional<std::string> listed = printData.FindPriceLevel(level);
         if (!listed)
             throw UserError("Price level not found: " + level);
-        model.SetPrintLevel(*listed);
+        model.ChoosePriceLevel(*listed);
     }
 
     view.store = model.CurrentStoreCode;
@@ -165,20 +163,20 @@ int Print(CommandContext& ctx) {
     // The choices of the "Setting" page, for this print only: unlike the screen, the command
     // leaves PRICE_TYPE in the format set as it is.
     if (!pricing.empty())
-        model.rgPrice = pricing == "offer" ? PrintScreenModel::OfferPrice : PrintScreenModel::UnitPrice;
-    if ((active || matchDate) && model.rgPrice != PrintScreenModel::OfferPrice)
+        model.priceType = pricing == "offer" ? PrintScreenModel::OfferPrice : PrintScreenModel::UnitPrice;
+    if ((active || matchDate) && model.priceType != PrintScreenModel::OfferPrice)
         throw UserError("--active and --offer-date apply to offer prices only: give --pricing offer");
-    model.CheckBox1 = active;
+    model.activeOffer = active;
     if (matchDate)
         model.matchDate = *matchDate;
-    if (!serialNumber.empty() && model.rgBar != PrintScreenModel::ScanSerialNumber)
+    if (!serialNumber.empty() && model.scanType != PrintScreenModel::ScanSerialNumber)
         throw UserError("--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)");
 
     // The key typed into the PLU field and the field left. The screen would print the key alone
     // (or nothing, when unknown keys are wiped); a command says that the item is not there. A key
     // that is not valid UTF-8 names no item.
     model.item.pluCode = Utf8ToWindows1252(key);
-    model.edtPluExit();
+    model.SearchKey();
     if (!IsValidUtf8(key) || model.item.pluCode.empty() ||
         !printData.FindItem(model.KeyFieldInUse(), Windows1252ToUtf8(model.item.pluCode)))
         throw UserError(std::string("Item not found: ") + SearchName(model) + " \"" + key + "\"");
@@ -186,27 +184,22 @@ int Print(CommandContext& ctx) {
     model.item.quantity = labels;
     model.item.quantityText = std::to_string(labels);
     if (!weight.empty()) {
-        if (!model.cbWeight)
+        if (!model.weighing)
             throw UserError("Scale input is off for model " + settings.CurrentModel + ": WITH_SCALE is not Y.");
-        model.edtWeight = Utf8ToWindows1252(weight);
-        model.WeightEntry();
+        model.weightEntry = Utf8ToWindows1252(weight);
+        model.EnterWeight();
         if (view.TakeError())
             return 1;
     }
 
     if (dryRun) {
-        model.BitBtn1Click([&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+        model.Print([&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
         return 0;
     }
     DeliveryDevices devices(settings.ProgramFolder);
-    const DeliveryTargets targets{.programFolder = settings.ProgramFolder,
-                                  .printerDriver = model.printerDriver,
-                                  .port = comm.port,
-                                  .serialPort = devices.Port(),
-                                  .printQueue = devices.Queue(),
-                                  .messages = view};
+    const JobDelivery deliver = model.session.Delivery({devices.Port(), devices.Queue(), view});
     view.TakeError();
-    model.BitBtn1Click([&targets](const LabelJob& job) { DeliverJob(job, targets); });
+    model.Print(deliver);
     devices.Port().Close(); // lets the job leave the port before the process ends
     return view.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 }

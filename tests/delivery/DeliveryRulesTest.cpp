@@ -2,7 +2,9 @@
 // path a job takes. The devices themselves are tested against socat and cupsd elsewhere.
 #include "common/Errors.h"
 #include "engine/Delivery.h"
+#include "config/SettingsFiles.h"
 #include "engine/PrintAction.h"
+#include "engine/PrintSession.h"
 #include "support/MessageRecorder.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
@@ -334,6 +336,41 @@ TEST(DeliverJob, JobFileFailureStopsBeforeTheLogAndTheSend) {
     EXPECT_THROW(DeliverJob("JOB", bench.Targets("Label")), FileWriteError);
     EXPECT_TRUE(bench.journal.events.empty());
     EXPECT_TRUE(bench.view.checked);
+}
+
+// A session loads the parts of the settings' current model and sends its jobs with what it
+// loaded: the port settings, the printer driver and the program folder of the job file.
+TEST(PrintSession, DeliversWithWhatItLoadedForTheCurrentModel) {
+    DeliveryBench bench;
+    bench.dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\nPRINT_SINGLE_ROW_FOR_TWO_COLUMNS=1\r\n"
+                                   "AMT_PICTURE=#,##0.000\r\n"
+                                   "[CX200]\r\nCOM_PORT=5\r\nBAUD_RATE=2400\r\nPARITY=o\r\nDATA_BITS=7\r\n"
+                                   "STOP_BITS=2\r\n[OS214]\r\nPRINTER_DRIVER=Other Queue\r\n");
+    AppSettings settings = LoadAppSettings(bench.dir.Path());
+    PrintSession session(settings);
+    session.LoadCommunication(bench.messages);
+    session.LoadFormat();
+    session.LoadPictures();
+    session.LoadOptions();
+    EXPECT_EQ(session.comm.port, (PortConfig{5, 2400, Parity::Odd, 7, 2}));
+    EXPECT_EQ(session.pricePicture, "#,##0.000");
+    EXPECT_EQ(session.priceDecimals, 3);
+    const PrintOptions options = session.Options(false);
+    EXPECT_EQ(options.model, "CX200");
+    EXPECT_EQ(options.amountPicture, "#,##0.000");
+    EXPECT_TRUE(options.singleRowForTwoColumns);
+    EXPECT_FALSE(options.interactiveMode);
+
+    session.Delivery({bench.port, bench.queue, bench.messages, &bench.log})("JOB");
+    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "open COM5 2400 file=JOB\r\n", "write JOB"}));
+    EXPECT_TRUE(bench.messages.shown.empty());
+
+    // Another model with a queue: loading again follows the settings.
+    settings.CurrentModel = "OS214";
+    session.LoadOptions();
+    bench.journal.events.clear();
+    session.Delivery({bench.port, bench.queue, bench.messages})("JOB2");
+    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"queue [Other Queue] JOB2 file=JOB2\r\n"}));
 }
 
 // The printing log shows the job's control bytes by name; the job itself is sent unchanged.

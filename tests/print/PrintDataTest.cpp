@@ -226,7 +226,7 @@ protected:
     }
     void Key(const std::string& key) {
         model->item.pluCode = key;
-        model->edtPluExit();
+        model->SearchKey();
     }
     void TearDown() override {
         model.reset();
@@ -345,8 +345,8 @@ TEST_F(PrintScreenOverDb, PriceRuleOverRealRows) {
         SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
         view.errors.clear();
         Open(std::string("PRICE_TYPE=") + c.priceType + "\r\n");
-        model->CheckBox1 = c.active;
-        model->SetPrintLevel(c.level);
+        model->activeOffer = c.active;
+        model->ChoosePriceLevel(c.level);
         Key(c.key);
         EXPECT_EQ(model->item.unitPrice, Money(c.price));
     }
@@ -384,7 +384,7 @@ TEST_F(PrintScreenOverDb, SerialNumberPromptOffersFreeUnitsOfTheCurrentStore) {
     EXPECT_EQ(model->item.scanCode, "SN-003");
     EXPECT_EQ(model->item.serialNumber, "SN-003");
 
-    model->wwDBLookupComboDlg1CloseUp(true, "S02");
+    model->ChooseStore("S02");
     view.pick.reset(); // cancelled: the barcode stays empty
     Key("1001");
     ASSERT_EQ(view.offered.size(), 2u);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace zelkon {
 namespace {
@@ -73,7 +74,7 @@ protected:
     M& Find(const std::string& key) {
         M& m = model ? *model : Open();
         m.item.pluCode = key;
-        m.edtPluExit();
+        m.SearchKey();
         return m;
     }
 
@@ -99,9 +100,9 @@ TEST_F(PrintRules, KeySearchFillsEveryField) {
     EXPECT_EQ(m.item.documentDate, "11/12/2026");
     EXPECT_EQ(m.item.company, "KEDAI HQ");
     EXPECT_EQ(m.item.unitPrice, Money("12.5"));
-    EXPECT_TRUE(m.dgPriceVisible);
+    EXPECT_TRUE(m.priceGridShown);
     EXPECT_EQ(m.item.quantity, 1);
-    EXPECT_EQ(view.focus.back(), PrintControl::SedtQty);
+    EXPECT_EQ(view.focus.back(), PrintControl::Quantity);
 }
 
 TEST_F(PrintRules, DescriptionSplitByTypeAndLength) {
@@ -116,13 +117,13 @@ TEST_F(PrintRules, DescriptionSplitByTypeAndLength) {
                    Case{M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
                    Case{-1, 15, "", ""}}) {
         M& m = Find("1001");
-        m.format.firstDescriptionLength = c.first;
-        m.rgDescClick(c.type);
+        m.session.format.firstDescriptionLength = c.first;
+        m.ChooseDescriptionType(c.type);
         EXPECT_EQ(m.item.description, c.desc) << c.type << "/" << c.first;
         EXPECT_EQ(m.item.description2, c.desc2);
     }
     EXPECT_EQ(IniFile(dir.File("Barcode.Ini")).ReadString("GENERAL", "DESC_TYPE", "?"), "");
-    EXPECT_EQ(model->Label3, "Nil");
+    EXPECT_EQ(model->descriptionCaption, "Nil");
 }
 
 TEST_F(PrintRules, KeysMatchWholeAndCaseSensitively) {
@@ -131,14 +132,14 @@ TEST_F(PrintRules, KeysMatchWholeAndCaseSensitively) {
         M& m = Find(key);
         EXPECT_EQ(m.item.pluText, "") << key;
         EXPECT_EQ(m.item.unitPrice, Currency{});
-        EXPECT_FALSE(m.dgPriceVisible);
+        EXPECT_FALSE(m.priceGridShown);
     }
     EXPECT_EQ(Find("AB1").item.pluText, "AB1");
 }
 
 TEST_F(PrintRules, ExtraBarcodeBecomesTheMainBarcode) {
     M& m = Open();
-    m.rgSearchClick(M::Barcode);
+    m.ChooseSearchType(M::Barcode);
     EXPECT_EQ(IniFile(dir.File("Barcode.Ini")).ReadString("GENERAL", "SEARCH_TYPE", ""), "1");
     Find("111");
     EXPECT_EQ(view.messages, (std::vector<std::string>{"Multiple Barcode Found!\n\r111 -> 9556001002347"}));
@@ -154,14 +155,14 @@ TEST_F(PrintRules, OnlyExistingPluWipesAnUnknownKey) {
     Find("9999");
     EXPECT_EQ(m.item.pluCode, "");
     EXPECT_EQ(m.item.pluText, "");
-    EXPECT_EQ(view.focus.back(), PrintControl::edtPlu);
+    EXPECT_EQ(view.focus.back(), PrintControl::Key);
 }
 
 TEST_F(PrintRules, NullAttributeKeepsThePreviousItemsValue) {
     M& m = Find("1001");
     Find("2001");
     EXPECT_EQ(m.item.attribute, "BLACK"); // 2001 has no colour
-    m.BlankAll();
+    m.ClearItem();
     Find("2001");
     EXPECT_EQ(m.item.attribute, "");
 }
@@ -181,7 +182,7 @@ TEST_F(PrintRules, DialogDrivenKeepsSupplierAndDateAndLocatesByLinkId) {
     m.item.pluCode = "L1001";
     m.item.supplier = "S777";
     m.item.documentDate = "01/11/2026";
-    m.FillItemFields();
+    m.FillItem();
     EXPECT_EQ(m.item.pluText, "1001");
     EXPECT_EQ(m.item.supplier, "S777");
     EXPECT_EQ(m.item.documentDate, "01/11/2026");
@@ -189,10 +190,10 @@ TEST_F(PrintRules, DialogDrivenKeepsSupplierAndDateAndLocatesByLinkId) {
 
 TEST_F(PrintRules, FailedLinkIdLocateLeavesTheTableOnTheFirstItemOfTheSearchOrder) {
     M& m = Open();
-    m.rgSearchClick(M::Barcode);
+    m.ChooseSearchType(M::Barcode);
     m.DialogDriven = true;
     m.item.pluCode = "L9999";
-    m.FillItemFields();
+    m.FillItem();
     ASSERT_TRUE(m.current.has_value());
     EXPECT_EQ(m.current->pluCode, "2001"); // barcode 20010000 comes first; in PLU order it would be 1001
 }
@@ -214,46 +215,46 @@ TEST_F(PrintRules, OfferPriceFollowsActiveFlagAndDates) {
         {"day_before_offer", true, {2026, 11, 30}, "0"},
     };
     M& m = Find("1001");
-    m.rgPrice = M::OfferPrice;
+    m.priceType = M::OfferPrice;
     for (const OfferCase& c : cases) {
-        m.CheckBox1 = c.active;
+        m.activeOffer = c.active;
         m.matchDate = c.matchDate;
-        m.rgPriceClick(M::PriceSender::CheckBox1);
+        m.Reprice(M::PriceChange::ActiveOffer);
         EXPECT_EQ(m.item.unitPrice, Money(c.expected)) << c.name;
     }
-    EXPECT_EQ(m.Label13, "Offer Price");
+    EXPECT_EQ(m.priceCaption, "Offer Price");
     EXPECT_TRUE(m.offerControlsEnabled);
     EXPECT_EQ(IniFile(dir.File("Barcode.Ini")).ReadString("GENERAL", "PRICE_TYPE", ""), "1");
 
-    m.SetPrintLevel("L2"); // an "F" row applies only without "Active", up to its last day
-    m.CheckBox1 = false;
+    m.ChoosePriceLevel("L2"); // an "F" row applies only without "Active", up to its last day
+    m.activeOffer = false;
     m.matchDate = {2026, 12, 11};
-    m.rgPriceClick(M::PriceSender::MatchDate);
+    m.Reprice(M::PriceChange::OfferDate);
     EXPECT_EQ(m.item.unitPrice, Money("10"));
-    m.SelectPriceRow(1); // the L1 row with OfQty 10 has no offer price
+    m.ChoosePriceRow(1); // the L1 row with OfQty 10 has no offer price
     EXPECT_EQ(m.item.unitPrice, Currency{});
 }
 
 TEST_F(PrintRules, LevelRowsAndGrid) {
     M& m = Find("1001");
     EXPECT_EQ(m.priceRow, 0); // OfQty 1 row first
-    m.SelectPriceRow(1);
+    m.ChoosePriceRow(1);
     EXPECT_EQ(m.item.unitPrice, Money("11"));
-    m.SetPrintLevel("L9"); // no row of that level
+    m.ChoosePriceLevel("L9"); // no row of that level
     EXPECT_EQ(m.item.unitPrice, Currency{});
-    EXPECT_TRUE(m.dgPriceVisible); // the grid stays as it was
-    m.SetPrintLevel("L2");
+    EXPECT_TRUE(m.priceGridShown); // the grid stays as it was
+    m.ChoosePriceLevel("L2");
     EXPECT_EQ(m.item.unitPrice, Money("13"));
 }
 
 TEST_F(PrintRules, MissingPriceTypeAlwaysPricesZero) {
     dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\nPRICING_GRID=0\r\n");
     M& m = Find("1001");
-    EXPECT_EQ(m.Label13, "Nil");
+    EXPECT_EQ(m.priceCaption, "Nil");
     EXPECT_EQ(m.item.unitPrice, Currency{});
-    EXPECT_FALSE(m.dgPriceVisible); // PRICING_GRID off
-    EXPECT_EQ(m.Label2, "(Code For Scanning)");
-    EXPECT_EQ(m.rgBar, M::ScanBarcode);
+    EXPECT_FALSE(m.priceGridShown); // PRICING_GRID off
+    EXPECT_EQ(m.scanCaption, "(Code For Scanning)");
+    EXPECT_EQ(m.scanType, M::ScanBarcode);
 }
 
 // After a key search every repricing of the current row (ticking "Active", leaving the offer
@@ -266,7 +267,7 @@ struct RepricingCase {
     int priceType;
     bool active;
     DateTime matchDate;
-    M::PriceSender sender;
+    M::PriceChange sender;
     const char* repriced;
 };
 void PrintTo(const RepricingCase& c, std::ostream* os) { *os << c.name; }
@@ -291,10 +292,10 @@ TEST_P(RepricingAfterAKeySearch, StartsFromThePrintLevelsRow) {
     settings.DefaultStore = c.store;
     M& m = Find("3001"); // unit pricing
     ASSERT_EQ(m.item.unitPrice, Money(c.searched));
-    m.rgPrice = c.priceType;
-    m.CheckBox1 = c.active;
+    m.priceType = c.priceType;
+    m.activeOffer = c.active;
     m.matchDate = c.matchDate;
-    m.rgPriceClick(c.sender);
+    m.Reprice(c.sender);
     EXPECT_EQ(m.item.unitPrice, Money(c.repriced));
 }
 
@@ -302,16 +303,16 @@ INSTANTIATE_TEST_SUITE_P(
     PrintRules, RepricingAfterAKeySearch,
     ::testing::Values(
         RepricingCase{"ticking_active_gives_the_levels_offer", "S03", "15", M::OfferPrice, true, {2026, 12, 11},
-                      M::PriceSender::CheckBox1, "12"},
+                      M::PriceChange::ActiveOffer, "12"},
         RepricingCase{"leaving_a_date_after_the_levels_offer_ended", "S03", "15", M::OfferPrice, true,
-                      {2027, 1, 1}, M::PriceSender::MatchDate, "0"},
+                      {2027, 1, 1}, M::PriceChange::OfferDate, "0"},
         RepricingCase{"back_to_unit_price_gives_the_levels_price", "S03", "15", M::UnitPrice, false,
-                      {2026, 12, 11}, M::PriceSender::rgPrice, "15"},
+                      {2026, 12, 11}, M::PriceChange::PriceType, "15"},
         // No row of the level: no other level's row stands in for it.
         RepricingCase{"level_the_item_lacks_stays_at_zero", "S04", "0", M::OfferPrice, true, {2026, 12, 11},
-                      M::PriceSender::CheckBox1, "0"},
+                      M::PriceChange::ActiveOffer, "0"},
         RepricingCase{"level_the_item_lacks_stays_at_zero_for_unit_price", "S04", "0", M::UnitPrice, false,
-                      {2026, 12, 11}, M::PriceSender::rgPrice, "0"}),
+                      {2026, 12, 11}, M::PriceChange::PriceType, "0"}),
     [](const ::testing::TestParamInfo<RepricingCase>& row) { return std::string(row.param.name); });
 
 TEST_F(PrintRules, StoreSelection) {
@@ -319,13 +320,13 @@ TEST_F(PrintRules, StoreSelection) {
     M& m = Open();
     EXPECT_EQ(m.CurrentStoreCode, "HQ"); // the lowest code
     Find("1001");
-    m.wwDBLookupComboDlg1CloseUp(true, "S02");
+    m.ChooseStore("S02");
     EXPECT_EQ(m.CurrentStoreCode, "S02");
     EXPECT_EQ(m.printLevel, "L2");
     EXPECT_EQ(m.item.company, "KEDAI 2");
     EXPECT_EQ(m.item.pluCode, "");
     EXPECT_EQ(m.item.pluText, "");
-    m.wwDBLookupComboDlg1CloseUp(false, "");
+    m.ChooseStore(std::nullopt);
     EXPECT_EQ(m.CurrentStoreCode, "S02");
     Find("1001");
     EXPECT_EQ(m.item.unitPrice, Money("13"));
@@ -333,12 +334,12 @@ TEST_F(PrintRules, StoreSelection) {
 
 TEST_F(PrintRules, SearchListChoiceFillsFromTheChosenItem) {
     M& m = Open();
-    m.rgSearchClick(M::Alu);
-    m.LookupComboDg1CloseUp(true, "L1002");
+    m.ChooseSearchType(M::Alu);
+    m.ChooseItem("L1002");
     EXPECT_EQ(m.item.pluCode, "A-1002");
     EXPECT_EQ(m.item.pluText, "1002");
-    EXPECT_EQ(view.focus.back(), PrintControl::SedtQty);
-    m.LookupComboDg1CloseUp(false, "");
+    EXPECT_EQ(view.focus.back(), PrintControl::Quantity);
+    m.ChooseItem(std::nullopt);
     EXPECT_EQ(m.item.pluCode, "");
     EXPECT_EQ(m.item.pluText, "");
 }
@@ -347,7 +348,7 @@ TEST_F(PrintRules, SerialNumberPick) {
     data.units = {{"SN-1", "L1001", "HQ", "F"}, {"SN-2", "L1001", "HQ", "S"}, {"SN-3", "L1001", "S02", "F"},
                   {"SN-4", "L1001", "HQ", "F"}, {"SN-5", "L1002", "HQ", "F"}};
     M& m = Open();
-    m.rgBarClick(M::ScanSerialNumber);
+    m.ChooseScanType(M::ScanSerialNumber);
     view.pick = "SN-4";
     Find("1001");
     ASSERT_EQ(view.offered.size(), 1u);
@@ -365,7 +366,7 @@ TEST_F(PrintRules, SerialNumberPick) {
     m.InteractiveMode = true;
     m.DialogDriven = true;
     m.item.pluCode = "L1001";
-    m.FillItemFields();
+    m.FillItem();
     EXPECT_EQ(view.offered.size(), 2u) << "no prompt outside interactive use";
 }
 
@@ -387,11 +388,11 @@ struct WeightCase {
     const char* entry;
     const char* appended;
     const char* amount;
-    const char* weightText; // edtWeight afterwards
+    const char* weightText; // weightEntry afterwards
     char separator = '.';   // the workstation's
 };
 
-TEST_F(PrintRules, WeightEntry) {
+TEST_F(PrintRules, EnterWeight) {
     const WeightCase cases[] = {
         // 12.50 x 0.5 = 6.25: "6.25" padded to "006.25", five digits appended
         {"worked_example", "#,###,##0.00", "5", "12.5", "210.500", "00625", "6.25", "0.5"},
@@ -414,25 +415,25 @@ TEST_F(PrintRules, WeightEntry) {
         settings.PluPricePrice = c.digits;
         view.decimalSeparator = c.separator;
         M& m = Open();
-        m.format.weightPrefix = "21";
-        m.format.weightLength = "5";
-        m.cbWeightClick(true);
+        m.session.format.weightPrefix = "21";
+        m.session.format.weightLength = "5";
+        m.SetWeighing(true);
         Find("1001");
         m.item.unitPrice = Money(c.price);
-        m.edtWeight = c.entry;
-        m.WeightEntry();
+        m.weightEntry = c.entry;
+        m.EnterWeight();
         EXPECT_EQ(m.item.scanCode, std::string("9556001002347") + c.appended) << c.name;
         EXPECT_EQ(m.item.unitPrice, Money(c.amount)) << c.name;
         EXPECT_EQ(m.item.netPrice, Money(c.amount));
         EXPECT_EQ(m.item.weightUnitPrice, Money(c.price));
-        EXPECT_EQ(m.edtWeight, c.weightText);
+        EXPECT_EQ(m.weightEntry, c.weightText);
         EXPECT_EQ(m.item.weight, c.weightText);
-        EXPECT_EQ(view.focus.back(), PrintControl::CedtDiscounted);
+        EXPECT_EQ(view.focus.back(), PrintControl::NetPrice);
     }
-    EXPECT_EQ(model->edtWeight, "0.5");
-    model->WeightEntry(); // the bare weight no longer carries the prefix
+    EXPECT_EQ(model->weightEntry, "0.5");
+    model->EnterWeight(); // the bare weight no longer carries the prefix
     EXPECT_EQ(view.errors.back(), "Invalid Input !\r\nWeight input format error define.");
-    EXPECT_EQ(view.focus.back(), PrintControl::edtWeight);
+    EXPECT_EQ(view.focus.back(), PrintControl::Weight);
 }
 
 // Entering the weight again for the same item gives what a first entry would: it starts from the
@@ -442,8 +443,8 @@ TEST_F(PrintRules, RepeatedWeightEntryStartsAgainFromTheUnitPriceAndTheScanCode)
     settings.AmountPicture = "#,##0.00";
     settings.PluPricePrice = "5";
     M& m = Open();
-    m.format.weightLength = "5";
-    m.cbWeightClick(true);
+    m.session.format.weightLength = "5";
+    m.SetWeighing(true);
     Find("1001");
     m.item.unitPrice = Money("64.86");
     struct Step {
@@ -458,14 +459,14 @@ TEST_F(PrintRules, RepeatedWeightEntryStartsAgainFromTheUnitPriceAndTheScanCode)
         {"the same weight again", [] {}, "1.250", "08108", "81.08", "64.86"},
         {"another weight", [] {}, "2", "12972", "129.72", "64.86"},
         {"a price typed over the weighed one", [&] { m.item.unitPrice = Money("10"); }, "1", "01000", "10", "10"},
-        {"another print level refills the price", [&] { m.SetPrintLevel("L2"); }, "1", "01300", "13", "13"},
+        {"another print level refills the price", [&] { m.ChoosePriceLevel("L2"); }, "1", "01300", "13", "13"},
         {"a new key search refills both", [&] { Find("1001"); }, "0.5", "00650", "6.5", "13"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.before();
-        m.edtWeight = s.entry;
-        m.WeightEntry();
+        m.weightEntry = s.entry;
+        m.EnterWeight();
         EXPECT_EQ(m.item.scanCode, std::string("9556001002347") + s.appended);
         EXPECT_EQ(m.item.unitPrice, Money(s.amount));
         EXPECT_EQ(m.item.netPrice, Money(s.amount));
@@ -494,13 +495,13 @@ TEST_P(ScaleInputErrors, EndTheEntryAndChangeNothing) {
     settings.PluPricePrice = c.digits;
     view.decimalSeparator = c.separator;
     M& m = Open();
-    m.format.weightLength = c.length;
-    m.cbWeightClick(true);
+    m.session.format.weightLength = c.length;
+    m.SetWeighing(true);
     Find("1001");
     m.item.unitPrice = Money(c.price);
-    m.edtWeight = c.entry;
+    m.weightEntry = c.entry;
     try {
-        m.WeightEntry();
+        m.EnterWeight();
         ADD_FAILURE() << "no error";
     } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), c.message);
@@ -508,7 +509,7 @@ TEST_P(ScaleInputErrors, EndTheEntryAndChangeNothing) {
     EXPECT_EQ(m.item.scanCode, "9556001002347");
     EXPECT_EQ(m.item.unitPrice, Money(c.price));
     EXPECT_EQ(m.item.weightUnitPrice, Currency{});
-    EXPECT_EQ(m.edtWeight, c.entry);
+    EXPECT_EQ(m.weightEntry, c.entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -547,13 +548,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintRules, WeightThatIsNotANumberIsAnError) {
     settings.PluPricePrice = "5";
     M& m = Open();
-    m.format.weightLength = "3";
-    m.edtWeight = "1x5";
-    EXPECT_THROW(m.WeightEntry(), UserError);
-    m.edtWeight = "0.5";
-    m.format.weightLength = "";
+    m.session.format.weightLength = "3";
+    m.weightEntry = "1x5";
+    EXPECT_THROW(m.EnterWeight(), UserError);
+    m.weightEntry = "0.5";
+    m.session.format.weightLength = "";
     try {
-        m.WeightEntry();
+        m.EnterWeight();
         FAIL() << "no error";
     } catch (const InvalidInteger& e) {
         EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value\r\n[GENERAL] WEIGHT_LENGTH\r\n" +
@@ -566,13 +567,13 @@ TEST_F(PrintRules, PrintClearsTheScreenInInteractiveUse) {
     m.item.quantity = 2;
     m.item.quantityText = "2";
     std::string job;
-    m.BitBtn1Click([&](const LabelJob& j) { job = j; });
+    m.Print([&](const LabelJob& j) { job = j; });
     EXPECT_EQ(job, "\r\n2\r\n\r\n"); // empty templates: head, count 2, end
     EXPECT_EQ(m.item.pluCode, "");
     EXPECT_EQ(m.item.pluText, "");
-    EXPECT_EQ(view.focus.back(), PrintControl::edtPlu);
+    EXPECT_EQ(view.focus.back(), PrintControl::Key);
 
-    EXPECT_THROW(m.BitBtn1Click([](const LabelJob&) {}), SilentAbort);
+    EXPECT_THROW(m.Print([](const LabelJob&) {}), SilentAbort);
 }
 
 TEST_F(PrintRules, TitleAndItsOutputSuffix) {
@@ -643,28 +644,29 @@ TEST_F(PrintRules, DisplayPicturesFromTheAmountPicture) {
         settings.AmountPicture = c.amountPicture;
         model.reset();
         const M& m = Open();
-        EXPECT_EQ(m.pricePicture, c.price);
-        EXPECT_EQ(m.scalePicture, c.scale);
+        EXPECT_EQ(m.session.pricePicture, c.price);
+        EXPECT_EQ(m.session.scalePicture, c.scale);
     }
 }
 
-// The field switches hide a caption with its control; the scan code stays while any of the four
-// barcode fields is on; the second description narrows the first.
+// The field switches show their item fields; the scan code stays while any of the four barcode
+// fields is on; the second description narrows the first.
 TEST_F(PrintRules, FieldSwitchesDecideWhatTheScreenShows) {
+    using I = ItemField;
     struct Case {
         const char* name;
         std::vector<const char*> on;
-        std::vector<std::string> shown;
+        std::set<ItemField> shown;
         bool narrow;
     } cases[] = {
         {"nothing on", {}, {}, false},
-        {"code 39 alone keeps the scan code", {"BARCODE39"}, {"Label2", "edtBar"}, false},
-        {"bar text alone keeps the scan code", {"BARTEXT"}, {"Label2", "edtBar"}, false},
-        {"both descriptions", {"DESCRIPTION", "DESCRIPTION_2"}, {"Label3", "edtDesc", "edtDesc_2"}, true},
+        {"code 39 alone keeps the scan code", {"BARCODE39"}, {I::ScanCode}, false},
+        {"bar text alone keeps the scan code", {"BARTEXT"}, {I::ScanCode}, false},
+        {"both descriptions", {"DESCRIPTION", "DESCRIPTION_2"}, {I::Description, I::Description2}, true},
         {"lower-case y is off", {}, {}, false},
         {"price, serial number and supplier",
          {"PRICE", "SN", "SUPPLIER"},
-         {"Label13", "CedtPrice", "Label28", "edtSNText", "Label23", "edtSupplier"},
+         {I::UnitPrice, I::SerialNumber, I::Supplier},
          false},
     };
     for (const Case& c : cases) {
@@ -676,21 +678,21 @@ TEST_F(PrintRules, FieldSwitchesDecideWhatTheScreenShows) {
         settings.CurrentModel = "MN4";
         model.reset();
         const M& m = Open();
-        std::vector<std::string> shown;
-        for (const auto& [name, visible] : m.fieldControls)
+        std::set<ItemField> shown, listed;
+        for (const auto& [field, visible] : m.shownFields) {
+            listed.insert(field);
             if (visible)
-                shown.push_back(name);
-        std::sort(shown.begin(), shown.end());
-        std::vector<std::string> expected = c.shown;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(shown, expected);
+                shown.insert(field);
+        }
+        EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(m.narrowDescription, c.narrow);
-        // 19 fields with their captions (edtDesc_2 has none) and the scan code with Label2.
-        EXPECT_EQ(m.fieldControls.size(), 39u);
+        // Every one of the 20 item fields is decided, each once.
+        EXPECT_EQ(m.shownFields.size(), 20u);
+        EXPECT_EQ(listed.size(), 20u);
     }
 }
 
-// Enter in edtPlu: the quantity takes the focus and the key search runs, which may send the focus
+// Enter in the key: the quantity takes the focus and the key search runs, which may send the focus
 // on to the weight or back to the key.
 TEST_F(PrintRules, EnterInTheKeyEndsInTheQuantityTheWeightOrBackInTheKey) {
     struct Case {
@@ -700,23 +702,23 @@ TEST_F(PrintRules, EnterInTheKeyEndsInTheQuantityTheWeightOrBackInTheKey) {
         PrintControl last;
         const char* keyAfter;
     } cases[] = {
-        {"found", "1001", false, false, PrintControl::SedtQty, "1001"},
-        {"found on a scale label", "1001", false, true, PrintControl::edtWeight, "1001"},
-        {"empty key stays in the quantity", "", false, true, PrintControl::SedtQty, ""},
-        {"unknown key", "9999", false, false, PrintControl::SedtQty, "9999"},
-        {"unknown key with only existing PLU", "9999", true, false, PrintControl::edtPlu, ""},
+        {"found", "1001", false, false, PrintControl::Quantity, "1001"},
+        {"found on a scale label", "1001", false, true, PrintControl::Weight, "1001"},
+        {"empty key stays in the quantity", "", false, true, PrintControl::Quantity, ""},
+        {"unknown key", "9999", false, false, PrintControl::Quantity, "9999"},
+        {"unknown key with only existing PLU", "9999", true, false, PrintControl::Key, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "ONLY_EXISTING_PLU", c.onlyExisting ? "1" : "0");
         model.reset();
         M& m = Open();
-        m.cbWeightClick(c.scale);
+        m.SetWeighing(c.scale);
         view.focus.clear();
         m.item.pluCode = c.key;
-        EXPECT_FALSE(m.KeyEnter(PrintControl::edtPlu));
+        EXPECT_FALSE(m.Enter(PrintControl::Key));
         ASSERT_FALSE(view.focus.empty());
-        EXPECT_EQ(view.focus.front(), PrintControl::SedtQty);
+        EXPECT_EQ(view.focus.front(), PrintControl::Quantity);
         EXPECT_EQ(view.focus.back(), c.last);
         EXPECT_EQ(m.item.pluCode, c.keyAfter);
     }
@@ -725,20 +727,20 @@ TEST_F(PrintRules, EnterInTheKeyEndsInTheQuantityTheWeightOrBackInTheKey) {
 TEST_F(PrintRules, EnterInTheOtherControls) {
     M& m = Find("1001");
     // The offer date: on to the quantity, and the price follows the date.
-    m.rgPrice = M::OfferPrice;
-    m.CheckBox1 = true;
-    m.rgPriceClick(M::PriceSender::rgPrice);
+    m.priceType = M::OfferPrice;
+    m.activeOffer = true;
+    m.Reprice(M::PriceChange::PriceType);
     EXPECT_EQ(m.item.unitPrice, Money("9.9"));
     m.matchDate = {2027, 1, 1};
     view.focus.clear();
-    EXPECT_FALSE(m.KeyEnter(PrintControl::wwDBDateTimePicker1));
-    EXPECT_EQ(view.focus, std::vector{PrintControl::SedtQty});
+    EXPECT_FALSE(m.Enter(PrintControl::OfferDate));
+    EXPECT_EQ(view.focus, std::vector{PrintControl::Quantity});
     EXPECT_EQ(m.item.unitPrice, Currency{}) << "the offer ended on 31/12/2026";
     // The quantity asks for the print action; the net price moves on to "&OK".
-    EXPECT_TRUE(m.KeyEnter(PrintControl::SedtQty));
+    EXPECT_TRUE(m.Enter(PrintControl::Quantity));
     view.focus.clear();
-    EXPECT_FALSE(m.KeyEnter(PrintControl::CedtDiscounted));
-    EXPECT_EQ(view.focus, std::vector{PrintControl::BitBtn1});
+    EXPECT_FALSE(m.Enter(PrintControl::NetPrice));
+    EXPECT_EQ(view.focus, std::vector{PrintControl::PrintButton});
 }
 
 } // namespace
