@@ -4,6 +4,7 @@
 #include "data/Connections.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
+#include "support/RowName.h"
 
 #include <QAbstractItemModelTester>
 #include <QSet>
@@ -19,6 +20,10 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zelkon::testing {
 namespace {
@@ -27,6 +32,35 @@ using data::DataError;
 using data::Dataset;
 using data::LocateOptions;
 using data::TdmBarcode;
+
+// Records what QAbstractItemModelTester finds while it lives, so that a test can fail on it: the
+// tester only reports through Qt's warnings here (its fatal mode would end the whole test program).
+class ModelTesterFindings {
+public:
+    ModelTesterFindings() {
+        found_ = &findings;
+        previous_ = qInstallMessageHandler(&Record);
+    }
+    ~ModelTesterFindings() {
+        qInstallMessageHandler(previous_);
+        found_ = nullptr;
+    }
+    ModelTesterFindings(const ModelTesterFindings&) = delete;
+    ModelTesterFindings& operator=(const ModelTesterFindings&) = delete;
+
+    QStringList findings;
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (found_ && type != QtDebugMsg && type != QtInfoMsg && context.category &&
+            std::string_view(context.category) == "qt.modeltest")
+            *found_ << message;
+        else if (previous_)
+            previous_(type, context, message);
+    }
+    static inline QStringList* found_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+};
 
 class DataModule : public ::testing::Test {
 protected:
@@ -65,31 +99,36 @@ TEST_F(DataModule, OpensWithStoresInCodeOrderAndTheFirstItemOfTheMatrixFilter) {
     EXPECT_FALSE(QSqlDatabase::contains(TdmBarcode::dbApp));
 }
 
-TEST_F(DataModule, KeySearchesMatchWholeCaseSensitiveKeysOfVisibleItemsOnly) {
-    const DemoItem item4 = DemoItemKeys(4);
-    struct Case {
-        const char* field;
-        QString value;
-        bool found;
-    } cases[] = {
-        {"M_PLUCODE", "100004", true},
-        {"M_BARCODE", QString::fromStdString(item4.barcode), true},
-        {"M_ALU", QString::fromStdString(item4.alu), true},
-        {"M_PLULINKID", QString::fromStdString(item4.linkId), true},
-        {"M_ALU", QString::fromStdString(item4.alu).toLower(), false}, // keys are case-sensitive
-        {"M_PLUCODE", " 100004", false},                             // and not trimmed
-        {"M_PLUCODE", "10000", false},                               // whole keys only
-        {"M_PLUCODE", "100007", false},                              // M_CS_ROW < 0
-        {"M_BARCODE", QString::fromStdString(DemoItemKeys(8).barcode), false}, // M_CS_COL < 0
-        {"M_PLUCODE", "1' OR '1'='1", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + "=" + c.value.toStdString());
-        EXPECT_EQ(Find(c.field, c.value), c.found);
-        // Found: stands on item 4; not found: stays on the first row the caller moved to.
-        EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), c.found ? "100004" : "100000");
-    }
+struct KeySearchCase {
+    const char* name;
+    const char* field;
+    QString value;
+    bool found;
+};
+
+void PrintTo(const KeySearchCase& c, std::ostream* os) { *os << c.name << ": " << c.field << "=" << c.value.toStdString(); }
+
+class KeySearch : public DataModule, public ::testing::WithParamInterface<KeySearchCase> {};
+
+TEST_P(KeySearch, MatchesWholeCaseSensitiveKeysOfVisibleItemsOnly) {
+    const KeySearchCase& c = GetParam();
+    EXPECT_EQ(Find(c.field, c.value), c.found);
+    // Found: stands on item 4; not found: stays on the first row the caller moved to.
+    EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), c.found ? "100004" : "100000");
 }
+
+INSTANTIATE_TEST_SUITE_P(DataModule, KeySearch, ::testing::ValuesIn(std::vector<KeySearchCase>{
+        {"PLU code", "M_PLUCODE", "100004", true},
+        {"barcode", "M_BARCODE", QString::fromStdString(DemoItemKeys(4).barcode), true},
+        {"ALU", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu), true},
+        {"link id", "M_PLULINKID", QString::fromStdString(DemoItemKeys(4).linkId), true},
+        {"keys are case-sensitive", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu).toLower(), false},
+        {"and not trimmed", "M_PLUCODE", " 100004", false},
+        {"whole keys only", "M_PLUCODE", "10000", false},
+        {"an item of a hidden row", "M_PLUCODE", "100007", false},                                // M_CS_ROW < 0
+        {"an item of a hidden column", "M_BARCODE", QString::fromStdString(DemoItemKeys(8).barcode), false}, // M_CS_COL < 0
+        {"a quote in the key", "M_PLUCODE", "1' OR '1'='1", false},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DataModule, CaseInsensitivePrefixLocateFindsTheFirstMatchInOrder) {
     module->tblStock->setOrder("M_Alu;M_PluLinkID");
@@ -218,6 +257,7 @@ TEST_F(DataModule, PostingARowDeletedMeanwhileFailsWithoutSaving) {
 TEST_F(DataModule, GridModelReadsPagesAndPostsCheckBoxes) {
     Dataset* docs = module->tblMLReceive;
     data::DatasetModel model(docs);
+    ModelTesterFindings modelFindings;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     model.ensureFirstPage();
     const int total = docs->recordCount();
@@ -232,25 +272,42 @@ TEST_F(DataModule, GridModelReadsPagesAndPostsCheckBoxes) {
     const QString id = docs->asString("S_ID");
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = '" + id.toStdString() + "'"),
               wasChecked ? "F" : "T");
+    EXPECT_EQ(modelFindings.findings.join('\n').toStdString(), "") << "the item model tester's findings";
 }
 
 // Every search the program runs on a shop's database goes through an index: on a million items a
 // statement that reads the whole table takes a second. The statements are written out here as the
 // data layer runs them; SQLite tells how it would run each.
-TEST(DataIndexes, EverySearchAndOrderIsServedByAnIndex) {
+struct PlanCase {
+    const char* name;
+    Alias alias;
+    std::string sql;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
+class DataIndexes : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(DataIndexes, EverySearchAndOrderIsServedByAnIndex) {
     if (OnPostgres())
         GTEST_SKIP() << "the plans are checked on SQLite";
+    const PlanCase& c = GetParam();
     TestShop shop(40);
+    // The plan's steps, one per row (the last column holds the text).
+    const QStringList steps = shop.Column(c.alias, "EXPLAIN QUERY PLAN " + c.sql, 3);
+    ASSERT_FALSE(steps.isEmpty()) << c.sql;
+    for (const QString& step : steps) {
+        const bool wholeTable = step.startsWith("SCAN ") && !step.contains(" INDEX ");
+        EXPECT_FALSE(wholeTable || step.contains("TEMP B-TREE")) << step.toStdString() << "\n" << c.sql;
+    }
+}
+
+std::vector<PlanCase> SearchStatements() {
     const std::string stock = "SELECT M_BARCODE, M_DESC, M_PLUCODE, M_ALU, M_PLULINKID FROM MAS_STOCK WHERE "
                               "(M_CS_ROW >= 0 AND M_CS_COL >= 0) AND ";
     const std::string stockSearch = TdmBarcode::SqlE().toStdString();
     const std::string rangeStock = TdmBarcode::SqlG().toStdString();
-    struct Case {
-        const char* name;
-        Alias alias;
-        std::string sql;
-    };
-    const Case cases[] = {
+    return {
         {"item by PLU code", Alias::App, stock + "M_PLUCODE = '100004' ORDER BY M_PLUCODE, M_PLULINKID LIMIT 1"},
         {"item by barcode", Alias::App, stock + "M_BARCODE = '9550000000059' ORDER BY M_BARCODE, M_PLULINKID LIMIT 1"},
         {"item by ALU", Alias::App, stock + "M_ALU = 'ALU0000005' ORDER BY M_ALU, M_PLULINKID LIMIT 1"},
@@ -288,17 +345,10 @@ TEST(DataIndexes, EverySearchAndOrderIsServedByAnIndex) {
          "SELECT S_SN FROM STK_SLEDGER_SN WHERE S_SEQNO = 1 AND S_ID = 'R000001' AND S_PLULINKID = 'L000000004' "
          "ORDER BY S_SEQNO, S_ID, S_PLULINKID, S_SN LIMIT 100"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // The plan's steps, one per row (the last column holds the text).
-        const QStringList steps = shop.Column(c.alias, "EXPLAIN QUERY PLAN " + c.sql, 3);
-        ASSERT_FALSE(steps.isEmpty()) << c.sql;
-        for (const QString& step : steps) {
-            const bool wholeTable = step.startsWith("SCAN ") && !step.contains(" INDEX ");
-            EXPECT_FALSE(wholeTable || step.contains("TEMP B-TREE")) << step.toStdString() << "\n" << c.sql;
-        }
-    }
 }
+
+INSTANTIATE_TEST_SUITE_P(DataIndexes, DataIndexes, ::testing::ValuesIn(SearchStatements()),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage) {
     {

@@ -5,6 +5,7 @@
 #include "data/LookDlg.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace zelkon::testing {
 namespace {
@@ -40,16 +43,17 @@ QString* ArmMessageBox(QObject* context) {
     return text;
 }
 
+// The print screen's stock search columns with the PLU code first.
+QStringList StockColumns() {
+    return {"M_PLUCODE\t17\tPlu Code", "M_DESC\t40\tDescription", "M_ODESC\t40\tOther Description",
+            "M_COLOR\t12\tAttribute", "M_SIZE\t12\t-"};
+}
+
 class Lookup : public ::testing::Test {
 protected:
     void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
     void TearDown() override { module.reset(); }
 
-    // The print screen's stock search columns with the PLU code first.
-    static QStringList StockColumns() {
-        return {"M_PLUCODE\t17\tPlu Code", "M_DESC\t40\tDescription", "M_ODESC\t40\tOther Description",
-                "M_COLOR\t12\tAttribute", "M_SIZE\t12\t-"};
-    }
     // A dialog over qryStock, shown as the list opens.
     std::unique_ptr<TfrmLookupDlg> Open(Dataset* d, const QStringList& columns, MatchMode mode = MatchMode::Partial) {
         auto dialog = std::make_unique<TfrmLookupDlg>(d);
@@ -112,26 +116,39 @@ TEST_F(Lookup, RowsWithoutAValueComeFirstInTheListOnEveryEngine) {
         << attributes.join('|').toStdString();
 }
 
-TEST_F(Lookup, SearchTextNarrowsByMatchModeCaseInsensitively) {
+const char* ModeName(MatchMode mode) {
+    return mode == MatchMode::Exact ? "exact" : mode == MatchMode::Begin ? "begin" : "partial";
+}
+
+struct SearchCase {
+    MatchMode mode;
+    const char* text;
+    QStringList expected;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << ModeName(c.mode) << " \"" << c.text << '"'; }
+
+class LookupSearch : public Lookup, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(LookupSearch, SearchTextNarrowsByMatchModeCaseInsensitively) {
+    const SearchCase& c = GetParam();
     auto dialog = Open(module->qryStock, StockColumns());
-    struct Case {
-        MatchMode mode;
-        const char* text;
-        QStringList expected;
-    } cases[] = {
+    dialog->setMatchMode(c.mode);
+    Type(*dialog, c.text);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Shown(*dialog), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookup, LookupSearch, ::testing::ValuesIn(std::vector<SearchCase>{
         {MatchMode::Exact, "100012", {"100012"}},
         {MatchMode::Begin, "10002", {"100020", "100021", "100022", "100023", "100024", "100025", "100026", "100029"}},
         {MatchMode::Partial, "0001", {"100001", "100010", "100011", "100012", "100013", "100014", "100015", "100016", "100019"}},
         {MatchMode::Partial, "1000_2", {"100002", "100012", "100022"}}, // the engine's wildcard
         {MatchMode::Exact, "it's", {}},                                 // a quote is quoted, not an error
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        dialog->setMatchMode(c.mode);
-        Type(*dialog, c.text);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(Shown(*dialog), c.expected);
-    }
+}));
+
+TEST_F(Lookup, DescriptionSearchIgnoresCaseAndEmptyTextListsEverything) {
+    auto dialog = Open(module->qryStock, StockColumns());
     // Accents and case: the description column, partial match.
     dialog->cboSearchBy->setCurrentIndex(1);
     dialog->setMatchMode(MatchMode::Partial);
@@ -171,36 +188,46 @@ TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
 
 // A backslash and a quote in a search text are characters like any other on both engines, also
 // where the server reads a backslash in a literal as an escape by default.
-TEST_F(Lookup, BackslashesAndQuotesAreOrdinaryCharactersOnEveryEngine) {
-    shop.Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_CS_ROW, M_CS_COL) VALUES "
-                          "('LX1', '900001', 'A\\B SLASH', 0, 0), ('LX2', '900002', 'DISC 50%', 0, 0)");
-    if (OnPostgres()) {
-        shop.Exec(Alias::App, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = off', "
-                              "current_database()); END $$");
-        module.reset();
-        module = std::make_unique<TdmBarcode>(shop.Settings()); // sessions with the server's default
+class LookupBackslash : public Lookup {
+protected:
+    // Two items whose descriptions hold a backslash and a "%", on a server that reads a backslash
+    // in a literal as an escape by default.
+    void SetUp() override {
+        Lookup::SetUp();
+        shop.Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_CS_ROW, M_CS_COL) VALUES "
+                              "('LX1', '900001', 'A\\B SLASH', 0, 0), ('LX2', '900002', 'DISC 50%', 0, 0)");
+        if (OnPostgres()) {
+            shop.Exec(Alias::App, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = "
+                                  "off', current_database()); END $$");
+            module.reset();
+            module = std::make_unique<TdmBarcode>(shop.Settings()); // sessions with the server's default
+        }
     }
+};
+
+class BackslashSearch : public LookupBackslash, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(BackslashSearch, BackslashesAndQuotesAreOrdinaryCharactersOnEveryEngine) {
+    const SearchCase& c = GetParam();
     auto dialog = Open(module->qryStock, StockColumns());
     dialog->cboSearchBy->setCurrentIndex(1); // Description
-    const QStringList slash{"A\\B SLASH"};
-    struct Case {
-        MatchMode mode;
-        const char* text;
-        QStringList expected;
-    } cases[] = {
-        {MatchMode::Partial, "\\", slash},
-        {MatchMode::Partial, "a\\b", slash},
-        {MatchMode::Begin, "A\\", slash},
-        {MatchMode::Exact, "a\\b slash", slash},
-        {MatchMode::Partial, "\\%", slash},           // "%" after a backslash is still a wildcard
+    dialog->setMatchMode(c.mode);
+    Type(*dialog, c.text);
+    EXPECT_EQ(Shown(*dialog).join('|').toStdString(), c.expected.join('|').toStdString());
+}
+
+const QStringList kSlash{"A\\B SLASH"};
+
+INSTANTIATE_TEST_SUITE_P(Lookup, BackslashSearch, ::testing::ValuesIn(std::vector<SearchCase>{
+        {MatchMode::Partial, "\\", kSlash},
+        {MatchMode::Partial, "a\\b", kSlash},
+        {MatchMode::Begin, "A\\", kSlash},
+        {MatchMode::Exact, "a\\b slash", kSlash},
+        {MatchMode::Partial, "\\%", kSlash},         // "%" after a backslash is still a wildcard
         {MatchMode::Partial, "\\') OR 1=1 --", {}}, // nothing typed ends the literal
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        dialog->setMatchMode(c.mode);
-        Type(*dialog, c.text);
-        EXPECT_EQ(Shown(*dialog).join('|').toStdString(), c.expected.join('|').toStdString());
-    }
+}));
+
+TEST_F(LookupBackslash, QuotedValueAfterABackslashStaysOneLiteral) {
     // Any statement built as text: a quoted value after a backslash stays one literal.
     module->TempQry->setSql(QString::fromStdString("Select M_PluCode From Mas_Stock Where M_PluCode = " +
                                                    SqlQuoted("\\' OR M_CS_ROW < 0 --")));
@@ -252,7 +279,17 @@ TEST_F(Lookup, TableDatasetMovesToTheFirstMatchOrSaysNotFound) {
     delete text;
 }
 
-TEST_F(Lookup, TextThatIsNoValueOfTheSearchColumnIsNotFound) {
+struct NotFoundCase {
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const NotFoundCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class NotAValue : public Lookup, public ::testing::WithParamInterface<NotFoundCase> {};
+
+TEST_P(NotAValue, TextThatIsNoValueOfTheSearchColumnIsNotFound) {
+    const NotFoundCase& c = GetParam();
     // A line without a quantity: a search text that is no number must not find it.
     shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER (S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY) "
                           "VALUES ('A-NULL', 1, NULL, '100001', NULL, 3)");
@@ -262,19 +299,17 @@ TEST_F(Lookup, TextThatIsNoValueOfTheSearchColumnIsNotFound) {
     lines.open();
     auto dialog = Open(&lines, {"S_QTY\t10\tQuantity", "S_LABELQTY\t10\tLabels"});
     const QString before = lines.asString("S_ID") + "/" + lines.asString("S_SEQNO");
-    struct Case {
-        const char* text;
-        const char* message;
-    } cases[] = {{"abc", "Quantity abc Not Found !"}, {"1,5kg", "Quantity 1,5kg Not Found !"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        QString* text = ArmMessageBox(dialog.get());
-        Type(*dialog, c.text);
-        EXPECT_EQ(*text, c.message);
-        delete text;
-        EXPECT_EQ(lines.asString("S_ID") + "/" + lines.asString("S_SEQNO"), before);
-    }
+    QString* text = ArmMessageBox(dialog.get());
+    Type(*dialog, c.text);
+    EXPECT_EQ(*text, c.message);
+    delete text;
+    EXPECT_EQ(lines.asString("S_ID") + "/" + lines.asString("S_SEQNO"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lookup, NotAValue, ::testing::ValuesIn(std::vector<NotFoundCase>{
+        {"abc", "Quantity abc Not Found !"},
+        {"1,5kg", "Quantity 1,5kg Not Found !"},
+}));
 
 TEST_F(Lookup, LostConnectionShowsTheDataLayersMessageAndTheListStaysOpen) {
     module->qryStock->setPageSize(5); // rows past the fifth are read when the user reaches them
@@ -325,35 +360,40 @@ TEST_F(Lookup, ServerEndingTheSessionIsShownNotTakenForARejectedSearch) {
 
 // Each column is as wide as its width in characters, or wider where its title or its values need
 // it (a store code in a column of 2 characters); the dialog is as wide as its columns.
-TEST_F(Lookup, FirstShowSizesTheDialogFromTheColumns) {
-    struct Case {
-        const char* name;
-        Dataset* dataset;
-        QStringList columns;
-        std::vector<int> chars;
-    } cases[] = {
-        {"the stock search", module->qryStock, StockColumns(), {17, 40, 40, 12, 12}},
-        {"codes wider than their columns", module->tblStore, {"M_CODE\t2\tCode", "M_DESC\t3\tDescription"}, {2, 3}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto dialog = Open(c.dataset, c.columns);
-        const QTableView* grid = dialog->grdLookup;
-        const int chars = grid->fontMetrics().averageCharWidth();
-        int width = grid->verticalHeader()->width() + 1 + 38;
-        for (int i = 0; i < static_cast<int>(c.chars.size()); ++i) {
-            const int column = grid->columnWidth(i);
-            EXPECT_GE(column, c.chars[static_cast<std::size_t>(i)] * chars) << i;
-            EXPECT_GE(column, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(i)) << i; // values
-            EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                     // title
-            width += column + 1;
-        }
-        // No smaller than its controls need, no larger than the screen less 16 pixels.
-        EXPECT_EQ(dialog->width(), std::clamp(width, dialog->minimumSizeHint().width(), dialog->maximumWidth()));
-        EXPECT_EQ(dialog->height(), std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(),
-                                               dialog->maximumHeight()));
+struct SizeCase {
+    const char* name;
+    const char* dataset;
+    QStringList columns;
+    std::vector<int> chars;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogSize : public Lookup, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(DialogSize, FirstShowSizesTheDialogFromTheColumns) {
+    const SizeCase& c = GetParam();
+    auto dialog = Open(module->dataset(c.dataset), c.columns);
+    const QTableView* grid = dialog->grdLookup;
+    const int chars = grid->fontMetrics().averageCharWidth();
+    int width = grid->verticalHeader()->width() + 1 + 38;
+    for (int i = 0; i < static_cast<int>(c.chars.size()); ++i) {
+        const int column = grid->columnWidth(i);
+        EXPECT_GE(column, c.chars[static_cast<std::size_t>(i)] * chars) << i;
+        EXPECT_GE(column, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(i)) << i; // values
+        EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                     // title
+        width += column + 1;
     }
+    // No smaller than its controls need, no larger than the screen less 16 pixels.
+    EXPECT_EQ(dialog->width(), std::clamp(width, dialog->minimumSizeHint().width(), dialog->maximumWidth()));
+    EXPECT_EQ(dialog->height(), std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(),
+                                           dialog->maximumHeight()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lookup, DialogSize, ::testing::ValuesIn(std::vector<SizeCase>{
+        {"the stock search", "qryStock", StockColumns(), {17, 40, 40, 12, 12}},
+        {"codes wider than their columns", "tblStore", {"M_CODE\t2\tCode", "M_DESC\t3\tDescription"}, {2, 3}},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
     TLookupComboDg combo;

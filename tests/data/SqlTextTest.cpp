@@ -1,7 +1,11 @@
 #include "common/Errors.h"
 #include "data/SqlText.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -24,15 +28,24 @@ TEST(SqlApplySearch, StockSearchByDescriptionKeepsTheLineBreakOnBothSidesOfTheCo
               "Upper(M_DESC) LIKE Upper('%abc%') AND \nM_CS_ROW>=0 AND M_CS_COL>=0 ORDER BY M_DESC");
 }
 
-TEST(SqlApplySearch, PlacesConditionAndOrderByTheClausesPresent) {
-    struct Case {
-        const char* name;
-        const char* sql;
-        const char* condition;
-        const char* field;
-        const char* expected;
-    };
-    const Case cases[] = {
+struct SearchPlacementCase {
+    const char* name;
+    const char* sql;
+    const char* condition;
+    const char* field;
+    const char* expected;
+};
+
+void PrintTo(const SearchPlacementCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class SearchPlacement : public ::testing::TestWithParam<SearchPlacementCase> {};
+
+TEST_P(SearchPlacement, PlacesConditionAndOrderByTheClausesPresent) {
+    const SearchPlacementCase& c = GetParam();
+    EXPECT_EQ(SqlApplySearch(c.sql, c.condition, c.field), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SqlApplySearch, SearchPlacement, ::testing::ValuesIn(std::vector<SearchPlacementCase>{
         {"no where: appended", "select a from t", "X=1", "A", "SELECT A FROM T WHERE X=1 ORDER BY A"},
         {"before group by", "select a from t group by a", "X=1", "", "SELECT A FROM T  WHERE X=1 GROUP BY A"},
         {"before order by; field first in it", "select a from t order by b", "X=1", "A",
@@ -48,10 +61,7 @@ TEST(SqlApplySearch, PlacesConditionAndOrderByTheClausesPresent) {
          "SELECT A FROM T WHERE Upper(D) LIKE Upper('%ORDER BY UNION WHERE%') AND  B=1 ORDER BY D, A"},
         {"clause words in a literal of the statement are not clauses", "select a from t where b='x order by y'",
          "X=1", "A", "SELECT A FROM T WHERE X=1 AND  B='X ORDER BY Y' ORDER BY A"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SqlApplySearch(c.sql, c.condition, c.field), c.expected) << c.name;
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(LookupCondition, ModesQuotesAndWildcards) {
     EXPECT_EQ(LookupCondition(MatchMode::Begin, "M_PLUCODE", "10"), "Upper(M_PLUCODE) LIKE Upper('10%')");
@@ -66,13 +76,22 @@ TEST(LookupCondition, ModesQuotesAndWildcards) {
     EXPECT_EQ(MatchModeFromText("x"), MatchMode::Partial);
 }
 
-TEST(CollateUpperLiterals, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
-    struct Case {
-        const char* name;
-        const char* sql;
-        const char* expected;
-    };
-    const Case cases[] = {
+struct UpperLiteralCase {
+    const char* name;
+    const char* sql;
+    const char* expected;
+};
+
+void PrintTo(const UpperLiteralCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class UpperLiteral : public ::testing::TestWithParam<UpperLiteralCase> {};
+
+TEST_P(UpperLiteral, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
+    const UpperLiteralCase& c = GetParam();
+    EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CollateUpperLiterals, UpperLiteral, ::testing::ValuesIn(std::vector<UpperLiteralCase>{
         {"the lookup list's condition", "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%') AND B=1",
          "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%' COLLATE \"C\") AND B=1"},
         {"blanks and a doubled quote", "upper ( 'it''s' )", "upper ( 'it''s' COLLATE \"C\" )"},
@@ -83,18 +102,24 @@ TEST(CollateUpperLiterals, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
         {"a word that only ends in UPPER", "SUPPER('x')", "SUPPER('x')"},
         {"inside a literal", "M_DESC = 'Upper(''x'')'", "M_DESC = 'Upper(''x'')'"},
         {"a literal left open", "Upper('x", "Upper('x"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected) << c.name;
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+struct LikeBackslashesCase {
+    const char* name;
+    const char* sql;
+    const char* expected;
+};
+
+void PrintTo(const LikeBackslashesCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class LikeBackslashes : public ::testing::TestWithParam<LikeBackslashesCase> {};
+
+TEST_P(LikeBackslashes, DoublesTheBackslashesOfLikePatternsOnly) {
+    const LikeBackslashesCase& c = GetParam();
+    EXPECT_EQ(LikeBackslashesAsCharacters(c.sql), c.expected);
 }
 
-TEST(LikeBackslashesAsCharacters, DoublesTheBackslashesOfLikePatternsOnly) {
-    struct Case {
-        const char* name;
-        const char* sql;
-        const char* expected;
-    };
-    const Case cases[] = {
+INSTANTIATE_TEST_SUITE_P(LikeBackslashesAsCharacters, LikeBackslashes, ::testing::ValuesIn(std::vector<LikeBackslashesCase>{
         {"the lookup list's partial match", "WHERE UPPER(M_DESC) LIKE UPPER('%A\\B%') AND M_CS_ROW>=0",
          "WHERE UPPER(M_DESC) LIKE UPPER('%A\\\\B%') AND M_CS_ROW>=0"},
         {"a pattern literal without a function", "M_DESC like '\\%' or x", "M_DESC like '\\\\%' or x"},
@@ -104,16 +129,22 @@ TEST(LikeBackslashesAsCharacters, DoublesTheBackslashesOfLikePatternsOnly) {
         {"a pattern that is no literal", "a LIKE b || '\\'", "a LIKE b || '\\'"},
         {"an escape-string literal", "a LIKE E'\\\\%'", "a LIKE E'\\\\%'"},
         {"LIKE inside a literal", "M_DESC = 'LIKE' AND M_X = '\\'", "M_DESC = 'LIKE' AND M_X = '\\'"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LikeBackslashesAsCharacters(c.sql), c.expected) << c.name;
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+struct OrderByCase {
+    const char* sql;
+    bool expected;
+};
+
+void PrintTo(const OrderByCase& c, std::ostream* os) { *os << c.sql; }
+
+class WholeStatementOrder : public ::testing::TestWithParam<OrderByCase> {};
+
+TEST_P(WholeStatementOrder, OnlyAnOrderOfTheWholeStatementCounts) {
+    EXPECT_EQ(SqlHasOrderBy(GetParam().sql), GetParam().expected);
 }
 
-TEST(SqlHasOrderBy, OnlyAnOrderOfTheWholeStatementCounts) {
-    struct Case {
-        const char* sql;
-        bool expected;
-    } cases[] = {
+INSTANTIATE_TEST_SUITE_P(SqlHasOrderBy, WholeStatementOrder, ::testing::ValuesIn(std::vector<OrderByCase>{
         {"Select * From Mas_Stock Order By M_PluCode", true},
         {"select *\nfrom Mas_Stock\norder\n  by M_Desc desc", true},
         {"Select * From (Select * From Mas_Stock Order By M_Desc) s", false},
@@ -122,18 +153,24 @@ TEST(SqlHasOrderBy, OnlyAnOrderOfTheWholeStatementCounts) {
         {"Select M_Code From A Order By 1 Union Select M_Code From B", false},
         {"Select M_Code From A Union Select M_Code From B Order By 1", true},
         {"Select \"Order\" By_Name From A", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SqlHasOrderBy(c.sql), c.expected) << c.sql;
+}));
+
+struct NullsInOrderCase {
+    const char* name;
+    const char* sql;
+    const char* expected;
+};
+
+void PrintTo(const NullsInOrderCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class NullsInOrder : public ::testing::TestWithParam<NullsInOrderCase> {};
+
+TEST_P(NullsInOrder, EveryItemOfTheFinalOrderBy) {
+    const NullsInOrderCase& c = GetParam();
+    EXPECT_EQ(OrderByNullsAsSqlite(c.sql), c.expected);
 }
 
-TEST(OrderByNullsAsSqlite, EveryItemOfTheFinalOrderBy) {
-    struct Case {
-        const char* name;
-        const char* sql;
-        const char* expected;
-    };
-    const Case cases[] = {
+INSTANTIATE_TEST_SUITE_P(OrderByNullsAsSqlite, NullsInOrder, ::testing::ValuesIn(std::vector<NullsInOrderCase>{
         {"the lookup list's order", "SELECT A FROM T WHERE X=1 ORDER BY M_DESC",
          "SELECT A FROM T WHERE X=1 ORDER BY (M_DESC) IS NULL DESC, M_DESC"},
         {"several items over lines, descending ones", "Select\nA\nFrom T\nOrder By\nM_PluLinkID, M_Level DESC,\nM_Qty ASC\n",
@@ -152,10 +189,7 @@ TEST(OrderByNullsAsSqlite, EveryItemOfTheFinalOrderBy) {
          "SELECT A FROM T UNION SELECT A FROM U ORDER BY A DESC NULLS LAST"},
         {"so does the order of a SELECT DISTINCT", "Select Distinct A, B From T Order By A, B",
          "Select Distinct A, B From T Order By A NULLS FIRST, B NULLS FIRST"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(OrderByNullsAsSqlite(c.sql), c.expected) << c.name;
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(TitleCaseAndReplaceAll, Examples) {
     EXPECT_EQ(TitleCase("PLU CODE"), "Plu Code");
@@ -166,13 +200,22 @@ TEST(TitleCaseAndReplaceAll, Examples) {
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 }
 
-TEST(ColumnLines, NormalisedOnAssignment) {
-    using namespace std::string_view_literals;
-    struct Case {
-        std::string_view line;
-        std::string_view expected;
-    };
-    const Case cases[] = {
+struct ColumnLineCase {
+    std::string_view line;
+    std::string_view expected;
+};
+
+void PrintTo(const ColumnLineCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
+
+class ColumnLineNormalising : public ::testing::TestWithParam<ColumnLineCase> {};
+
+TEST_P(ColumnLineNormalising, NormalisedOnAssignment) {
+    EXPECT_EQ(NormaliseColumnLine(GetParam().line), std::string(GetParam().expected));
+}
+
+using namespace std::string_view_literals;
+
+INSTANTIATE_TEST_SUITE_P(ColumnLines, ColumnLineNormalising, ::testing::ValuesIn(std::vector<ColumnLineCase>{
         {"M_PLUCODE\t17\tPlu", "M_PLUCODE\t17\tPlu"},
         // A NUL byte is part of a word (it once stopped the scan from moving on).
         {"M_DESC\0X, 40"sv, "M_DESC\0X\t40"sv},
@@ -181,9 +224,9 @@ TEST(ColumnLines, NormalisedOnAssignment) {
         // A blank separates parts unless they are quoted: the title splits.
         {"M_DESC\t40\tItem Name", "M_DESC\t40\tItem\tName"},
         {"M_DESC,,-", "M_DESC\t\t-"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NormaliseColumnLine(c.line), std::string(c.expected)) << c.line;
+}));
+
+TEST(ColumnLines, SplitIntoFieldWidthAndTitle) {
     const ColumnLine split = SplitColumnLine("M_DESC\t40\tItem\tName");
     EXPECT_EQ(split.field, "M_DESC");
     EXPECT_EQ(split.width, "40");

@@ -1,7 +1,12 @@
 #include "data/FilterParser.h"
 #include "data/StatementBuilder.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -15,8 +20,18 @@ struct MatchCase {
     std::vector<SqlValue> parameters;
 };
 
-TEST(MatchCondition, BindsEveryValueAndKeepsTheComparisonRules) {
-    const MatchCase cases[] = {
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+class MatchConditionRow : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchConditionRow, BindsEveryValueAndKeepsTheComparisonRules) {
+    const MatchCase& c = GetParam();
+    const BoundSql got = MatchCondition("F", c.type, c.value, c.options);
+    EXPECT_EQ(got.sql, c.sql);
+    EXPECT_EQ(got.parameters, c.parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchCondition, MatchConditionRow, ::testing::ValuesIn(std::vector<MatchCase>{
         {"null", ColumnType::Text, std::monostate{}, {}, "F IS NULL", {}},
         {"text exact", ColumnType::Text, std::string("O'Neil"), {}, "F = ?", {std::string("O'Neil")}},
         {"text without case", ColumnType::Text, std::string("abc"), {true, false}, "UPPER(F) = ?", {std::string("ABC")}},
@@ -32,13 +47,7 @@ TEST(MatchCondition, BindsEveryValueAndKeepsTheComparisonRules) {
         {"date-time as stored text", ColumnType::DateTime, std::string("2024-05-01 00:00:00"), {}, "F = ?",
          {std::string("2024-05-01 00:00:00")}},
         {"number against a text column", ColumnType::Text, std::int64_t{7}, {}, "F = ?", {std::string("7")}},
-    };
-    for (const MatchCase& c : cases) {
-        const BoundSql got = MatchCondition("F", c.type, c.value, c.options);
-        EXPECT_EQ(got.sql, c.sql) << c.name;
-        EXPECT_EQ(got.parameters, c.parameters) << c.name;
-    }
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(MatchCondition, TextThatWouldEndALiteralStaysOutOfTheStatement) {
     const std::string hostile = "x' OR 1=1 --";

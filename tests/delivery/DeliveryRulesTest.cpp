@@ -15,6 +15,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -117,28 +119,46 @@ TEST(CheckPara, EscapePrefixFollowsUsingWinXp2000) {
     EXPECT_TRUE(recorder.shown.empty());
 }
 
-TEST(CheckPara, ShelfModeAndUnknownCodesReadNothing) {
+class ModelWithoutSettings : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ModelWithoutSettings, ShelfModeAndUnknownCodesReadNothing) {
     TempFolder dir;
     const std::string path = dir.Write("Barcode.Ini", "[SHELF]\r\nCOM_PORT=9\r\nUSING_WINXP_2000=1\r\n"
                                                       "[ZEBRA]\r\nCOM_PORT=4\r\n");
-    for (const char* model : {"SHELF", "ZEBRA", "cx200"}) {
-        CommSettings settings;
-        settings.port = {6, 19200, Parity::Even, 7, 2};
-        settings.escapePrefix = "\x1b";
-        MessageRecorder recorder;
-        CheckPara(IniFile(path), model, settings, recorder);
-        EXPECT_EQ(settings.port, (PortConfig{6, 19200, Parity::Even, 7, 2})) << model;
-        EXPECT_EQ(settings.escapePrefix, "\x1b") << model;
-        EXPECT_TRUE(recorder.shown.empty()) << model;
-    }
+    CommSettings settings;
+    settings.port = {6, 19200, Parity::Even, 7, 2};
+    settings.escapePrefix = "\x1b";
+    MessageRecorder recorder;
+    CheckPara(IniFile(path), GetParam(), settings, recorder);
+    EXPECT_EQ(settings.port, (PortConfig{6, 19200, Parity::Even, 7, 2}));
+    EXPECT_EQ(settings.escapePrefix, "\x1b");
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
-TEST(DeliveryPath, BlankPrinterDriverSelectsTheSerialPort) {
-    for (const char* name : {"", " ", "  \t "})
-        EXPECT_FALSE(UsesPrinterQueue(name)) << '"' << name << '"';
-    for (const char* name : {"Label", " Label ", "a"})
-        EXPECT_TRUE(UsesPrinterQueue(name)) << '"' << name << '"';
+INSTANTIATE_TEST_SUITE_P(CheckPara, ModelWithoutSettings, ::testing::Values("SHELF", "ZEBRA", "cx200"),
+                         [](const auto& row) { return testing::RowName(row.param); });
+
+struct DriverCase {
+    const char* name;
+    bool queue;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class PrinterDriver : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(PrinterDriver, BlankPrinterDriverSelectsTheSerialPort) {
+    EXPECT_EQ(UsesPrinterQueue(GetParam().name), GetParam().queue);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeliveryPath, PrinterDriver, ::testing::ValuesIn(std::vector<DriverCase>{
+        {"", false},
+        {" ", false},
+        {"  \t ", false},
+        {"Label", true},
+        {" Label ", true},
+        {"a", true},
+}));
 
 TEST(SerialDevice, PortsIniNamesTheDevicesOthersAreTtyS) {
     TempFolder dir;
@@ -289,25 +309,33 @@ TEST(DeliverJob, SerialPathWritesFileThenLogThenReopensThePort) {
     EXPECT_FALSE(bench.view.checked); // cleared, and nothing shown
 }
 
-TEST(DeliverJob, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheAction) {
-    struct Case {
-        RawPrintQueue::Result result;
-        std::vector<std::string> messages;
-    };
-    for (const Case& c :
-         {Case{{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
-          Case{{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
-          Case{{RawPrintQueue::Outcome::Failed, 1283, {}}, {"Error 1283"}},
-          // the queue as held and the queue system's words follow the number
-          Case{{RawPrintQueue::Outcome::Failed, 1282, "the print service is not running"},
-               {"Error 1282 ( Label 1 : the print service is not running)"}}}) {
-        DeliveryBench bench;
-        bench.queue.result = c.result;
-        DeliverJob("JOB", bench.Targets(" Label 1 "));
-        EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "queue [ Label 1 ] JOB file=JOB\r\n"}));
-        EXPECT_EQ(Errors(bench.messages), c.messages);
-    }
+struct QueueOutcomeCase {
+    RawPrintQueue::Result result;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const QueueOutcomeCase& c, std::ostream* os) {
+    *os << "outcome " << static_cast<int>(c.result.outcome) << ", status " << c.result.status << " " << c.result.reason;
 }
+
+class QueueOutcome : public ::testing::TestWithParam<QueueOutcomeCase> {};
+
+TEST_P(QueueOutcome, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheAction) {
+    DeliveryBench bench;
+    bench.queue.result = GetParam().result;
+    DeliverJob("JOB", bench.Targets(" Label 1 "));
+    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "queue [ Label 1 ] JOB file=JOB\r\n"}));
+    EXPECT_EQ(Errors(bench.messages), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeliverJob, QueueOutcome, ::testing::ValuesIn(std::vector<QueueOutcomeCase>{
+        {{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
+        {{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
+        {{RawPrintQueue::Outcome::Failed, 1283, {}}, {"Error 1283"}},
+        // the queue as held and the queue system's words follow the number
+        {{RawPrintQueue::Outcome::Failed, 1282, "the print service is not running"},
+         {"Error 1282 ( Label 1 : the print service is not running)"}},
+}));
 
 TEST(DeliverJob, PortFailureStopsThePrintActionAfterFileAndLog) {
     DeliveryBench bench;

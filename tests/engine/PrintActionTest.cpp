@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace zelkon {
@@ -35,23 +37,30 @@ TEST(PrintActionTest, EmptyKeyIsASilentAbortWithoutAJob) {
     EXPECT_EQ(item.quantity, 3);
 }
 
-TEST(PrintActionTest, SingleRowForTwoColumnsHalvesTheQuantityOnTheScreen) {
-    struct Case {
-        int quantity;
-        int shown;
-    };
-    for (Case c : {Case{7, 4}, Case{5, 3}, Case{6, 3}, Case{1, 1}}) {
-        LabelItem item = Item(c.quantity);
-        std::vector<LabelJob> jobs;
-        RunPrintAction(item, TwoColumnSato(), {.model = "CX200", .singleRowForTwoColumns = true},
-                       [&](const LabelJob& job) { jobs.push_back(job); });
-        EXPECT_EQ(item.quantity, c.shown);
-        EXPECT_EQ(item.quantityText, std::to_string(c.shown));
-        ASSERT_EQ(jobs.size(), 1u);
-        // 7 becomes 4 on the screen, and 4 labels on two columns are 2 rows.
-        EXPECT_EQ(jobs[0], "S\r\nQ" + std::to_string((c.shown + 1) / 2) + "\r\nE\r\n") << c.quantity;
-    }
+struct HalvedCase {
+    int quantity;
+    int shown;
+};
+
+void PrintTo(const HalvedCase& c, std::ostream* os) { *os << c.quantity << " shown as " << c.shown; }
+
+class SingleRowForTwoColumns : public ::testing::TestWithParam<HalvedCase> {};
+
+TEST_P(SingleRowForTwoColumns, HalvesTheQuantityOnTheScreen) {
+    const HalvedCase c = GetParam();
+    LabelItem item = Item(c.quantity);
+    std::vector<LabelJob> jobs;
+    RunPrintAction(item, TwoColumnSato(), {.model = "CX200", .singleRowForTwoColumns = true},
+                   [&](const LabelJob& job) { jobs.push_back(job); });
+    EXPECT_EQ(item.quantity, c.shown);
+    EXPECT_EQ(item.quantityText, std::to_string(c.shown));
+    ASSERT_EQ(jobs.size(), 1u);
+    // 7 becomes 4 on the screen, and 4 labels on two columns are 2 rows.
+    EXPECT_EQ(jobs[0], "S\r\nQ" + std::to_string((c.shown + 1) / 2) + "\r\nE\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintActionTest, SingleRowForTwoColumns,
+                         ::testing::Values(HalvedCase{7, 4}, HalvedCase{5, 3}, HalvedCase{6, 3}, HalvedCase{1, 1}));
 
 TEST(PrintActionTest, TscPrintsTheAdjustedQuantityUndivided) {
     LabelItem item = Item(5);

@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -168,22 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
-TEST(JobCommand, BadItemValuesAreErrors) {
+struct BadItemCase {
+    const char* line;
+    const char* message;
+};
+
+void PrintTo(const BadItemCase& c, std::ostream* os) { *os << c.line; }
+
+class BadItemValue : public ::testing::TestWithParam<BadItemCase> {};
+
+TEST_P(BadItemValue, IsAnError) {
+    const BadItemCase& c = GetParam();
     TempFolder dir;
-    struct Case {
-        const char* line;
-        const char* message;
-    };
-    for (Case c : {Case{"quantity=0", "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
-                   Case{"quantity=10000", "'10000' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
-                   Case{"unitPrice=1,50", "'1,50' is not a valid amount for unitPrice\n"},
-                   Case{"scaleMode=yes", "'yes' is not a valid scaleMode: 1 or 0 is needed\n"}}) {
-        const std::string item = dir.Write("item.ini", std::string("[LABEL]\r\npluCode=1\r\n") + c.line + "\r\n");
-        ToolRun r = Tool(dir, {"job", "--model", "CX200", "--item", item, "--folder", dir.Path()});
-        EXPECT_EQ(r.status, 1) << c.line;
-        EXPECT_EQ(r.err, c.message);
-        EXPECT_EQ(r.out, "");
-    }
+    const std::string item = dir.Write("item.ini", std::string("[LABEL]\r\npluCode=1\r\n") + c.line + "\r\n");
+    ToolRun r = Tool(dir, {"job", "--model", "CX200", "--item", item, "--folder", dir.Path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(JobCommand, BadItemValue, ::testing::ValuesIn(std::vector<BadItemCase>{
+        {"quantity=0", "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+        {"quantity=10000", "'10000' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+        {"unitPrice=1,50", "'1,50' is not a valid amount for unitPrice\n"},
+        {"scaleMode=yes", "'yes' is not a valid scaleMode: 1 or 0 is needed\n"},
+}), [](const auto& row) { return testing::RowName(row.param.line); });
+
+TEST(JobCommand, MissingItemFileIsAnError) {
+    TempFolder dir;
     ToolRun missing = Tool(dir, {"job", "--item", dir.File("none.ini"), "--folder", dir.Path()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Item file not found: " + dir.File("none.ini") + "\n");
