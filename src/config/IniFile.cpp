@@ -202,15 +202,19 @@ std::string IniTextWithValue(std::string text, std::string_view section, std::st
         text.replace(loc.keyLine->begin, loc.keyLine->next - loc.keyLine->begin, line);
     } else {
         std::string line = std::string(TrimBlanks(key)) + "=" + std::string(value) + std::string(crlf);
+        // A last line without its LF ends where it stands; one ending in a lone CR (read as the
+        // line's end) gets the LF that completes it, not a second CR that would become text.
+        const auto lineBreakAfter = [&text](std::size_t at) -> std::string_view {
+            if (at == 0 || text[at - 1] == '\n')
+                return "";
+            return text[at - 1] == '\r' ? "\n" : "\r\n";
+        };
         if (loc.sectionFound) {
             std::size_t at = loc.sectionEnd;
-            if (at > 0 && text[at - 1] != '\n') {
-                line.insert(0, crlf);
-            }
+            line.insert(0, lineBreakAfter(at));
             text.insert(at, line);
         } else {
-            if (!text.empty() && text.back() != '\n')
-                text += crlf;
+            text += lineBreakAfter(text.size());
             text += "[" + std::string(TrimBlanks(section)) + "]" + std::string(crlf) + line;
         }
     }

@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n", "S", "K", "v", "[S]\r\nA=1\r\nK=v\r\n\r\n[T]\r\nB=2\r\n"},
         WriteCase{"new_section_at_end_of_file_without_final_break", "[S]\r\nA=1", "T", "K", "v",
                   "[S]\r\nA=1\r\n[T]\r\nK=v\r\n"},
+        WriteCase{"last_line_ending_in_a_lone_cr_gets_its_lf", "[S]\r", "S", "K", "v", "[S]\r\nK=v\r\n"},
+        WriteCase{"new_section_after_a_lone_cr", "[S]\r\nA=1\r", "T", "K", "v", "[S]\r\nA=1\r\n[T]\r\nK=v\r\n"},
         WriteCase{"value_written_unchanged", "[S]\r\n", "S", "K", " \"q\" \x1b", "[S]\r\nK= \"q\" \x1b\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -6,6 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -43,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string written = zelkon::IniTextWithValue(text, section, key, value);
     const zelkon::IniSnapshot after("fuzz.ini", written);
-    if (after.ReadString(section, key, "<none>") != zelkon::CleanIniValue(value))
+    if (after.ReadString(section, key, "<none>") != zelkon::CleanIniValue(value)) {
+        std::fprintf(stderr, "section [%s] key [%s] value [%s] read back [%s]\n", section.c_str(), key.c_str(),
+                     value.c_str(), after.ReadString(section, key, "<none>").c_str());
         std::abort();
+    }
     // Any other key keeps its value.
     if (UsableName(otherKey, '=') && !zelkon::EqualsNoCase(zelkon::TrimBlanks(otherKey), zelkon::TrimBlanks(key)) &&
         after.ReadString(section, otherKey, "<none>") != before.ReadString(section, otherKey, "<none>"))
