@@ -1,6 +1,7 @@
 // zelkon-label print run as a separate process over the fixture shop (PrintFixture.h), on SQLite
 // and on PostgreSQL: the job it writes is the job of `job --item` for the same values.
 #include "print/PrintFixture.h"
+#include "support/RowName.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 
 namespace zelkon::testing {
 namespace {
@@ -100,41 +102,47 @@ TEST(PrintCommand, MultipleBarcodeMessageGoesToStandardErrorAndTheItemPrints) {
     EXPECT_NE(r.out.find("K1001\r\n"), std::string::npos) << r.out;
 }
 
-TEST(PrintCommand, WhatTheScreenCouldNotPrintEndsWithStatus1AndNoJob) {
-    struct Case {
-        const char* general;
-        const char* model;
-        std::vector<std::string> args;
-        const char* err;
-    } cases[] = {
-        {"", "", {"--key", "1000"}, "Item not found: Plu Code \"1000\"\n"}, // hidden
-        {"ONLY_EXISTING_PLU=1\r\n", "", {"--key", "9999"}, "Item not found: Plu Code \"9999\"\n"},
-        {"SEARCH_TYPE=2\r\n", "", {"--key", "alu-1001"}, "Item not found: Alu \"alu-1001\"\n"},
-        {"SEARCH_TYPE=1\r\n", "", {"--key", "9558888888888"}, "Item not found: Barcode \"9558888888888\"\n"},
-        // Overlong forms of the "1" of 1001 are no "1"
-        {"", "", {"--key", "100\xc0\xb1"}, "Item not found: Plu Code \"100\xc3\x80\xc2\xb1\"\n"},
-        {"", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
-        {"", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
-        {"", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
-        {"", "", {"--key", "1001", "--qty", "0"},
-         "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
-        {"", "", {"--key", "1001", "--weight", "210.5"}, "Scale input is off for model OS214: WITH_SCALE is not Y.\n"},
-        {"WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\n", {"--key", "1001", "--weight", "990.5"},
-         "Invalid Input !\nWeight input format error define.\n"},
-    };
-    FixtureShop shop; // the command changes no row
-    for (const Case& c : cases) {
-        WriteSettings(shop, c.general, c.model);
-        std::vector<std::string> args{"print"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        args.push_back("--dry-run");
-        ToolRun r = Tool(shop, args);
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.err);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.out, "");
-    }
+struct NotPrintedCase {
+    const char* name;
+    const char* general;
+    const char* model;
+    std::vector<std::string> args;
+    const char* err;
+};
+void PrintTo(const NotPrintedCase& c, std::ostream* os) { *os << c.name; }
+
+class WhatTheScreenCouldNotPrint : public ::testing::TestWithParam<NotPrintedCase> {};
+
+TEST_P(WhatTheScreenCouldNotPrint, EndsWithStatus1AndNoJob) {
+    const NotPrintedCase& c = GetParam();
+    FixtureShop shop;
+    WriteSettings(shop, c.general, c.model);
+    std::vector<std::string> args{"print"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("--dry-run");
+    ToolRun r = Tool(shop, args);
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.err);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, WhatTheScreenCouldNotPrint, ::testing::ValuesIn(std::vector<NotPrintedCase>{
+        {"hidden_item", "", "", {"--key", "1000"}, "Item not found: Plu Code \"1000\"\n"}, // hidden
+        {"unknown_key_with_only_existing_plu", "ONLY_EXISTING_PLU=1\r\n", "", {"--key", "9999"}, "Item not found: Plu Code \"9999\"\n"},
+        {"unknown_alu", "SEARCH_TYPE=2\r\n", "", {"--key", "alu-1001"}, "Item not found: Alu \"alu-1001\"\n"},
+        {"unknown_barcode", "SEARCH_TYPE=1\r\n", "", {"--key", "9558888888888"}, "Item not found: Barcode \"9558888888888\"\n"},
+        // Overlong forms of the "1" of 1001 are no "1"
+        {"overlong_two_byte_1", "", "", {"--key", "100\xc0\xb1"}, "Item not found: Plu Code \"100\xc3\x80\xc2\xb1\"\n"},
+        {"overlong_three_byte_1", "", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
+        {"unknown_store", "", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
+        {"unknown_level", "", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
+        {"quantity_0", "", "", {"--key", "1001", "--qty", "0"},
+         "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+        {"weight_without_scale", "", "", {"--key", "1001", "--weight", "210.5"}, "Scale input is off for model OS214: WITH_SCALE is not Y.\n"},
+        {"weight_without_its_prefix", "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\n", {"--key", "1001", "--weight", "990.5"},
+         "Invalid Input !\nWeight input format error define.\n"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     FixtureShop shop;
@@ -158,12 +166,29 @@ TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
 
 // The choices of the "Setting" page for one print: the type of pricing, "Active" and the offer
 // date (match date 11/12/2026 unless given). The format set keeps its PRICE_TYPE.
-TEST(PrintCommand, PricingOptionsPriceAsTheSettingPageDoes) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        const char* price;
-    } cases[] = {
+struct PricingCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* price;
+};
+void PrintTo(const PricingCase& c, std::ostream* os) { *os << c.name; }
+
+class PricingOptions : public ::testing::TestWithParam<PricingCase> {};
+
+TEST_P(PricingOptions, PriceAsTheSettingPageDoes) {
+    const PricingCase& c = GetParam();
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+    std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(shop, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.price), std::string::npos) << r.out;
+    EXPECT_EQ(IniFile(shop.Folder() + "/Barcode.Ini").ReadString("GENERAL", "PRICE_TYPE", ""), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, PricingOptions, ::testing::ValuesIn(std::vector<PricingCase>{
         {"active offer with Active ticked", {"--pricing", "offer", "--active", "--offer-date", "11/12/2026"},
          "PRM 9.90\r\n"},
         {"active offer without Active", {"--pricing", "offer", "--offer-date", "11/12/2026"}, "PRM 0.00\r\n"},
@@ -172,30 +197,41 @@ TEST(PrintCommand, PricingOptionsPriceAsTheSettingPageDoes) {
         {"inactive offer on its only day", {"--pricing", "offer", "--level", "WHOLE", "--offer-date", "11/12/2026"},
          "PRM 8.00\r\n"},
         {"unit price", {"--pricing", "unit", "--level", "MEMBER"}, "PRM 11.00\r\n"},
-    };
-    FixtureShop shop;
-    WriteSettings(shop, "");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
-        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun r = Tool(shop, args);
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_NE(r.out.find(c.price), std::string::npos) << r.out;
-    }
-    EXPECT_EQ(IniFile(shop.Folder() + "/Barcode.Ini").ReadString("GENERAL", "PRICE_TYPE", ""), "0");
-}
+}), [](const auto& row) { return RowName(row.param.name); });
 
 // With the serial number as the code scan, --serial names the unit as the serial number list
 // would: a free unit of the item in the store.
-TEST(PrintCommand, SerialNumberOptionIsAFreeUnitOfTheStore) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        int status;
-        std::vector<std::string> parts; // of the job: the serial number field and the Code 39 barcode
-        const char* err;
-    } cases[] = {
+struct SerialCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> parts; // of the job: the serial number field and the Code 39 barcode
+    const char* err;
+};
+void PrintTo(const SerialCase& c, std::ostream* os) { *os << c.name; }
+
+class SerialNumberOption : public ::testing::TestWithParam<SerialCase> {};
+
+TEST_P(SerialNumberOption, IsAFreeUnitOfTheStore) {
+    const SerialCase& c = GetParam();
+    FixtureShop shop;
+    WriteSettings(shop, "", "BARCODE39=Y\r\n1_BAR_CODE39=W\r\nSN=Y\r\n1_SN=R\r\n");
+    IniFile(shop.Folder() + "/Barcode.Ini").WriteString("GENERAL", "BARCODE_TYPE", "3");
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+    std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(shop, args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    for (const std::string& part : c.parts) {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    }
+    if (c.status != 0) {
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, SerialNumberOption, ::testing::ValuesIn(std::vector<SerialCase>{
         {"free in the store", {"--serial", "SN-003"}, 0, {"RSN-003\r\n", "WSN-003\r\n"}, ""},
         {"free in the other store", {"--serial", "SN-004", "--store", "S02"}, 0, {"RSN-004\r\n", "WSN-004\r\n"}, ""},
         {"without --serial", {}, 1, {},
@@ -205,55 +241,43 @@ TEST(PrintCommand, SerialNumberOptionIsAFreeUnitOfTheStore) {
          "Serial number SN-004 is not a free unit of this item in store HQ\n"},
         {"another item's unit", {"--serial", "SN-005"}, 1, {},
          "Serial number SN-005 is not a free unit of this item in store HQ\n"},
-    };
-    FixtureShop shop;
-    WriteSettings(shop, "", "BARCODE39=Y\r\n1_BAR_CODE39=W\r\nSN=Y\r\n1_SN=R\r\n");
-    IniFile(shop.Folder() + "/Barcode.Ini").WriteString("GENERAL", "BARCODE_TYPE", "3");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
-        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun r = Tool(shop, args);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err, c.err);
-        for (const std::string& part : c.parts) {
-            EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
-        }
-        if (c.status != 0) {
-            EXPECT_EQ(r.out, "");
-        }
-    }
-}
+}), [](const auto& row) { return RowName(row.param.name); });
 
 // The options that do not fit the settings are errors, not ignored.
-TEST(PrintCommand, OptionsThatDoNotApplyAreErrors) {
-    struct Case {
-        std::vector<std::string> args;
-        int status;
-        const char* err; // its first line
-    } cases[] = {
-        {{"--active"}, 1, "--active and --offer-date apply to offer prices only: give --pricing offer"},
-        {{"--pricing", "unit", "--offer-date", "11/12/2026"}, 1,
-         "--active and --offer-date apply to offer prices only: give --pricing offer"},
-        {{"--pricing", "offer", "--offer-date", "31/02/2026"}, 1,
-         "'31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
-        {{"--pricing", "offer", "--offer-date", "2026-12-11"}, 1,
-         "'2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
-        {{"--serial", "SN-001"}, 1, "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
-        {{"--pricing", "cheapest"}, 2, "zelkon-label: --pricing needs unit or offer"},
-    };
+struct OptionErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* err; // its first line
+};
+void PrintTo(const OptionErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class OptionsThatDoNotApply : public ::testing::TestWithParam<OptionErrorCase> {};
+
+TEST_P(OptionsThatDoNotApply, AreErrors) {
+    const OptionErrorCase& c = GetParam();
     FixtureShop shop;
     WriteSettings(shop, "");
-    for (const Case& c : cases) {
-        std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun r = Tool(shop, args);
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.err);
-        EXPECT_EQ(r.status, c.status);
-        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
-        EXPECT_EQ(r.out, "");
-    }
+    std::vector<std::string> args{"print", "--key", "1001", "--dry-run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(shop, args);
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.err);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_EQ(r.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, OptionsThatDoNotApply, ::testing::ValuesIn(std::vector<OptionErrorCase>{
+        {"active_without_offer_pricing", {"--active"}, 1, "--active and --offer-date apply to offer prices only: give --pricing offer"},
+        {"offer_date_with_unit_price", {"--pricing", "unit", "--offer-date", "11/12/2026"}, 1,
+         "--active and --offer-date apply to offer prices only: give --pricing offer"},
+        {"offer_date_that_does_not_exist", {"--pricing", "offer", "--offer-date", "31/02/2026"}, 1,
+         "'31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
+        {"offer_date_in_another_form", {"--pricing", "offer", "--offer-date", "2026-12-11"}, 1,
+         "'2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
+        {"serial_without_the_serial_code_scan", {"--serial", "SN-001"}, 1, "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
+        {"unknown_pricing", {"--pricing", "cheapest"}, 2, "zelkon-label: --pricing needs unit or offer"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 // The weight is typed with the decimal separator of the locale the tool runs under, and shown
 // with it on the label; the point is then no separator.

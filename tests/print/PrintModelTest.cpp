@@ -2,12 +2,14 @@
 #include "print/FakePrintData.h"
 #include "print/RecordingView.h"
 #include "print/PrintModel.h"
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 
 namespace zelkon {
@@ -105,37 +107,56 @@ TEST_F(PrintRules, KeySearchFillsEveryField) {
     EXPECT_EQ(view.focus.back(), PrintControl::Quantity);
 }
 
-TEST_F(PrintRules, DescriptionSplitByTypeAndLength) {
-    struct Case {
-        int type;
-        int first;
-        const char* desc;
-        const char* desc2;
-    };
-    for (Case c : {Case{M::Description, 15, "Kopi O Kaw Serb", "uk Premium 20 x 25g Bungk"},
-                   Case{M::ShortDescription, 15, "Kopi O Kaw 20x2", "5g Pk"},
-                   Case{M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
-                   Case{-1, 15, "", ""}}) {
-        M& m = Find("1001");
-        m.session.format.firstDescriptionLength = c.first;
-        m.ChooseDescriptionType(c.type);
-        EXPECT_EQ(m.item.description, c.desc) << c.type << "/" << c.first;
-        EXPECT_EQ(m.item.description2, c.desc2);
-    }
+struct DescriptionCase {
+    const char* name;
+    int type;
+    int first;
+    const char* desc;
+    const char* desc2;
+};
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.name; }
+
+class DescriptionSplit : public PrintRules, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(DescriptionSplit, ByTypeAndLength) {
+    const DescriptionCase& c = GetParam();
+    M& m = Find("1001");
+    m.session.format.firstDescriptionLength = c.first;
+    m.ChooseDescriptionType(c.type);
+    EXPECT_EQ(m.item.description, c.desc) << c.type << "/" << c.first;
+    EXPECT_EQ(m.item.description2, c.desc2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, DescriptionSplit, ::testing::ValuesIn(std::vector<DescriptionCase>{
+        {"description_15", M::Description, 15, "Kopi O Kaw Serb", "uk Premium 20 x 25g Bungk"},
+        {"short_description_15", M::ShortDescription, 15, "Kopi O Kaw 20x2", "5g Pk"},
+        {"description_40", M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
+        {"no_description_type", -1, 15, "", ""},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST_F(PrintRules, NoDescriptionTypeIsStoredBlankAndShownAsNil) {
+    M& m = Find("1001");
+    m.ChooseDescriptionType(M::Description);
+    m.ChooseDescriptionType(-1);
     EXPECT_EQ(IniFile(dir.File("Barcode.Ini")).ReadString("GENERAL", "DESC_TYPE", "?"), "");
     EXPECT_EQ(model->descriptionCaption, "Nil");
 }
 
-TEST_F(PrintRules, KeysMatchWholeAndCaseSensitively) {
+class KeysMatchWholeAndCaseSensitively : public PrintRules, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeysMatchWholeAndCaseSensitively, ANearMissFindsNothing) {
     data.items[0].pluCode = "AB1";
-    for (const char* key : {"ab1", " AB1", "AB", ""}) {
-        M& m = Find(key);
-        EXPECT_EQ(m.item.pluText, "") << key;
-        EXPECT_EQ(m.item.unitPrice, Currency{});
-        EXPECT_FALSE(m.priceGridShown);
-    }
+    M& m = Find(GetParam());
+    EXPECT_EQ(m.item.pluText, "") << GetParam();
+    EXPECT_EQ(m.item.unitPrice, Currency{});
+    EXPECT_FALSE(m.priceGridShown);
     EXPECT_EQ(Find("AB1").item.pluText, "AB1");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, KeysMatchWholeAndCaseSensitively,
+                         ::testing::Values("ab1", " AB1", "AB", ""), [](const auto& row) {
+                             return row.index == 3 ? std::string("empty") : testing::RowName(row.param);
+                         });
 
 TEST_F(PrintRules, ExtraBarcodeBecomesTheMainBarcode) {
     M& m = Open();
@@ -204,24 +225,35 @@ struct OfferCase {
     DateTime matchDate;
     const char* expected;
 };
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_F(PrintRules, OfferPriceFollowsActiveFlagAndDates) {
-    const OfferCase cases[] = {
+class OfferPrice : public PrintRules, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferPrice, FollowsActiveFlagAndDates) {
+    const OfferCase& c = GetParam();
+    M& m = Find("1001");
+    m.priceType = M::OfferPrice;
+    m.activeOffer = c.active;
+    m.matchDate = c.matchDate;
+    m.Reprice(M::PriceChange::ActiveOffer);
+    EXPECT_EQ(m.item.unitPrice, Money(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, OfferPrice, ::testing::ValuesIn(std::vector<OfferCase>{
         {"active_row_with_active_ticked", true, {2026, 12, 11}, "9.9"},
         {"active_row_with_active_not_ticked", false, {2026, 12, 11}, "0"},
         {"first_day_of_offer", true, {2026, 12, 1}, "9.9"},
         {"last_day_of_offer", true, {2026, 12, 31}, "9.9"},
         {"day_after_offer", true, {2027, 1, 1}, "0"},
         {"day_before_offer", true, {2026, 11, 30}, "0"},
-    };
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST_F(PrintRules, OfferPriceCaptionControlsAndOtherRows) {
     M& m = Find("1001");
     m.priceType = M::OfferPrice;
-    for (const OfferCase& c : cases) {
-        m.activeOffer = c.active;
-        m.matchDate = c.matchDate;
-        m.Reprice(M::PriceChange::ActiveOffer);
-        EXPECT_EQ(m.item.unitPrice, Money(c.expected)) << c.name;
-    }
+    m.activeOffer = true;
+    m.matchDate = {2026, 11, 30};
+    m.Reprice(M::PriceChange::ActiveOffer);
     EXPECT_EQ(m.priceCaption, "Offer Price");
     EXPECT_TRUE(m.offerControlsEnabled);
     EXPECT_EQ(IniFile(dir.File("Barcode.Ini")).ReadString("GENERAL", "PRICE_TYPE", ""), "1");
@@ -370,15 +402,22 @@ TEST_F(PrintRules, SerialNumberPick) {
     EXPECT_EQ(view.offered.size(), 2u) << "no prompt outside interactive use";
 }
 
-TEST(PictureDecimalsTest, FromTheAmountPicture) {
-    struct Case {
-        const char* picture;
-        std::optional<int> decimals;
-    };
-    for (Case c : {Case{"#,###,##0.00", 2}, Case{"#,###,##0", 0}, Case{"0.0000", 4}, Case{"0.000", 3},
-                   Case{"#.#", 1}, Case{"#,###", std::nullopt}, Case{"", std::nullopt}})
-        EXPECT_EQ(PictureDecimals(c.picture), c.decimals) << c.picture;
+struct PictureDecimalsCase {
+    const char* picture;
+    std::optional<int> decimals;
+};
+void PrintTo(const PictureDecimalsCase& c, std::ostream* os) { *os << '"' << c.picture << '"'; }
+
+class PictureDecimalsTest : public ::testing::TestWithParam<PictureDecimalsCase> {};
+
+TEST_P(PictureDecimalsTest, FromTheAmountPicture) {
+    EXPECT_EQ(PictureDecimals(GetParam().picture), GetParam().decimals) << GetParam().picture;
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureDecimals, PictureDecimalsTest, ::testing::ValuesIn(std::vector<PictureDecimalsCase>{
+        {"#,###,##0.00", 2}, {"#,###,##0", 0}, {"0.0000", 4}, {"0.000", 3},
+        {"#.#", 1}, {"#,###", std::nullopt}, {"", std::nullopt},
+}));
 
 struct WeightCase {
     const char* name;
@@ -392,8 +431,42 @@ struct WeightCase {
     char separator = '.';   // the workstation's
 };
 
-TEST_F(PrintRules, EnterWeight) {
-    const WeightCase cases[] = {
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
+
+class WeightEntry : public PrintRules {
+protected:
+    // Opens the screen for a scale label under the row's settings and enters the row's weight.
+    M& EnterRow(const WeightCase& c) {
+        settings.AmountPicture = c.picture;
+        settings.PluPricePrice = c.digits;
+        view.decimalSeparator = c.separator;
+        M& m = Open();
+        m.session.format.weightPrefix = "21";
+        m.session.format.weightLength = "5";
+        m.SetWeighing(true);
+        Find("1001");
+        m.item.unitPrice = Money(c.price);
+        m.weightEntry = c.entry;
+        m.EnterWeight();
+        return m;
+    }
+};
+
+class EnterWeight : public WeightEntry, public ::testing::WithParamInterface<WeightCase> {};
+
+TEST_P(EnterWeight, AppendsTheWeighedPrice) {
+    const WeightCase& c = GetParam();
+    M& m = EnterRow(c);
+    EXPECT_EQ(m.item.scanCode, std::string("9556001002347") + c.appended) << c.name;
+    EXPECT_EQ(m.item.unitPrice, Money(c.amount)) << c.name;
+    EXPECT_EQ(m.item.netPrice, Money(c.amount));
+    EXPECT_EQ(m.item.weightUnitPrice, Money(c.price));
+    EXPECT_EQ(m.weightEntry, c.weightText);
+    EXPECT_EQ(m.item.weight, c.weightText);
+    EXPECT_EQ(view.focus.back(), PrintControl::NetPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, EnterWeight, ::testing::ValuesIn(std::vector<WeightCase>{
         // 12.50 x 0.5 = 6.25: "6.25" padded to "006.25", five digits appended
         {"worked_example", "#,###,##0.00", "5", "12.5", "210.500", "00625", "6.25", "0.5"},
         {"thousands_separator_costs_a_digit", "#,##0.00", "5", "1234.5", "211.000", "123450", "1234.5", "1"},
@@ -408,30 +481,12 @@ TEST_F(PrintRules, EnterWeight) {
         {"at_most_ten_significant_digits", "#,##0.00", "10", "123456789", "211.005", "12407407290", "124074072.9",
          "1.005"},
         {"ten_price_digits", "#,##0.00", "10", "12.5", "210.500", "0000000625", "6.25", "0.5"},
-    };
-    for (const WeightCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        settings.AmountPicture = c.picture;
-        settings.PluPricePrice = c.digits;
-        view.decimalSeparator = c.separator;
-        M& m = Open();
-        m.session.format.weightPrefix = "21";
-        m.session.format.weightLength = "5";
-        m.SetWeighing(true);
-        Find("1001");
-        m.item.unitPrice = Money(c.price);
-        m.weightEntry = c.entry;
-        m.EnterWeight();
-        EXPECT_EQ(m.item.scanCode, std::string("9556001002347") + c.appended) << c.name;
-        EXPECT_EQ(m.item.unitPrice, Money(c.amount)) << c.name;
-        EXPECT_EQ(m.item.netPrice, Money(c.amount));
-        EXPECT_EQ(m.item.weightUnitPrice, Money(c.price));
-        EXPECT_EQ(m.weightEntry, c.weightText);
-        EXPECT_EQ(m.item.weight, c.weightText);
-        EXPECT_EQ(view.focus.back(), PrintControl::NetPrice);
-    }
-    EXPECT_EQ(model->weightEntry, "0.5");
-    model->EnterWeight(); // the bare weight no longer carries the prefix
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST_F(WeightEntry, TheBareWeightNoLongerCarriesThePrefix) {
+    M& m = EnterRow({"ten_price_digits", "#,##0.00", "10", "12.5", "210.500", "0000000625", "6.25", "0.5"});
+    EXPECT_EQ(m.weightEntry, "0.5");
+    m.EnterWeight(); // the bare weight no longer carries the prefix
     EXPECT_EQ(view.errors.back(), "Invalid Input !\r\nWeight input format error define.");
     EXPECT_EQ(view.focus.back(), PrintControl::Weight);
 }
@@ -596,69 +651,100 @@ TEST_F(PrintRules, TitleAndItsOutputSuffix) {
 }
 
 // The output named in the title, and the printer queue that becomes current with it.
-TEST_F(PrintRules, WindowTitleNamesTheOutputAndANamedQueueBecomesCurrent) {
-    struct Case {
-        const char* name;
-        const char* usingDriver; // nullptr: the key is not in the file
-        const char* driver;
-        const char* title;
-        std::vector<std::string> madeCurrent;
-    } cases[] = {
+struct WindowTitleCase {
+    const char* name;
+    const char* usingDriver; // nullptr: the key is not in the file
+    const char* driver;
+    const char* title;
+    std::vector<std::string> madeCurrent;
+};
+void PrintTo(const WindowTitleCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowTitle : public PrintRules, public ::testing::WithParamInterface<WindowTitleCase> {};
+
+TEST_P(WindowTitle, NamesTheOutputAndANamedQueueBecomesCurrent) {
+    const WindowTitleCase& c = GetParam();
+    IniFile ini(dir.File("Barcode.Ini"));
+    for (const auto& [key, value] : {std::pair{"COM_PORT", "2"}, {"BAUD_RATE", "19200"}, {"PARITY", "e"},
+                                     {"DATA_BITS", "7"}, {"STOP_BITS", "2"}})
+        ini.WriteString("CX200", key, value);
+    ini.WriteString("CX200", "USING_PRINTER_DRIVER", c.usingDriver ? c.usingDriver : "");
+    ini.WriteString("CX200", "PRINTER_DRIVER", c.driver ? c.driver : "");
+    view.printersMadeCurrent.clear();
+    const M& m = Open();
+    EXPECT_EQ(m.windowTitle, c.title);
+    EXPECT_EQ(view.printersMadeCurrent, c.madeCurrent);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, WindowTitle, ::testing::ValuesIn(std::vector<WindowTitleCase>{
         {"port", nullptr, nullptr, "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
         {"blank queue name is the port", nullptr, "   ", "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
         {"named queue", "0", "Label Queue", "Sato CX200 Printing Module - Label Queue", {"Label Queue"}},
         {"port through the driver wins over the queue", "1", "Label Queue",
          "Sato CX200 Printing Module - MSCOM2 19200 E 7 2", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        IniFile ini(dir.File("Barcode.Ini"));
-        for (const auto& [key, value] : {std::pair{"COM_PORT", "2"}, {"BAUD_RATE", "19200"}, {"PARITY", "e"},
-                                         {"DATA_BITS", "7"}, {"STOP_BITS", "2"}})
-            ini.WriteString("CX200", key, value);
-        ini.WriteString("CX200", "USING_PRINTER_DRIVER", c.usingDriver ? c.usingDriver : "");
-        ini.WriteString("CX200", "PRINTER_DRIVER", c.driver ? c.driver : "");
-        view.printersMadeCurrent.clear();
-        model.reset();
-        const M& m = Open();
-        EXPECT_EQ(m.windowTitle, c.title);
-        EXPECT_EQ(view.printersMadeCurrent, c.madeCurrent);
-    }
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // AMT_PICTURE decides the decimals shown; a picture that decides none keeps the design formats,
 // the price with thousands separators and the scale amounts without.
-TEST_F(PrintRules, DisplayPicturesFromTheAmountPicture) {
-    struct Case {
-        const char* amountPicture;
-        const char* price;
-        const char* scale;
-    } cases[] = {
+struct DisplayPictureCase {
+    const char* amountPicture;
+    const char* price;
+    const char* scale;
+};
+void PrintTo(const DisplayPictureCase& c, std::ostream* os) { *os << '"' << c.amountPicture << '"'; }
+
+class DisplayPictures : public PrintRules, public ::testing::WithParamInterface<DisplayPictureCase> {};
+
+TEST_P(DisplayPictures, FromTheAmountPicture) {
+    const DisplayPictureCase& c = GetParam();
+    settings.AmountPicture = c.amountPicture;
+    const M& m = Open();
+    EXPECT_EQ(m.session.pricePicture, c.price);
+    EXPECT_EQ(m.session.scalePicture, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, DisplayPictures, ::testing::ValuesIn(std::vector<DisplayPictureCase>{
         {"#,###,##0.00", "#,##0.00", "#,##0.00"}, {"#,###,##0", "#,##0", "#,##0"},
         {"#,##0.0000", "#,##0.0000", "#,##0.0000"}, {"0.000", "#,##0.000", "#,##0.000"},
         {"#,##0.0", "#,##0.0", "#,##0.0"},        {"#,###", "#,##0.00", "0.00"},
         {"", "#,##0.00", "0.00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.amountPicture);
-        settings.AmountPicture = c.amountPicture;
-        model.reset();
-        const M& m = Open();
-        EXPECT_EQ(m.session.pricePicture, c.price);
-        EXPECT_EQ(m.session.scalePicture, c.scale);
-    }
-}
+}));
 
 // The field switches show their item fields; the scan code stays while any of the four barcode
 // fields is on; the second description narrows the first.
-TEST_F(PrintRules, FieldSwitchesDecideWhatTheScreenShows) {
-    using I = ItemField;
-    struct Case {
-        const char* name;
-        std::vector<const char*> on;
-        std::set<ItemField> shown;
-        bool narrow;
-    } cases[] = {
+struct FieldSwitchCase {
+    const char* name;
+    std::vector<const char*> on;
+    std::set<ItemField> shown;
+    bool narrow;
+};
+void PrintTo(const FieldSwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldSwitches : public PrintRules, public ::testing::WithParamInterface<FieldSwitchCase> {};
+
+TEST_P(FieldSwitches, DecideWhatTheScreenShows) {
+    const FieldSwitchCase& c = GetParam();
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=MN4\r\n[MN4]\r\nSDESCRIPTION=y\r\n");
+    IniFile ini(dir.File("Barcode.Ini"));
+    for (const char* key : c.on)
+        ini.WriteString("MN4", key, "Y");
+    settings.CurrentModel = "MN4";
+    const M& m = Open();
+    std::set<ItemField> shown, listed;
+    for (const auto& [field, visible] : m.shownFields) {
+        listed.insert(field);
+        if (visible)
+            shown.insert(field);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(m.narrowDescription, c.narrow);
+    // Every one of the 20 item fields is decided, each once.
+    EXPECT_EQ(m.shownFields.size(), 20u);
+    EXPECT_EQ(listed.size(), 20u);
+}
+
+using I = ItemField;
+INSTANTIATE_TEST_SUITE_P(PrintRules, FieldSwitches, ::testing::ValuesIn(std::vector<FieldSwitchCase>{
         {"nothing on", {}, {}, false},
         {"code 39 alone keeps the scan code", {"BARCODE39"}, {I::ScanCode}, false},
         {"bar text alone keeps the scan code", {"BARTEXT"}, {I::ScanCode}, false},
@@ -668,61 +754,42 @@ TEST_F(PrintRules, FieldSwitchesDecideWhatTheScreenShows) {
          {"PRICE", "SN", "SUPPLIER"},
          {I::UnitPrice, I::SerialNumber, I::Supplier},
          false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=MN4\r\n[MN4]\r\nSDESCRIPTION=y\r\n");
-        IniFile ini(dir.File("Barcode.Ini"));
-        for (const char* key : c.on)
-            ini.WriteString("MN4", key, "Y");
-        settings.CurrentModel = "MN4";
-        model.reset();
-        const M& m = Open();
-        std::set<ItemField> shown, listed;
-        for (const auto& [field, visible] : m.shownFields) {
-            listed.insert(field);
-            if (visible)
-                shown.insert(field);
-        }
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(m.narrowDescription, c.narrow);
-        // Every one of the 20 item fields is decided, each once.
-        EXPECT_EQ(m.shownFields.size(), 20u);
-        EXPECT_EQ(listed.size(), 20u);
-    }
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // Enter in the key: the quantity takes the focus and the key search runs, which may send the focus
 // on to the weight or back to the key.
-TEST_F(PrintRules, EnterInTheKeyEndsInTheQuantityTheWeightOrBackInTheKey) {
-    struct Case {
-        const char* name;
-        const char* key;
-        bool onlyExisting, scale;
-        PrintControl last;
-        const char* keyAfter;
-    } cases[] = {
+struct EnterInTheKeyCase {
+    const char* name;
+    const char* key;
+    bool onlyExisting, scale;
+    PrintControl last;
+    const char* keyAfter;
+};
+void PrintTo(const EnterInTheKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class EnterInTheKey : public PrintRules, public ::testing::WithParamInterface<EnterInTheKeyCase> {};
+
+TEST_P(EnterInTheKey, EndsInTheQuantityTheWeightOrBackInTheKey) {
+    const EnterInTheKeyCase& c = GetParam();
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "ONLY_EXISTING_PLU", c.onlyExisting ? "1" : "0");
+    M& m = Open();
+    m.SetWeighing(c.scale);
+    view.focus.clear();
+    m.item.pluCode = c.key;
+    EXPECT_FALSE(m.Enter(PrintControl::Key));
+    ASSERT_FALSE(view.focus.empty());
+    EXPECT_EQ(view.focus.front(), PrintControl::Quantity);
+    EXPECT_EQ(view.focus.back(), c.last);
+    EXPECT_EQ(m.item.pluCode, c.keyAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintRules, EnterInTheKey, ::testing::ValuesIn(std::vector<EnterInTheKeyCase>{
         {"found", "1001", false, false, PrintControl::Quantity, "1001"},
         {"found on a scale label", "1001", false, true, PrintControl::Weight, "1001"},
         {"empty key stays in the quantity", "", false, true, PrintControl::Quantity, ""},
         {"unknown key", "9999", false, false, PrintControl::Quantity, "9999"},
         {"unknown key with only existing PLU", "9999", true, false, PrintControl::Key, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "ONLY_EXISTING_PLU", c.onlyExisting ? "1" : "0");
-        model.reset();
-        M& m = Open();
-        m.SetWeighing(c.scale);
-        view.focus.clear();
-        m.item.pluCode = c.key;
-        EXPECT_FALSE(m.Enter(PrintControl::Key));
-        ASSERT_FALSE(view.focus.empty());
-        EXPECT_EQ(view.focus.front(), PrintControl::Quantity);
-        EXPECT_EQ(view.focus.back(), c.last);
-        EXPECT_EQ(m.item.pluCode, c.keyAfter);
-    }
-}
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(PrintRules, EnterInTheOtherControls) {
     M& m = Find("1001");
