@@ -18,7 +18,6 @@ namespace {
 
 QString Upper(const QString& text) { return QString::fromStdString(ToUpperAscii(text.toStdString())); }
 
-QString Quoted(const QString& text) { return QString::fromStdString(SqlQuoted(text.toStdString())); }
 
 QString RightTrimmed(QString s) {
     while (!s.isEmpty() && s.back() == ' ')
@@ -77,36 +76,6 @@ QDateTime StoredDateTime(const QVariant& v) {
 QString SqlDateTimeText(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss"); }
 
 QDateTime Dataset::DayZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
-
-QString Dataset::SqlLiteral(const QVariant& value, ColumnType type) {
-    if (value.isNull() || !value.isValid())
-        return "NULL";
-    switch (type) {
-    case ColumnType::SmallInt:
-    case ColumnType::Integer:
-    case ColumnType::Float: {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        if (!ok)
-            throw DataError("'" + value.toString().toStdString() + "' is not a valid number", DataError::Kind::Rejected);
-        return QString::number(d, 'g', 17);
-    }
-    case ColumnType::DateTime: {
-        if (value.metaType().id() == QMetaType::QString) {
-            const std::string text = value.toString().toStdString();
-            if (auto dmy = DayMonthYearToSql(text))
-                return Quoted(QString::fromStdString(*dmy));
-        }
-        const QDateTime dt = StoredDateTime(value);
-        if (!dt.isValid())
-            throw DataError("'" + value.toString().toStdString() + "' is not a valid date", DataError::Kind::Rejected);
-        return Quoted(SqlDateTimeText(dt));
-    }
-    default:
-        break;
-    }
-    return Quoted(value.toString());
-}
 
 SqlValue Dataset::BindValue(const QVariant& value, ColumnType type) {
     if (value.isNull() || !value.isValid())
@@ -855,7 +824,7 @@ bool Dataset::matchesInMemory(const Row& row, const QList<int>& fieldIdx, const 
             break;
         }
         case ColumnType::DateTime:
-            if (SqlLiteral(stored, f.type) != SqlLiteral(wanted, f.type))
+            if (BindValue(stored, f.type) != BindValue(wanted, f.type))
                 return false;
             break;
         case ColumnType::Blob:
@@ -924,7 +893,8 @@ std::optional<Row> Dataset::lookupRow(const QString& matchColumn, const QVariant
     if (mi < 0 || fields_[mi].IsLookup() || !masterReady())
         return std::nullopt;
     const Field& f = fields_[mi];
-    const QString cacheKey = f.name + QChar(0x1f) + SqlLiteral(key, f.type);
+    const QString cacheKey =
+        f.name + QChar(0x1f) + QString::fromStdString(InlineParameters(BoundSql{"?", {BindValue(key, f.type)}}));
     if (auto it = lookupCache_.constFind(cacheKey); it != lookupCache_.constEnd())
         return *it;
     std::optional<Row> found;

@@ -167,10 +167,9 @@ public:
     void cancel();
     bool isEditing() const { return editing_; }
 
-    // Literal SQL for a value compared with a field of this type.
-    static QString SqlLiteral(const QVariant& value, ColumnType type);
-    // The same value as it is bound to a placeholder: null, text (date-times as stored text) or a
-    // number. Throws DataError for a number or date that cannot be read, as SqlLiteral does.
+    // A value compared with a field of this type as it is bound to a placeholder: null, text
+    // (date-times as stored text) or a number. Throws DataError for a number or date that cannot
+    // be read.
     static SqlValue BindValue(const QVariant& value, ColumnType type);
     static QDateTime DayZero();
 
