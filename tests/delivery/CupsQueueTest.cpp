@@ -2,6 +2,7 @@
 // failures a print action reports without stopping.
 #include "engine/CupsPrintQueue.h"
 #include "support/MessageRecorder.h"
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 #include "Devices.h"
 
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <thread>
 
@@ -129,18 +131,32 @@ TEST(CupsQueue, JobsBackToBackBothArriveWhole) {
     EXPECT_TRUE(received == first + second) << "the bytes differ";
 }
 
-TEST(CupsQueue, QueueThatDoesNotExist) {
+struct MissingQueueCase {
+    const char* name; // of the row
+    const char* queue;
+};
+
+void PrintTo(const MissingQueueCase& c, std::ostream* os) { *os << c.name; }
+
+class QueueThatDoesNotExist : public ::testing::TestWithParam<MissingQueueCase> {};
+
+TEST_P(QueueThatDoesNotExist, IsAnErrorAndSendsNothing) {
+    const char* const name = GetParam().queue;
     testing::CreateRawQueue(testing::CupsDir(), "present");
     CupsPrintQueue queue(Server());
-    // CUPS queue names have no blanks, so a name held with blanks names no queue.
-    for (const char* name : {"NoSuchPrinter", " present", "present "}) {
-        MessageRecorder messages;
-        EXPECT_FALSE(SendRawToPrinter(queue, name, "JOB", messages)) << name;
-        EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{{"error", "Printer name does not exists."}}))
-            << name;
-    }
+    MessageRecorder messages;
+    EXPECT_FALSE(SendRawToPrinter(queue, name, "JOB", messages)) << name;
+    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{{"error", "Printer name does not exists."}}))
+        << name;
     EXPECT_TRUE(testing::FinishedJobs(Server(), "present").empty());
 }
+
+// CUPS queue names have no blanks, so a name held with blanks names no queue.
+INSTANTIATE_TEST_SUITE_P(CupsQueue, QueueThatDoesNotExist, ::testing::ValuesIn(std::vector<MissingQueueCase>{
+        {"unknown name", "NoSuchPrinter"},
+        {"a queue s name with a blank in front", " present"},
+        {"a queue s name with a blank behind", "present "},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(CupsQueue, EmptyJobSendsNothingButStillChecksTheQueue) {
     testing::CreateRawQueue(testing::CupsDir(), "empty");

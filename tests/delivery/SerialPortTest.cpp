@@ -2,6 +2,7 @@
 // settings the device reports, and jobs that follow each other with no pause.
 #include "common/Errors.h"
 #include "engine/QtSerialPort.h"
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 #include "Devices.h"
 
@@ -12,8 +13,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ostream>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -158,34 +162,48 @@ TEST(SerialPort, EmptyJobOpensThePortAndSendsNothing) {
     EXPECT_EQ(printer.WaitFor(5), "after");
 }
 
-TEST(SerialPort, DevicesThatCannotServeGiveTheirMessages) {
+struct UnservingDeviceCase {
+    const char* name;
+    int com;
+    const char* failure; // the message's start
+    int error;           // errno
+    const char* device;  // Ports.ini's device; a bare name is a file in the program folder
+    const char* reason;  // the system's text for the error
+};
+
+void PrintTo(const UnservingDeviceCase& c, std::ostream* os) { *os << c.name; }
+
+class DevicesThatCannotServe : public ::testing::TestWithParam<UnservingDeviceCase> {};
+
+TEST_P(DevicesThatCannotServe, GiveTheirMessages) {
+    const UnservingDeviceCase& c = GetParam();
     TempFolder folder;
     folder.Write("Ports.ini", "[PORTS]\r\nCOM1=" + folder.File("absent") + "\r\nCOM2=/dev/null\r\n");
     QtSerialPort port(folder.Path());
-    struct Case {
-        int com;
-        std::string message;
-    };
+    const std::string device = c.device[0] == '/' ? std::string(c.device) : folder.File(c.device);
     // The number, then the device and the system's reason: "2" is an error number, not COM2.
-    for (const Case& c :
-         {Case{1, "Unable to open com port: " + std::to_string(ENOENT) + " (" + folder.File("absent") +
-                      ": No such file or directory)"},
-          Case{2, "Unable to set com state: " + std::to_string(ENOTTY) + " (/dev/null: Inappropriate ioctl for device)"}}) {
-        try {
-            port.Open({c.com, 9600, Parity::None, 8, 1});
-            ADD_FAILURE() << "COM" << c.com << " opened";
-        } catch (const UserError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-        EXPECT_FALSE(port.IsOpen());
-        try {
-            port.Write("X");
-            ADD_FAILURE() << "wrote to a closed port";
-        } catch (const UserError& e) {
-            EXPECT_EQ(std::string(e.what()), "Operation failed: " + std::to_string(EBADF) + " (Bad file descriptor)");
-        }
+    const std::string message =
+        std::string(c.failure) + ": " + std::to_string(c.error) + " (" + device + ": " + c.reason + ")";
+    try {
+        port.Open({c.com, 9600, Parity::None, 8, 1});
+        ADD_FAILURE() << "COM" << c.com << " opened";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_FALSE(port.IsOpen());
+    try {
+        port.Write("X");
+        ADD_FAILURE() << "wrote to a closed port";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Operation failed: " + std::to_string(EBADF) + " (Bad file descriptor)");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SerialPort, DevicesThatCannotServe, ::testing::ValuesIn(std::vector<UnservingDeviceCase>{
+        {"missing device", 1, "Unable to open com port", ENOENT, "absent", "No such file or directory"},
+        {"device that is no serial line", 2, "Unable to set com state", ENOTTY, "/dev/null",
+         "Inappropriate ioctl for device"},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 } // namespace
 } // namespace zelkon

@@ -1,8 +1,10 @@
 #include "config/PrinterCatalogue.h"
 #include "formats/FormatKeys.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,12 +157,32 @@ TEST(FormatProfileTest, Monarch9800ShowsTheSecondColumnOnlyForFourRows) {
     EXPECT_TRUE(p.midPrint);
 }
 
-TEST(FormatProfileTest, Ean8RowDisabledInTheMetoAndMonarch9800Editors) {
-    for (const char* model : {"MN4", "MR4", "MI4", "MP9800"})
-        EXPECT_EQ(ProfileOf(model).disabledRows, FieldSet{F::Ean8}) << model;
-    for (const char* model : {"CX200", "M9642", "SLPT400"})
-        EXPECT_TRUE(ProfileOf(model).disabledRows.Empty()) << model;
+struct Ean8Case {
+    const char* model;
+    bool disabled;
+};
+
+void PrintTo(const Ean8Case& c, std::ostream* os) { *os << c.model; }
+
+class Ean8Row : public ::testing::TestWithParam<Ean8Case> {};
+
+TEST_P(Ean8Row, DisabledInTheMetoAndMonarch9800EditorsOnly) {
+    const Ean8Case& c = GetParam();
+    if (c.disabled)
+        EXPECT_EQ(ProfileOf(c.model).disabledRows, FieldSet{F::Ean8}) << c.model;
+    else
+        EXPECT_TRUE(ProfileOf(c.model).disabledRows.Empty()) << c.model;
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Ean8Row, ::testing::ValuesIn(std::vector<Ean8Case>{
+        {"MN4", true},
+        {"MR4", true},
+        {"MI4", true},
+        {"MP9800", true},
+        {"CX200", false},
+        {"M9642", false},
+        {"SLPT400", false},
+}), [](const auto& row) { return testing::RowName(row.param.model); });
 
 TEST(FormatProfileTest, GroupTitlesAndNotes) {
     EXPECT_EQ(ProfileOf("R0000").discountTitle, "Discounted PriceCommand Structure (Scale)");
@@ -177,43 +199,62 @@ TEST(FormatProfileTest, GroupTitlesAndNotes) {
     EXPECT_TRUE(notes("OS214").empty());
 }
 
-TEST(FormatProfileTest, Page3OfTheBixolonEditors) {
-    const std::vector<std::string> reference = {
-        "Start SS3   >> Set Speed",
-        "      SD20  >> Set Density",
-        "      SW800 >> Set Width",
-        "      SL500,20 >> Set Length, Gap",
-        "      SOT, SOB >> Orientation",
-        "",
-        "Tp1,p2,p3,p4,p5,p6,p7,p8,p9,(p10),'DATA'",
-        " p1 >> X",
-        " p2 >> Y",
-        " p3 >> Font size range 0-9",
-        " p4 >> Horizontal multiplier 1-4",
-        " p5 >> Vertical multiplier 1-4",
-        " p6 >> Right char space 5,+3,-10",
-        " p7 >> Rotation (0 no rotate, 1:=90, 2:=180, 3:=270)",
-        " p8 >> Reverse (N Normal, R Reverse)",
-        " p9 >> Bold (N Normal, B Bold)",
-        " p10 >> Text Alignment (optional) (F Left, L Right)",
-        "",
-        "B1p1,p2,p3,p4,p5,p6,p7,p8,(p9),'DATA'",
-        "  p1 >> X",
-        "  p2 >> Y",
-        "  p3 >> Barcode Selection (0 Code39, 1 Code128, 7 EAN13, 8 EAN8)",
-        "  p4 >> Narrow Bar Width",
-        "  p5 >> Wide Bar Width",
-        "  p6 >> Height",
-        "  p7 >> Rotation",
-        "  p8 >> Human Readable (0 no print, 1)",
-    };
-    for (const char* model : {"SLPT400", "SRP770"}) {
-        const FormatProfile& p = ProfileOf(model);
-        EXPECT_EQ(std::vector<std::string>(p.page3.begin(), p.page3.end()), reference) << model;
-    }
-    for (const char* model : {"CX200", "OS214", "TTP243E", "MP9800"})
-        EXPECT_TRUE(ProfileOf(model).page3.empty()) << model;
+const std::vector<std::string> kBixolonPage3 = {
+    "Start SS3   >> Set Speed",
+    "      SD20  >> Set Density",
+    "      SW800 >> Set Width",
+    "      SL500,20 >> Set Length, Gap",
+    "      SOT, SOB >> Orientation",
+    "",
+    "Tp1,p2,p3,p4,p5,p6,p7,p8,p9,(p10),'DATA'",
+    " p1 >> X",
+    " p2 >> Y",
+    " p3 >> Font size range 0-9",
+    " p4 >> Horizontal multiplier 1-4",
+    " p5 >> Vertical multiplier 1-4",
+    " p6 >> Right char space 5,+3,-10",
+    " p7 >> Rotation (0 no rotate, 1:=90, 2:=180, 3:=270)",
+    " p8 >> Reverse (N Normal, R Reverse)",
+    " p9 >> Bold (N Normal, B Bold)",
+    " p10 >> Text Alignment (optional) (F Left, L Right)",
+    "",
+    "B1p1,p2,p3,p4,p5,p6,p7,p8,(p9),'DATA'",
+    "  p1 >> X",
+    "  p2 >> Y",
+    "  p3 >> Barcode Selection (0 Code39, 1 Code128, 7 EAN13, 8 EAN8)",
+    "  p4 >> Narrow Bar Width",
+    "  p5 >> Wide Bar Width",
+    "  p6 >> Height",
+    "  p7 >> Rotation",
+    "  p8 >> Human Readable (0 no print, 1)",
+};
+
+struct Page3Case {
+    const char* model;
+    bool bixolon; // shows kBixolonPage3; the others have no page 3
+};
+
+void PrintTo(const Page3Case& c, std::ostream* os) { *os << c.model; }
+
+class Page3 : public ::testing::TestWithParam<Page3Case> {};
+
+TEST_P(Page3, OnlyInTheBixolonEditors) {
+    const Page3Case& c = GetParam();
+    const FormatProfile& p = ProfileOf(c.model);
+    if (c.bixolon)
+        EXPECT_EQ(std::vector<std::string>(p.page3.begin(), p.page3.end()), kBixolonPage3) << c.model;
+    else
+        EXPECT_TRUE(p.page3.empty()) << c.model;
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Page3, ::testing::ValuesIn(std::vector<Page3Case>{
+        {"SLPT400", true},
+        {"SRP770", true},
+        {"CX200", false},
+        {"OS214", false},
+        {"TTP243E", false},
+        {"MP9800", false},
+}), [](const auto& row) { return testing::RowName(row.param.model); });
 
 } // namespace
 } // namespace zelkon

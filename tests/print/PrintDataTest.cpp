@@ -7,10 +7,13 @@
 #include "print/PrintFixture.h"
 #include "print/RecordingView.h"
 #include "print/PrintModel.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace zelkon::testing {
 namespace {
@@ -37,36 +40,43 @@ protected:
     std::unique_ptr<DbPrintData> db;
 };
 
-TEST_F(DbPrintDataTest, FindsVisibleItemsByWholeCaseSensitiveKeys) {
-    struct Case {
-        KeyField field;
-        const char* key;
-        const char* link;
-    } cases[] = {
-        {KeyField::PluCode, "1001", "L1"},
-        {KeyField::Barcode, "9550000000011", "L1"},
-        {KeyField::Alu, "ALU-1001", "L1"},
-        {KeyField::PluLinkId, "L2", "L2"},
-        {KeyField::Alu, "alu-1002", "L2"},                // stored in lower case
-        {KeyField::Alu, "ALU-1002", "(none)"},            // not case-folded
-        {KeyField::Alu, "alu-1001", "(none)"},
-        {KeyField::PluLinkId, "l2", "(none)"},
-        {KeyField::PluCode, " 1001", "(none)"},           // not trimmed
-        {KeyField::PluCode, "1001 ", "(none)"},
-        {KeyField::PluCode, "100", "(none)"},             // whole keys only
-        {KeyField::Barcode, "9550000000059", "L5"},       // L5 and L8: the lower link id
-        {KeyField::PluCode, "1000", "(none)"},            // M_CS_ROW -1
-        {KeyField::Barcode, "9550000000035", "(none)"},
-        {KeyField::Alu, "ALU-1004", "(none)"},            // M_CS_COL -1
-        {KeyField::PluLinkId, "L4", "(none)"},
-        {KeyField::PluCode, "1001' OR '1'='1", "(none)"}, // a bound value, never SQL
-        {KeyField::PluCode, "", "(none)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + " key '" + c.key + "'");
-        EXPECT_EQ(LinkOf(db->FindItem(c.field, c.key)), c.link);
-    }
+struct FindCase {
+    const char* name;
+    KeyField field;
+    const char* key;
+    const char* link;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+class FindItemKeys : public DbPrintDataTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindItemKeys, FindsVisibleItemsByWholeCaseSensitiveKeys) {
+    const FindCase& c = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + " key '" + c.key + "'");
+    EXPECT_EQ(LinkOf(db->FindItem(c.field, c.key)), c.link);
 }
+
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, FindItemKeys, ::testing::ValuesIn(std::vector<FindCase>{
+        {"plu code", KeyField::PluCode, "1001", "L1"},
+        {"barcode", KeyField::Barcode, "9550000000011", "L1"},
+        {"alu", KeyField::Alu, "ALU-1001", "L1"},
+        {"link id", KeyField::PluLinkId, "L2", "L2"},
+        {"alu stored in lower case", KeyField::Alu, "alu-1002", "L2"},
+        {"alu not case-folded upwards", KeyField::Alu, "ALU-1002", "(none)"},
+        {"alu not case-folded downwards", KeyField::Alu, "alu-1001", "(none)"},
+        {"link id not case-folded", KeyField::PluLinkId, "l2", "(none)"},
+        {"plu code not trimmed in front", KeyField::PluCode, " 1001", "(none)"},
+        {"plu code not trimmed behind", KeyField::PluCode, "1001 ", "(none)"},
+        {"whole plu codes only", KeyField::PluCode, "100", "(none)"},
+        {"barcode of L5 and L8 gives the lower link id", KeyField::Barcode, "9550000000059", "L5"},
+        {"plu code of an item hidden by M_CS_ROW", KeyField::PluCode, "1000", "(none)"},
+        {"barcode of an item hidden by M_CS_ROW", KeyField::Barcode, "9550000000035", "(none)"},
+        {"alu of an item hidden by M_CS_COL", KeyField::Alu, "ALU-1004", "(none)"},
+        {"link id of an item hidden by M_CS_COL", KeyField::PluLinkId, "L4", "(none)"},
+        {"quoted key is a bound value never SQL", KeyField::PluCode, "1001' OR '1'='1", "(none)"},
+        {"empty key", KeyField::PluCode, "", "(none)"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, FirstItemOfEachOrderSkipsHiddenItemsAndPutsNullsFirst) {
     EXPECT_EQ(LinkOf(db->FirstItem(KeyField::PluCode)), "L1"); // 1000 is hidden
@@ -102,17 +112,28 @@ TEST_F(DbPrintDataTest, ItemColumnsComeAsStoredWithCodesUnpaddedAndNullsKept) {
     EXPECT_FALSE(l6->expire);
 }
 
-TEST_F(DbPrintDataTest, ExtraBarcodeGivesTheLowestLinkIdOfItsRows) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"9559999999994", "L1"},
-        {"9557777777777", "L1"}, // rows for L2 and L1
-        {"9558888888888", "L3"}, // the barcode table knows nothing of hidden items
-        {"9559999999994 ", "(none)"},
-        {"0000000000000", "(none)"},
-    };
-    for (const auto& [barcode, link] : cases)
-        EXPECT_EQ(db->ExtraBarcodeLink(barcode).value_or("(none)"), link) << BackendName() << " " << barcode;
+struct ExtraBarcodeCase {
+    const char* name;
+    const char* barcode;
+    const char* link;
+};
+
+void PrintTo(const ExtraBarcodeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtraBarcodes : public DbPrintDataTest, public ::testing::WithParamInterface<ExtraBarcodeCase> {};
+
+TEST_P(ExtraBarcodes, GiveTheLowestLinkIdOfTheirRows) {
+    const ExtraBarcodeCase& c = GetParam();
+    EXPECT_EQ(db->ExtraBarcodeLink(c.barcode).value_or("(none)"), c.link) << BackendName() << " " << c.barcode;
 }
+
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, ExtraBarcodes, ::testing::ValuesIn(std::vector<ExtraBarcodeCase>{
+        {"one row", "9559999999994", "L1"},
+        {"rows for L2 and L1", "9557777777777", "L1"},
+        {"row of a hidden item: the barcode table knows nothing of hiding", "9558888888888", "L3"},
+        {"not trimmed", "9559999999994 ", "(none)"},
+        {"unknown", "0000000000000", "(none)"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, PriceRowsInLevelThenQuantityOrderWithNullsKept) {
     const std::vector<PriceRow> rows = db->PriceRows("L1");
@@ -151,26 +172,35 @@ TEST_F(DbPrintDataTest, SuppliersLowestFirst) {
     EXPECT_TRUE(db->SupplierCodes("L2").empty());
 }
 
-TEST_F(DbPrintDataTest, CodeDescriptionsByTableAndExactCode) {
-    struct Case {
-        CodeTable table;
-        const char* code;
-        const char* description;
-    } cases[] = {
-        {CodeTable::Department, "D01", "Minuman Sejuk"},
-        {CodeTable::Department, "D01   ", "Minuman Sejuk"}, // as the item row holds it on PostgreSQL
-        {CodeTable::Category, "C01", "Kopi"},
-        {CodeTable::Group, "G01", "Runcit"},
-        {CodeTable::Brand, "B01", "Caf\xc3\xa9 Ma\xc3\xaetre"},
-        {CodeTable::Category, "c01", "(none)"},
-        {CodeTable::Group, "D01", "(none)"}, // another table's code
-        {CodeTable::Department, "D99", "(none)"},
-        {CodeTable::Department, " D01", "(none)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(db->CodeDescription(c.table, c.code).value_or("(none)"), c.description)
-            << BackendName() << " '" << c.code << "'";
+struct CodeCase {
+    const char* name;
+    CodeTable table;
+    const char* code;
+    const char* description;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+class CodeDescriptions : public DbPrintDataTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(CodeDescriptions, ByTableAndExactCode) {
+    const CodeCase& c = GetParam();
+    EXPECT_EQ(db->CodeDescription(c.table, c.code).value_or("(none)"), c.description)
+        << BackendName() << " '" << c.code << "'";
 }
+
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, CodeDescriptions, ::testing::ValuesIn(std::vector<CodeCase>{
+        {"department", CodeTable::Department, "D01", "Minuman Sejuk"},
+        // as the item row holds it on PostgreSQL
+        {"department padded behind", CodeTable::Department, "D01   ", "Minuman Sejuk"},
+        {"category", CodeTable::Category, "C01", "Kopi"},
+        {"group", CodeTable::Group, "G01", "Runcit"},
+        {"brand in UTF-8", CodeTable::Brand, "B01", "Caf\xc3\xa9 Ma\xc3\xaetre"},
+        {"category not case-folded", CodeTable::Category, "c01", "(none)"},
+        {"another table s code", CodeTable::Group, "D01", "(none)"},
+        {"unknown department", CodeTable::Department, "D99", "(none)"},
+        {"department padded in front", CodeTable::Department, " D01", "(none)"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, FreeSerialNumbersOfTheItemInTheStoreOnly) {
     using List = std::vector<std::string>;
@@ -274,57 +304,104 @@ TEST_F(PrintScreenOverDb, KeySearchFillsTheLabelFieldsAsWindows1252) {
     EXPECT_EQ(i.unitPrice, Money("5"));
 }
 
-TEST_F(PrintScreenOverDb, HiddenOrUnknownKeysClearTheItem) {
-    for (const char* only : {"0", "1"}) {
-        SCOPED_TRACE(std::string(BackendName()) + " ONLY_EXISTING_PLU=" + only);
-        Open(std::string("PRICE_TYPE=0\r\nONLY_EXISTING_PLU=") + only + "\r\n");
-        Key("1001");
-        ASSERT_EQ(model->item.pluText, "1001");
-        for (const char* key : {"1000", "1004", "1001 ", "9999"}) {
-            Key(key);
-            EXPECT_EQ(model->item.pluText, "") << key;
-            EXPECT_EQ(model->item.description, "") << key;
-            EXPECT_EQ(model->item.unitPrice, Currency{}) << key;
-            EXPECT_EQ(model->item.pluCode, std::string(only) == "1" ? "" : key);
-        }
-    }
+struct ClearingKeyCase {
+    const char* name;
+    const char* onlyExisting; // ONLY_EXISTING_PLU
+    const char* key;
+};
+
+void PrintTo(const ClearingKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class HiddenOrUnknownKey : public PrintScreenOverDb, public ::testing::WithParamInterface<ClearingKeyCase> {};
+
+TEST_P(HiddenOrUnknownKey, ClearsTheItem) {
+    const ClearingKeyCase& c = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + " ONLY_EXISTING_PLU=" + c.onlyExisting);
+    Open(std::string("PRICE_TYPE=0\r\nONLY_EXISTING_PLU=") + c.onlyExisting + "\r\n");
+    Key("1001");
+    ASSERT_EQ(model->item.pluText, "1001");
+    Key(c.key);
+    EXPECT_EQ(model->item.pluText, "") << c.key;
+    EXPECT_EQ(model->item.description, "") << c.key;
+    EXPECT_EQ(model->item.unitPrice, Currency{}) << c.key;
+    EXPECT_EQ(model->item.pluCode, std::string(c.onlyExisting) == "1" ? "" : c.key);
 }
 
-TEST_F(PrintScreenOverDb, BarcodeSearchTurnsExtraBarcodesIntoTheMainOne) {
-    struct Case {
-        const char* typed;
-        const char* key;     // edtPlu afterwards
-        const char* message; // "" for none
-        const char* plu;     // the item found, "" for none
-    } cases[] = {
-        {"9550000000011", "9550000000011", "", "1001"},
-        {"9559999999994", "9550000000011", "Multiple Barcode Found!\n\r9559999999994 -> 9550000000011", "1001"},
-        // Listed for L5 although it is L2's main barcode: it leads to L5.
-        {"9550000000028", "9550000000059", "Multiple Barcode Found!\n\r9550000000028 -> 9550000000059", "1005"},
-        {"9557777777777", "9550000000011", "Multiple Barcode Found!\n\r9557777777777 -> 9550000000011", "1001"},
-        {"9558888888888", "9558888888888", "", ""}, // its item is hidden: nothing changes, nothing found
-    };
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, HiddenOrUnknownKey, ::testing::ValuesIn(std::vector<ClearingKeyCase>{
+        {"item hidden by M_CS_ROW, key kept", "0", "1000"},
+        {"item hidden by M_CS_COL, key kept", "0", "1004"},
+        {"key not trimmed, key kept", "0", "1001 "},
+        {"unknown key, key kept", "0", "9999"},
+        {"item hidden by M_CS_ROW, only existing keys", "1", "1000"},
+        {"item hidden by M_CS_COL, only existing keys", "1", "1004"},
+        {"key not trimmed, only existing keys", "1", "1001 "},
+        {"unknown key, only existing keys", "1", "9999"},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+struct BarcodeSearchCase {
+    const char* name;
+    const char* typed;
+    const char* key;     // edtPlu afterwards
+    const char* message; // "" for none
+    const char* plu;     // the item found, "" for none
+};
+
+void PrintTo(const BarcodeSearchCase& c, std::ostream* os) { *os << c.name; }
+
+class BarcodeSearch : public PrintScreenOverDb, public ::testing::WithParamInterface<BarcodeSearchCase> {};
+
+TEST_P(BarcodeSearch, TurnsExtraBarcodesIntoTheMainOne) {
+    const BarcodeSearchCase& c = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + " " + c.typed);
     Open("SEARCH_TYPE=1\r\nPRICE_TYPE=0\r\n");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + " " + c.typed);
-        view.messages.clear();
-        Key(c.typed);
-        EXPECT_EQ(model->item.pluCode, c.key);
-        EXPECT_EQ(view.messages.empty() ? "" : view.messages.front(), c.message);
-        EXPECT_EQ(model->item.pluText, c.plu);
-    }
+    // Typed over an item already on the screen, so a search that finds nothing must clear it.
+    Key("9550000000011");
+    ASSERT_EQ(model->item.pluText, "1001");
+    view.messages.clear();
+    Key(c.typed);
+    EXPECT_EQ(model->item.pluCode, c.key);
+    EXPECT_EQ(view.messages.empty() ? "" : view.messages.front(), c.message);
+    EXPECT_EQ(model->item.pluText, c.plu);
 }
 
-TEST_F(PrintScreenOverDb, PriceRuleOverRealRows) {
-    // Match date 11/12/2026 (the view's today).
-    struct Case {
-        const char* name;
-        const char* key;
-        const char* level;
-        const char* priceType;
-        bool active;
-        const char* price;
-    } cases[] = {
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, BarcodeSearch, ::testing::ValuesIn(std::vector<BarcodeSearchCase>{
+        {"main barcode", "9550000000011", "9550000000011", "", "1001"},
+        {"extra barcode", "9559999999994", "9550000000011", "Multiple Barcode Found!\n\r9559999999994 -> 9550000000011", "1001"},
+        // Listed for L5 although it is L2's main barcode: it leads to L5.
+        {"another item s main barcode listed as extra", "9550000000028", "9550000000059",
+         "Multiple Barcode Found!\n\r9550000000028 -> 9550000000059", "1005"},
+        {"extra barcode of two items", "9557777777777", "9550000000011",
+         "Multiple Barcode Found!\n\r9557777777777 -> 9550000000011", "1001"},
+        // its item is hidden: nothing changes, nothing found
+        {"extra barcode of a hidden item", "9558888888888", "9558888888888", "", ""},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+// Match date 11/12/2026 (the view's today).
+struct PriceCase {
+    const char* name;
+    const char* key;
+    const char* level;
+    const char* priceType;
+    bool active;
+    const char* price;
+};
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
+class PriceRule : public PrintScreenOverDb, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(PriceRule, OverRealRows) {
+    const PriceCase& c = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+    view.errors.clear();
+    Open(std::string("PRICE_TYPE=") + c.priceType + "\r\n");
+    model->activeOffer = c.active;
+    model->ChoosePriceLevel(c.level);
+    Key(c.key);
+    EXPECT_EQ(model->item.unitPrice, Money(c.price));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, PriceRule, ::testing::ValuesIn(std::vector<PriceCase>{
         {"unit price of the level", "1001", "RETAIL", "0", false, "12.5"},
         {"first quantity break of the level", "1001", "MEMBER", "0", false, "11"},
         {"first quantity break by Of Qty, whatever the Qty", "1005", "RETAIL", "0", false, "2.5"},
@@ -340,40 +417,38 @@ TEST_F(PrintScreenOverDb, PriceRuleOverRealRows) {
         {"null active flag matches Active not ticked", "1002", "STAFF", "1", false, "2"},
         {"null active flag, Active ticked", "1002", "STAFF", "1", true, "0"},
         {"no type of pricing", "1001", "RETAIL", "", false, "0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
-        view.errors.clear();
-        Open(std::string("PRICE_TYPE=") + c.priceType + "\r\n");
-        model->activeOffer = c.active;
-        model->ChoosePriceLevel(c.level);
-        Key(c.key);
-        EXPECT_EQ(model->item.unitPrice, Money(c.price));
-    }
+}), [](const auto& row) { return RowName(row.param.name); });
+
+struct StartStoreCase {
+    const char* name;
+    const char* defaultStore;
+    const char* company;
+    const char* level;
+    const char* price; // of 1001
+};
+
+void PrintTo(const StartStoreCase& c, std::ostream* os) { *os << c.name; }
+
+class StartStore : public PrintScreenOverDb, public ::testing::WithParamInterface<StartStoreCase> {};
+
+TEST_P(StartStore, GivesTheHeaderAndThePrintLevel) {
+    const StartStoreCase& c = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + " DEFAULT_STORE=" + c.defaultStore);
+    Open("PRICE_TYPE=0\r\n", c.defaultStore);
+    EXPECT_EQ(model->printLevel, c.level);
+    Key("1001");
+    EXPECT_EQ(model->item.company, c.company);
+    EXPECT_EQ(model->item.unitPrice, Money(c.price));
 }
 
-TEST_F(PrintScreenOverDb, StartStoreGivesTheHeaderAndThePrintLevel) {
-    struct Case {
-        const char* defaultStore;
-        const char* company;
-        const char* level;
-        const char* price; // of 1001
-    } cases[] = {
-        {"HQ", "KEDAI HQ", "RETAIL", "12.5"},
-        {"S02", "KEDAI DUA", "MEMBER", "11"},
-        {"S03", "KEDAI TIGA", "WHOLE", "9"}, // level written without padding, rows with it
-        {"XX", "KEDAI HQ", "RETAIL", "12.5"}, // unknown: the lowest code
-        {"", "KEDAI HQ", "RETAIL", "12.5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + " DEFAULT_STORE=" + c.defaultStore);
-        Open("PRICE_TYPE=0\r\n", c.defaultStore);
-        EXPECT_EQ(model->printLevel, c.level);
-        Key("1001");
-        EXPECT_EQ(model->item.company, c.company);
-        EXPECT_EQ(model->item.unitPrice, Money(c.price));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, StartStore, ::testing::ValuesIn(std::vector<StartStoreCase>{
+        {"head office", "HQ", "KEDAI HQ", "RETAIL", "12.5"},
+        {"second store", "S02", "KEDAI DUA", "MEMBER", "11"},
+        // level written without padding, rows with it
+        {"third store, level padded in the price rows", "S03", "KEDAI TIGA", "WHOLE", "9"},
+        {"unknown store: the lowest code", "XX", "KEDAI HQ", "RETAIL", "12.5"},
+        {"no store: the lowest code", "", "KEDAI HQ", "RETAIL", "12.5"},
+}), [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(PrintScreenOverDb, SerialNumberPromptOffersFreeUnitsOfTheCurrentStore) {
     Open("BARCODE_TYPE=3\r\nPRICE_TYPE=0\r\n");

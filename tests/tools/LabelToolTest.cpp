@@ -71,16 +71,31 @@ TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
     EXPECT_EQ(r.out, "");
 }
 
-TEST(Usage, UnknownCommandOrOptionIsStatus2) {
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class WrongUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(WrongUsage, UnknownCommandOrOptionIsStatus2) {
     TempFolder dir;
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"print-all"}, {"models", "--verbose"}, {"format", "--model"}, {"job"}}) {
-        ToolRun r = Tool(dir, args);
-        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
-        EXPECT_NE(r.err.find("usage: zelkon-label"), std::string::npos);
-        EXPECT_EQ(r.out, "");
-    }
+    const std::vector<std::string>& args = GetParam().args;
+    ToolRun r = Tool(dir, args);
+    EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_NE(r.err.find("usage: zelkon-label"), std::string::npos);
+    EXPECT_EQ(r.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Usage, WrongUsage, ::testing::ValuesIn(std::vector<UsageCase>{
+        {"no command", {}},
+        {"unknown command", {"print-all"}},
+        {"unknown option", {"models", "--verbose"}},
+        {"option without its value", {"format", "--model"}},
+        {"job without its item", {"job"}},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(Usage, EveryExitStatusIsDocumented) {
     TempFolder dir;
