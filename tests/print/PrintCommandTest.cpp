@@ -298,16 +298,27 @@ TEST(PrintCommand, WeightTakesTheDecimalSeparatorOfTheLocale) {
 }
 
 // An expiry with a time of day shows the regional date and time, without a time zone.
-TEST(PrintCommand, ExpiryTimeInTheRegionalFormWithoutAZone) {
+struct ExpiryTimeCase {
+    const char* locale;
+    const char* expiry;
+};
+void PrintTo(const ExpiryTimeCase& c, std::ostream* os) { *os << c.locale; }
+
+class ExpiryTimeInTheRegionalForm : public ::testing::TestWithParam<ExpiryTimeCase> {};
+
+TEST_P(ExpiryTimeInTheRegionalForm, WithoutAZone) {
+    const ExpiryTimeCase& c = GetParam();
     FixtureShop shop;
     WriteSettings(shop, "");
-    for (const auto& [locale, expiry] : {std::pair{"en_GB.UTF-8", "E05/01/2027 14:30:00\r\n"},
-                                         std::pair{"de_DE.UTF-8", "E05.01.27 14:30:00\r\n"}}) {
-        ToolRun r = Tool(shop, {"print", "--key", "1002", "--dry-run"}, locale);
-        ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_NE(r.out.find(expiry), std::string::npos) << BackendName() << " " << locale << ":\n" << r.out;
-    }
+    ToolRun r = Tool(shop, {"print", "--key", "1002", "--dry-run"}, c.locale);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.expiry), std::string::npos) << BackendName() << " " << c.locale << ":\n" << r.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, ExpiryTimeInTheRegionalForm, ::testing::Values(
+    ExpiryTimeCase{"en_GB.UTF-8", "E05/01/2027 14:30:00\r\n"},
+    ExpiryTimeCase{"de_DE.UTF-8", "E05.01.27 14:30:00\r\n"}
+), [](const auto& row) { return RowName(row.param.locale); });
 
 // Amounts the money type cannot hold, and price digits no label can use, end the print with a
 // message and no job.
@@ -336,39 +347,46 @@ TEST(PrintCommand, AmountsOutOfRangeAreErrorsNotLabels) {
 }
 
 // A format set that selects no label printer model: a message and status 1, never an empty job.
-TEST(PrintCommand, FormatSetWithoutALabelModelIsAnError) {
+struct NoModelCase {
+    const char* name;
+    void (*setup)(FixtureShop& shop);
+    const char* set;  // the format set the message names, in the shop's folder
+    const char* why;  // what the message adds after the set's path
+};
+void PrintTo(const NoModelCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatSetWithoutALabelModel : public ::testing::TestWithParam<NoModelCase> {};
+
+TEST_P(FormatSetWithoutALabelModel, IsAnError) {
+    const NoModelCase& c = GetParam();
     FixtureShop shop;
     WriteSettings(shop, "");
-    const std::string set = shop.Folder() + "/Barcode.Ini";
-    struct Case {
-        const char* name;
-        std::function<void()> setup;
-        std::string err;
-    } cases[] = {
-        {"no model", [&] { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nPRICE_TYPE=0\r\n" + kFormat); },
-         "No printer model is selected in the format set " + set + "\n"},
-        {"garbage file", [&] { shop.WriteFile("Barcode.Ini", std::string("\x00\x01\xff garbage", 12)); },
-         "No printer model is selected in the format set " + set + "\n"},
-        {"shelf tag mode", [&] { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=shelf\r\n"); },
-         "No printer model is selected in the format set " + set + ": MODEL SHELF is not a label printer model\n"},
-        {"missing file", [&] { std::filesystem::remove(set); },
-         "No printer model is selected in the format set " + set + ": the file does not exist\n"},
-        {"default set without its file",
-         [&] {
-             WriteSettings(shop, "");
-             shop.WriteFile("Report.ini", "[BARCODE]\r\nREPORT_COUNT=3\r\nDEFAULT_REPORT=2\r\n");
-         },
-         "No printer model is selected in the format set " + shop.Folder() + "/Barcode 2.ini: the file does not exist\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
-        c.setup();
-        ToolRun r = Tool(shop, {"print", "--key", "1001", "--dry-run"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.out, "");
-    }
+    SCOPED_TRACE(std::string(BackendName()) + ": " + c.name);
+    c.setup(shop);
+    ToolRun r = Tool(shop, {"print", "--key", "1001", "--dry-run"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "No printer model is selected in the format set " + shop.Folder() + "/" + c.set + c.why + "\n");
+    EXPECT_EQ(r.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, FormatSetWithoutALabelModel, ::testing::Values(
+    NoModelCase{"no model",
+                [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nPRICE_TYPE=0\r\n" + kFormat); },
+                "Barcode.Ini", ""},
+    NoModelCase{"garbage file",
+                [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", std::string("\x00\x01\xff garbage", 12)); },
+                "Barcode.Ini", ""},
+    NoModelCase{"shelf tag mode", [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=shelf\r\n"); },
+                "Barcode.Ini", ": MODEL SHELF is not a label printer model"},
+    NoModelCase{"missing file", [](FixtureShop& shop) { std::filesystem::remove(shop.Folder() + "/Barcode.Ini"); },
+                "Barcode.Ini", ": the file does not exist"},
+    NoModelCase{"default set without its file",
+                [](FixtureShop& shop) {
+                    WriteSettings(shop, "");
+                    shop.WriteFile("Report.ini", "[BARCODE]\r\nREPORT_COUNT=3\r\nDEFAULT_REPORT=2\r\n");
+                },
+                "Barcode 2.ini", ": the file does not exist"}
+), [](const auto& row) { return RowName(row.param.name); });
 
 // A print queue that cannot take the job: its message on standard error and status 1, for print
 // as for job --send.

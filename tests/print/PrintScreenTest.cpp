@@ -6,6 +6,7 @@
 #include "shell/CurrencyEdit.h"
 #include "shell/KeyboardConventions.h"
 #include "support/ModalAnswer.h"
+#include "support/RowName.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
@@ -119,7 +120,7 @@ protected:
     std::vector<std::string> opened; // the lists and dialogs the screen opened, in order
 
     // Makes `model` the current model with the given fields switched on.
-    void UseModel(const std::string& model, std::initializer_list<const char*> fields) {
+    void UseModel(const std::string& model, const std::vector<const char*>& fields) {
         IniFile ini(dir.File("Barcode.Ini"));
         ini.WriteString("GENERAL", "MODEL", model);
         for (const char* key : {"COM_PORT", "BAUD_RATE", "PARITY", "DATA_BITS", "STOP_BITS"})
@@ -276,16 +277,37 @@ TEST_F(PrintScreen, StockSearchListChoice) {
 
 // Tab runs through the screen in its fixed order; hidden and locked controls drop out, and the
 // store buttons, the stock search button, "&Document" and "&Batch" are never in it.
-TEST_F(PrintScreen, TabOrder) {
-    struct Case {
-        const char* name;
-        std::string model;
-        std::initializer_list<const char*> fields;
-        std::vector<std::pair<const char*, const char*>> general; // GENERAL keys
-        bool scale;
-        std::vector<std::string> chain;
-    } cases[] = {
-        {"every field of a Monarch format, scale input and offer price",
+struct TabOrderCase {
+    const char* name;
+    std::string model;
+    std::vector<const char*> fields;
+    std::vector<std::pair<const char*, const char*>> general; // GENERAL keys
+    bool scale;
+    std::vector<std::string> chain;
+};
+void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class TabOrder : public PrintScreen, public ::testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(TabOrder, RunsInItsFixedOrder) {
+    const TabOrderCase& c = GetParam();
+    UseModel(c.model, c.fields);
+    IniFile ini(dir.File("Barcode.Ini"));
+    for (const auto& [key, value] : c.general)
+        ini.WriteString("GENERAL", key, value);
+    ini.WriteString(c.model, "WITH_SCALE", c.scale ? "Y" : "N");
+    auto f = Open();
+    f->edtPlu->setFocus();
+    std::vector<std::string> chain;
+    do {
+        chain.push_back(FocusName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != f->edtPlu && chain.size() < 60);
+    EXPECT_EQ(chain, c.chain);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, TabOrder, ::testing::Values(
+        TabOrderCase{"every field of a Monarch format, scale input and offer price",
          "MN4",
          {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2", "ODESCRIPTION",
           "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK", "EXPIRE", "CATEGORY", "GROUP", "BRAND",
@@ -296,39 +318,21 @@ TEST_F(PrintScreen, TabOrder) {
           "edtCat", "edtGroup", "edtDept", "edtColor", "edtSize", "edtPack", "edtExpire", "edtSupplier", "CedtPrice",
           "SedtQty", "edtWeight", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Offer Price",
           "CheckBox1", "wwDBDateTimePicker1", "BitBtn1", "BitBtn2", "wwDBLookupCombo13", "edtDesc_2", "edtSNText"}},
-        {"locked details drop out; the document date closes the round",
+        TabOrderCase{"locked details drop out; the document date closes the round",
          "SLPT400",
          {"PLUCODE_TEXT", "DESCRIPTION", "BAREAN13", "PRICE", "SUPPLIER", "DOCUMENT_DATE"},
          {{"DETAILS_CHANGABLE", "0"}, {"DESC_TYPE", "1"}},
          false,
          {"edtPlu", "edtSupplier", "SedtQty", "PageControl1", "rgDesc:Short Description", "rgBar:Barcode",
           "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13"}},
-        {"edtDocumentDate last when it can be typed in",
+        TabOrderCase{"edtDocumentDate last when it can be typed in",
          "SLPT400",
          {"DOCUMENT_DATE"},
          {},
          false,
          {"edtPlu", "SedtQty", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Unit Price", "BitBtn1",
-          "BitBtn2", "wwDBLookupCombo13", "edtDocumentDate"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        UseModel(c.model, c.fields);
-        IniFile ini(dir.File("Barcode.Ini"));
-        for (const auto& [key, value] : c.general)
-            ini.WriteString("GENERAL", key, value);
-        ini.WriteString(c.model, "WITH_SCALE", c.scale ? "Y" : "N");
-        auto f = Open();
-        f->edtPlu->setFocus();
-        std::vector<std::string> chain;
-        do {
-            chain.push_back(FocusName());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        } while (QApplication::focusWidget() != f->edtPlu && chain.size() < 60);
-        EXPECT_EQ(chain, c.chain);
-    }
-}
+          "BitBtn2", "wwDBLookupCombo13", "edtDocumentDate"}}
+), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // Enter moves on as a user expects: from the key and the offer date to the quantity, from the net
 // price to "&OK", and on a focused button it presses it.
@@ -411,45 +415,76 @@ TEST_F(PrintScreen, FocusFromTheKeyboardOrTheRulesSelectsTheWholeText) {
     QTest::keyClicks(f->SedtQty, "4");
     QTest::keyClick(f->SedtQty, Qt::Key_Return);
     EXPECT_NE(port.written.find("Q0004"), std::string::npos) << port.written;
+}
 
+// After a key search, each way into a field: the keys and the rules select its whole text, a
+// click places the cursor.
+struct FocusMoveCase {
+    const char* how;
+    void (*move)(TfrmPrint&);
+    QWidget* (*into)(TfrmPrint&);
+    std::string selectedText;
+};
+void PrintTo(const FocusMoveCase& c, std::ostream* os) { *os << c.how; }
+
+class FocusMove : public PrintScreen, public ::testing::WithParamInterface<FocusMoveCase> {};
+
+TEST_P(FocusMove, SelectsTheWholeTextUnlessByAClick) {
+    const FocusMoveCase& c = GetParam();
+    auto f = Open();
     TypeKey(*f, "1001");
-    struct Case {
-        const char* how;
-        std::function<void()> move;
-        QWidget* into;
-        std::string selectedText;
-    } cases[] = {
-        {"Tab", [&] { QTest::mouseClick(f->edtBar, Qt::LeftButton); QTest::keyClick(f->edtBar, Qt::Key_Tab); },
-         f->edtDesc, "Kopi O"},
-        {"Shift+Tab", [&] { QTest::keyClick(f->edtDesc, Qt::Key_Backtab, Qt::ShiftModifier); }, f->edtBar,
-         "9556001002347"},
-        {"the program", [&] { f->CedtPrice->setFocus(); }, f->CedtPrice, "12.50"},
-        {"a click", [&] { QTest::mouseClick(f->edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); }, f->edtDesc, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        c.move();
-        EXPECT_EQ(QApplication::focusWidget(), c.into);
-        EXPECT_EQ(selected(c.into), c.selectedText);
+    c.move(*f);
+    QWidget* into = c.into(*f);
+    EXPECT_EQ(QApplication::focusWidget(), into);
+    auto* edit = qobject_cast<QLineEdit*>(into) ? qobject_cast<QLineEdit*>(into) : into->findChild<QLineEdit*>();
+    EXPECT_EQ(edit->selectedText().toStdString(), c.selectedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, FocusMove, ::testing::Values(
+    FocusMoveCase{"Tab",
+                  [](TfrmPrint& f) {
+                      QTest::mouseClick(f.edtBar, Qt::LeftButton);
+                      QTest::keyClick(f.edtBar, Qt::Key_Tab);
+                  },
+                  [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, "Kopi O"},
+    FocusMoveCase{"Shift+Tab",
+                  [](TfrmPrint& f) {
+                      f.edtDesc->setFocus();
+                      QTest::keyClick(f.edtDesc, Qt::Key_Backtab, Qt::ShiftModifier);
+                  },
+                  [](TfrmPrint& f) -> QWidget* { return f.edtBar; }, "9556001002347"},
+    FocusMoveCase{"the program", [](TfrmPrint& f) { f.CedtPrice->setFocus(); },
+                  [](TfrmPrint& f) -> QWidget* { return f.CedtPrice; }, "12.50"},
+    FocusMoveCase{"a click", [](TfrmPrint& f) { QTest::mouseClick(f.edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); },
+                  [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, ""}
+), [](const auto& row) { return testing::RowName(row.param.how); });
+
+// F2, F5 and F6 work wherever the focus is on the screen.
+struct ShortcutCase {
+    Qt::Key key;
+    const char* opens;
+};
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.opens; }
+
+class MenuShortcut : public PrintScreen, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(MenuShortcut, WorksFromTheKeyAndTheQuantity) {
+    const ShortcutCase& c = GetParam();
+    auto f = Open();
+    for (QWidget* from : std::initializer_list<QWidget*>{f->edtPlu, f->SedtQty}) {
+        opened.clear();
+        from->setFocus();
+        QTest::keyClick(from, c.key);
+        EXPECT_EQ(opened, std::vector<std::string>{c.opens}) << from->objectName().toStdString();
     }
 }
 
-// F2, F5 and F6 work wherever the focus is on the screen.
+INSTANTIATE_TEST_SUITE_P(PrintScreen, MenuShortcut, ::testing::Values(
+    ShortcutCase{Qt::Key_F2, "search"}, ShortcutCase{Qt::Key_F5, "store"}, ShortcutCase{Qt::Key_F6, "document"}
+), [](const auto& row) { return testing::RowName(row.param.opens); });
+
 TEST_F(PrintScreen, MenuShortcuts) {
-    struct Case {
-        Qt::Key key;
-        const char* opens;
-    } cases[] = {{Qt::Key_F2, "search"}, {Qt::Key_F5, "store"}, {Qt::Key_F6, "document"}};
     auto f = Open();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.opens);
-        for (QWidget* from : std::initializer_list<QWidget*>{f->edtPlu, f->SedtQty}) {
-            opened.clear();
-            from->setFocus();
-            QTest::keyClick(from, c.key);
-            EXPECT_EQ(opened, std::vector<std::string>{c.opens}) << from->objectName().toStdString();
-        }
-    }
     // F2 from the key: the chosen item fills the screen and, as the focus leaves the key, the key
     // search runs with the item's code.
     chosenItem = "L1001";
@@ -461,34 +496,43 @@ TEST_F(PrintScreen, MenuShortcuts) {
 }
 
 // Each of the four switches locks only its own controls.
-TEST_F(PrintScreen, TypeOfLocksAndDetailsChangable) {
-    struct Case {
-        const char* key;
-        const char* locked; // a radio group, or "details"
-    } cases[] = {{nullptr, ""},
-                 {"TYPE_OF_DESCRIPTION", "rgDesc"},
-                 {"TYPE_OF_BARCODE", "rgBar"},
-                 {"TYPE_OF_PRICING", "rgPrice"},
-                 {"DETAILS_CHANGABLE", "details"}};
+struct LockCase {
+    const char* key;    // nullptr: no switch set
+    const char* locked; // a radio group, or "details"
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << (c.key ? c.key : "none"); }
+
+class TypeOfLocks : public PrintScreen, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(TypeOfLocks, LockOnlyTheirOwnControls) {
+    const LockCase& c = GetParam();
     const QStringList details = {"EdtPluText", "EdtBarText", "EdtAluText", "edtDesc",    "edtDesc_2",
                                  "edtODesc",   "edtSDesc",   "edtBar",     "edtDept",    "edtPack",
                                  "edtColor",   "edtSize",    "edtSNText",  "edtExpire",  "edtDocumentDate",
                                  "edtCat",     "edtGroup",   "edtBrand",   "CedtPrice"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key ? c.key : "none");
-        SetUp();
-        if (c.key)
-            IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", c.key, "0");
-        auto f = Open();
-        for (const char* group : {"rgDesc", "rgBar", "rgPrice"})
-            EXPECT_EQ(f->findChild<QGroupBox*>(group)->isEnabled(), std::string(c.locked) != group) << group;
-        for (const QString& name : details)
-            EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details")
-                << name.toStdString();
-        for (QWidget* open : std::initializer_list<QWidget*>{f->edtPlu, f->edtSupplier, f->SedtQty})
-            EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
-    }
-    // Locked details: a key can still be typed and the quantity changed, the found values not.
+    if (c.key)
+        IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", c.key, "0");
+    auto f = Open();
+    for (const char* group : {"rgDesc", "rgBar", "rgPrice"})
+        EXPECT_EQ(f->findChild<QGroupBox*>(group)->isEnabled(), std::string(c.locked) != group) << group;
+    for (const QString& name : details)
+        EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details")
+            << name.toStdString();
+    for (QWidget* open : std::initializer_list<QWidget*>{f->edtPlu, f->edtSupplier, f->SedtQty})
+        EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, TypeOfLocks, ::testing::Values(
+    LockCase{nullptr, ""},
+    LockCase{"TYPE_OF_DESCRIPTION", "rgDesc"},
+    LockCase{"TYPE_OF_BARCODE", "rgBar"},
+    LockCase{"TYPE_OF_PRICING", "rgPrice"},
+    LockCase{"DETAILS_CHANGABLE", "details"}
+), [](const auto& row) { return row.param.key ? testing::RowName(row.param.key) : std::string("none"); });
+
+// Locked details: a key can still be typed and the quantity changed, the found values not.
+TEST_F(PrintScreen, LockedDetailsStillTakeAKeyAndAQuantity) {
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "DETAILS_CHANGABLE", "0");
     auto f = Open();
     TypeKey(*f, "1001");
     EXPECT_EQ(f->edtDesc->text(), "Kopi O");
@@ -602,45 +646,60 @@ TEST_F(PrintScreen, PagesMenusButtonsAndClosing) {
 }
 
 // VIEW_PRINT_FORMAT shows the "View" menu with its item checked, and hides it unchecked.
-TEST_F(PrintScreen, ViewMenuFollowsViewPrintFormat) {
-    struct Case {
-        const char* value; // nullptr: not in the file
-        bool shown;
-    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value ? c.value : "missing");
-        SetUp();
-        if (c.value)
-            IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "VIEW_PRINT_FORMAT", c.value);
-        auto f = Open();
-        EXPECT_EQ(f->ViewMenu->menuAction()->isVisible(), c.shown);
-        EXPECT_EQ(f->ViewPrintFormat1->isChecked(), c.shown);
-    }
+struct ViewMenuCase {
+    const char* name;
+    const char* value; // nullptr: not in the file
+    bool shown;
+};
+void PrintTo(const ViewMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewMenu : public PrintScreen, public ::testing::WithParamInterface<ViewMenuCase> {};
+
+TEST_P(ViewMenu, FollowsViewPrintFormat) {
+    const ViewMenuCase& c = GetParam();
+    if (c.value)
+        IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "VIEW_PRINT_FORMAT", c.value);
+    auto f = Open();
+    EXPECT_EQ(f->ViewMenu->menuAction()->isVisible(), c.shown);
+    EXPECT_EQ(f->ViewPrintFormat1->isChecked(), c.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, ViewMenu, ::testing::Values(
+    ViewMenuCase{"missing_shows_it", nullptr, true},
+    ViewMenuCase{"1_shows_it", "1", true},
+    ViewMenuCase{"0_hides_it", "0", false}
+), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The price shows with AMT_PICTURE's decimals; when the picture decides none, the price keeps its
 // thousands separators and the scale amounts show without.
-TEST_F(PrintScreen, AmountPictureDecidesThePriceDisplay) {
-    struct Case {
-        const char* picture;
-        const char* price;
-        const char* scale;
-    } cases[] = {{"#,###,##0.00", "1,234.50", "1,234.50"},
-                 {"#,###,##0", "1,235", "1,235"},
-                 {"#,###", "1,234.50", "1234.50"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        settings.AmountPicture = c.picture;
-        auto f = Open();
-        f->CedtPrice->SetValue(*ParseCurrency("1234.5"));
-        f->CedtWPrice->SetValue(*ParseCurrency("1234.5"));
-        f->CedtDiscounted->SetValue(*ParseCurrency("1234.5"));
-        EXPECT_EQ(f->CedtPrice->text(), c.price);
-        EXPECT_EQ(f->CedtWPrice->text(), c.scale);
-        EXPECT_EQ(f->CedtDiscounted->text(), c.scale);
-        EXPECT_EQ(f->CedtPrice->Value(), *ParseCurrency("1234.5")) << "the value keeps its precision";
-    }
+struct AmountPictureCase {
+    const char* name;
+    const char* picture;
+    const char* price;
+    const char* scale;
+};
+void PrintTo(const AmountPictureCase& c, std::ostream* os) { *os << '"' << c.picture << '"'; }
+
+class AmountPicture : public PrintScreen, public ::testing::WithParamInterface<AmountPictureCase> {};
+
+TEST_P(AmountPicture, DecidesThePriceDisplay) {
+    const AmountPictureCase& c = GetParam();
+    settings.AmountPicture = c.picture;
+    auto f = Open();
+    f->CedtPrice->SetValue(*ParseCurrency("1234.5"));
+    f->CedtWPrice->SetValue(*ParseCurrency("1234.5"));
+    f->CedtDiscounted->SetValue(*ParseCurrency("1234.5"));
+    EXPECT_EQ(f->CedtPrice->text(), c.price);
+    EXPECT_EQ(f->CedtWPrice->text(), c.scale);
+    EXPECT_EQ(f->CedtDiscounted->text(), c.scale);
+    EXPECT_EQ(f->CedtPrice->Value(), *ParseCurrency("1234.5")) << "the value keeps its precision";
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, AmountPicture, ::testing::Values(
+    AmountPictureCase{"two_decimals", "#,###,##0.00", "1,234.50", "1,234.50"},
+    AmountPictureCase{"no_decimals", "#,###,##0", "1,235", "1,235"},
+    AmountPictureCase{"no_decimal_part_in_the_picture", "#,###", "1,234.50", "1234.50"}
+), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // A queue named in PRINTER_DRIVER that the workstation does not have: the title still names it,
 // and the current printer falls back to the default one (none here: no print server answers).
@@ -678,18 +737,30 @@ TEST_F(PrintScreen, SupplierListShowsCodesWithTheirDescriptions) {
 }
 
 // The regional time form has no time zone: the locale's long time format without its zone fields.
-TEST(RegionalDates, TimeFormatWithoutItsZone) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"HH:mm:ss t", "HH:mm:ss"},
-        {"h:mm:ss AP t", "h:mm:ss AP"},
-        {"tttt HH:mm:ss", "HH:mm:ss"},
-        {"HH 'h' mm 'min' ss 's' tt", "HH 'h' mm 'min' ss 's'"},
-        {"'at' HH:mm 'tea' t", "'at' HH:mm 'tea'"}, // quoted letters stay
-        {"HH:mm:ss", "HH:mm:ss"},
-    };
-    for (const auto& [format, expected] : cases)
-        EXPECT_EQ(TimeFormatWithoutZone(format), expected) << format;
+struct ZoneFormatCase {
+    const char* name;
+    const char* format;
+    const char* expected;
+};
+void PrintTo(const ZoneFormatCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
 
+class TimeFormatWithoutItsZone : public ::testing::TestWithParam<ZoneFormatCase> {};
+
+TEST_P(TimeFormatWithoutItsZone, DropsTheZoneFields) {
+    const ZoneFormatCase& c = GetParam();
+    EXPECT_EQ(TimeFormatWithoutZone(c.format), c.expected) << c.format;
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionalDates, TimeFormatWithoutItsZone, ::testing::Values(
+    ZoneFormatCase{"zone_at_the_end", "HH:mm:ss t", "HH:mm:ss"},
+    ZoneFormatCase{"zone_after_am_pm", "h:mm:ss AP t", "h:mm:ss AP"},
+    ZoneFormatCase{"long_zone_at_the_start", "tttt HH:mm:ss", "HH:mm:ss"},
+    ZoneFormatCase{"zone_after_quoted_units", "HH 'h' mm 'min' ss 's' tt", "HH 'h' mm 'min' ss 's'"},
+    ZoneFormatCase{"quoted_letters_stay", "'at' HH:mm 'tea' t", "'at' HH:mm 'tea'"},
+    ZoneFormatCase{"no_zone", "HH:mm:ss", "HH:mm:ss"}
+), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST(RegionalDates, DateTimeTextInTheLocalesShortForm) {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(RegionalDateTimeText({2027, 1, 5, 14, 30, 0}, german), "05.01.27 14:30:00");
     EXPECT_EQ(RegionalDateTimeText({2027, 1, 5}, german), "05.01.27");
