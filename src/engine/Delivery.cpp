@@ -75,10 +75,6 @@ void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& s
     settings.escapePrefix = usingWinXp ? "\x1b" : "";
 }
 
-std::string ReadPrinterDriver(const IniFile& formatSet, std::string_view model) {
-    return formatSet.ReadString(model, "PRINTER_DRIVER", "");
-}
-
 bool UsesPrinterQueue(std::string_view printerDriver) { return !TrimView(printerDriver).empty(); }
 
 std::string SerialDeviceOf(const std::string& programFolder, int port) {

@@ -39,9 +39,6 @@ struct CommSettings {
 // was, and the good ones are still applied. Nothing is opened.
 void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages);
 
-// PRINTER_DRIVER of the model section, as held.
-std::string ReadPrinterDriver(const IniFile& formatSet, std::string_view model);
-
 // True when the job goes to the named print queue, false for the serial port: a name that is
 // blank after trimming selects the port.
 bool UsesPrinterQueue(std::string_view printerDriver);

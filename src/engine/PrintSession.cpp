@@ -1,6 +1,7 @@
 #include "engine/PrintSession.h"
 
 #include "config/SettingsFiles.h"
+#include "engine/TextHelpers.h"
 
 namespace zelkon {
 
@@ -34,9 +35,7 @@ void PrintSession::LoadFormat() {
 void PrintSession::LoadPictures() {
     priceDecimals = PictureDecimals(settings_.AmountPicture);
     if (priceDecimals) {
-        pricePicture = "#,##0";
-        if (*priceDecimals > 0)
-            pricePicture += "." + std::string(static_cast<std::size_t>(*priceDecimals), '0');
+        pricePicture = GroupedPicture(*priceDecimals);
         scalePicture = pricePicture;
     } else {
         // The design formats: the price with thousands separators, the scale amounts without.
@@ -46,10 +45,10 @@ void PrintSession::LoadPictures() {
 }
 
 void PrintSession::LoadOptions() {
-    const IniFile& ini = settings_.CurrentFormatSet;
+    const IniSnapshot ini = settings_.CurrentFormatSet.Load();
     singleRowForTwoColumns = ini.ReadBool("GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", false);
     viewPrintFormat = ini.ReadBool("GENERAL", "VIEW_PRINT_FORMAT", true);
-    printerDriver = ReadPrinterDriver(ini, settings_.CurrentModel);
+    printerDriver = ini.ReadString(settings_.CurrentModel, "PRINTER_DRIVER", "");
 }
 
 PrintOptions PrintSession::Options(bool interactiveMode) const {

@@ -115,6 +115,13 @@ std::string AmountFormatter::operator()(Currency amount) const {
     return text;
 }
 
+std::string GroupedPicture(int decimals) {
+    std::string picture = "#,##0";
+    if (decimals > 0)
+        picture += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return picture;
+}
+
 std::string AmountText(Currency amount, std::string_view picture) { return AmountFormatter(picture)(amount); }
 
 bool IsNumeric(std::string_view text, char decimalSeparator) {

@@ -34,6 +34,9 @@ private:
 // gives the plain decimal form ("1234.5").
 std::string AmountText(Currency amount, std::string_view picture);
 
+// The picture with thousands separators and exactly `decimals` decimals ("#,##0", "#,##0.00").
+std::string GroupedPicture(int decimals);
+
 // True when the text is a floating-point number: blanks, an optional sign, digits with at most one
 // decimal separator (at least one digit or the separator), an optional exponent, blanks. The
 // separator is the workstation's, which the caller passes in. Never throws.

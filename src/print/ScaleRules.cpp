@@ -213,10 +213,7 @@ WeighedPrice WeighPrice(Currency unitPrice, const DecimalNumber& weight, std::op
     for (int i = places; i < 4; ++i)
         units *= 10;
     const Currency amount{exact.negative ? -units : units};
-    std::string picture = "#,##0";
-    if (*decimals > 0)
-        picture += "." + std::string(static_cast<std::size_t>(*decimals), '0');
-    return {amount, AmountText(amount, picture)};
+    return {amount, AmountText(amount, GroupedPicture(*decimals))};
 }
 
 int PluPriceDigits(const std::string& text) {

@@ -25,9 +25,7 @@ void CurrencyEdit::SetValue(Currency value) {
 
 void CurrencyEdit::SetDecimals(int decimals) {
     decimals_ = decimals;
-    picture_ = "#,##0";
-    if (decimals_ > 0)
-        picture_ += "." + std::string(static_cast<std::size_t>(decimals_), '0');
+    picture_ = GroupedPicture(decimals_);
     Show();
 }
 
