@@ -30,12 +30,17 @@ int RegistryNumber(const std::string& folder, const std::string& key) {
 
 } // namespace
 
-void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing) {
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection) {
     listing = {};
     const int count = RegistryNumber(folder, "REPORT_COUNT");
+    const IniSnapshot registry = IniFile(ReportIniPath(folder)).Load(); // one read for all the names
     for (int i = 1; i <= count; ++i)
-        listing.names.push_back(ReportIniAccess(folder, "BARCODE", std::to_string(i), "R"));
-    const int index = RegistryNumber(folder, "DEFAULT_REPORT");
+        listing.names.push_back(registry.ReadString("BARCODE", std::to_string(i), ""));
+    int index = count;
+    if (selection == "D")
+        index = RegistryNumber(folder, "DEFAULT_REPORT");
+    else if (selection != "L" && !TryToInt(selection, index))
+        throw InvalidInteger(selection);
     listing.selected = index >= 0 && index <= count ? index : -1;
 }
 

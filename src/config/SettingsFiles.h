@@ -20,12 +20,13 @@ std::string FormatSetPath(const std::string& folder, int index);
 // named sets 1 to REPORT_COUNT of the BARCODE registry in Report.ini.
 struct FormatSetListing {
     std::vector<std::string> names; // of the named sets, in index order (names[0] is set 1)
-    int selected = -1;              // DEFAULT_REPORT, or -1 when it lies outside 0..names.size()
+    int selected = -1;              // the index selected, or -1 when it lies outside 0..names.size()
 };
 
-// Reads the listing entry by entry into `listing`. REPORT_COUNT or DEFAULT_REPORT that is not a
-// whole number throws InvalidInteger, and the entries read before it stay in `listing`.
-void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing);
+// Reads the listing entry by entry into `listing` and selects: "D" the start set (DEFAULT_REPORT),
+// "L" the last entry, otherwise the index in decimal. REPORT_COUNT or an index that is not a whole
+// number throws InvalidInteger, and the entries read before it stay in `listing`.
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection = "D");
 
 // The index of the set chosen at start: DEFAULT_REPORT, or the default set when it lies outside
 // the list. Throws InvalidInteger as ReadFormatSetListing does.
