@@ -24,6 +24,8 @@ const char* const kFixedParts[] = {
     QT_TRANSLATE_NOOP("Messages", "Printer name does not exists."),
     QT_TRANSLATE_NOOP("Messages", "Default Report Not Exists !\r\nNo additional report to be create.\r\n"),
     QT_TRANSLATE_NOOP("Messages", "Report Exists ! \r\nThe existing report will be use.\r\n"),
+    QT_TRANSLATE_NOOP("Messages", "Default Report Not Allow To Rename !"),
+    QT_TRANSLATE_NOOP("Messages", "A format name cannot hold a line break."),
 };
 const char* const kPrefixes[] = {
     QT_TRANSLATE_NOOP("Messages", "Multiple Barcode Found!\n\r"),
@@ -39,6 +41,7 @@ const char* const kPrefixes[] = {
 };
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
+    QT_TRANSLATE_NOOP("Messages", " Set As Default Report ?"),
 };
 // The program's own words for a reason that follows a value, translated where they stand.
 const char* const kReasons[] = {

@@ -9,6 +9,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -163,6 +166,15 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
     const auto guarded = [this](void (TfrmBarcode::*handler)()) {
         return [this, handler] { RunUserAction(this, [this, handler] { (this->*handler)(); }); };
     };
+    CBoxReport->installEventFilter(this);
+    connect(CBoxReport, &QComboBox::currentIndexChanged, this, [this](int index) {
+        formatSets_->Select(index);
+        ShowPanelState();
+    });
+    connect(edtReport, &QLineEdit::textEdited, this,
+            [this](const QString& text) { formatSets_->SetEntryText(QtMessages::FromQString(text)); });
+    for (QToolButton* b : {SBtnSave, SBtnCancel, SBtnDefault, SBtnRename, SBtnNew})
+        connect(b, &QToolButton::clicked, this, [this, b] { RunUserAction(this, [this, b] { SBtnNewClick(b); }); });
     connect(BitBtn4, &QPushButton::clicked, this, guarded(&TfrmBarcode::BitBtn4Click));
     connect(BitBtn1, &QPushButton::clicked, this, guarded(&TfrmBarcode::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, guarded(&TfrmBarcode::BitBtn2Click));
@@ -176,24 +188,99 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
 
 void TfrmBarcode::FormCreate(const std::string& programFolder) {
     setWindowTitle(QString::fromLatin1(ApplicationTitle) + QString::fromLatin1(VersionSuffix));
+    formatSets_ = std::make_unique<FormatSetPanel>(programFolder, messages_,
+                                                   QtMessages::FromQString(tr("Default Format")));
     FormatSetListing listing;
     // On a failure the screen still opens: what was read before the failing value stays, the
     // rest keeps its default and no model is selected.
     const bool loaded = RunUserAction(this, [&] { LoadAppSettings(programFolder, settings_, listing); });
-    ViewSubReport(listing);
+    formatSets_->Show(listing);
+    formatSets_->SetCurrent(formatSets_->SelectedSet()); // the set LoadAppSettings made current
+    ShowFormatSets();
     if (!loaded)
         return;
     if (const PrinterModel* model = FindModelByCode(settings_.CurrentModel))
         SetModelIndex(model->index);
 }
 
-// Lists the format sets and selects the one chosen at start.
-void TfrmBarcode::ViewSubReport(const FormatSetListing& listing) {
+void TfrmBarcode::ViewSubReport(const std::string& selection) {
+    RunUserAction(this, [&] { formatSets_->ViewSubReport(selection); });
+    ShowFormatSets();
+}
+
+void TfrmBarcode::ShowFormatSets() {
+    const QSignalBlocker quiet(CBoxReport);
     CBoxReport->clear();
-    CBoxReport->addItem(tr("Default Format"));
-    for (const std::string& name : listing.names)
+    for (const std::string& name : formatSets_->Entries())
         CBoxReport->addItem(Text(name));
-    CBoxReport->setCurrentIndex(listing.selected);
+    CBoxReport->setCurrentIndex(formatSets_->Selected());
+    ShowPanelState();
+}
+
+void TfrmBarcode::ShowPanelState() {
+    const bool entering = formatSets_->Entering();
+    const bool focusEdit = entering && !edtReport->isVisible();
+    const bool focusList = !entering && edtReport->isVisible();
+    if (entering)
+        edtReport->setText(Text(formatSets_->EntryText()));
+    else
+        edtReport->clear();
+    edtReport->setVisible(entering);
+    CBoxReport->setVisible(!entering);
+    SBtnSave->setEnabled(formatSets_->CanSave());
+    SBtnCancel->setEnabled(formatSets_->CanSave());
+    SBtnNew->setEnabled(formatSets_->CanNew());
+    SBtnRename->setEnabled(formatSets_->CanRename());
+    SBtnDefault->setEnabled(formatSets_->CanSetDefault());
+    if (focusEdit)
+        edtReport->setFocus();
+    if (focusList)
+        CBoxReport->setFocus();
+}
+
+void TfrmBarcode::SBtnNewClick(QToolButton* sender) {
+    // The panel shows the state the button leaves, also when Save fails (browsing again).
+    try {
+        if (sender == SBtnNew)
+            formatSets_->New();
+        else if (sender == SBtnRename)
+            formatSets_->Rename();
+        else if (sender == SBtnCancel)
+            formatSets_->Cancel();
+        else if (sender == SBtnSave)
+            formatSets_->Save();
+        else if (sender == SBtnDefault)
+            formatSets_->Default();
+    } catch (...) {
+        ShowFormatSets();
+        throw;
+    }
+    ShowFormatSets();
+}
+
+void TfrmBarcode::CBoxReportExit() {
+    formatSets_->Select(CBoxReport->currentIndex());
+    formatSets_->MakeSelectedCurrent(settings_);
+}
+
+// Typing in the list of sets does not move its selection (the arrow keys and the mouse do).
+bool TfrmBarcode::CBoxReportKeyPress(const QKeyEvent& key) const {
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint() && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool TfrmBarcode::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CBoxReport) {
+        if (event->type() == QEvent::KeyPress && CBoxReportKeyPress(static_cast<const QKeyEvent&>(*event)))
+            return true;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+            // The list's own drop-down and another window taking the focus do not leave the list.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                CBoxReportExit();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int TfrmBarcode::ModelIndex() const { return modelButtons_->checkedId(); }
@@ -227,6 +314,7 @@ void TfrmBarcode::SaveModel() {
 }
 
 void TfrmBarcode::BitBtn4Click() {
+    CBoxReportExit(); // as when the click takes the focus from the list
     SaveModel();
     const auto& open = settings_.CurrentModel == "SHELF" ? screens_.shelf : screens_.print;
     if (open)
@@ -234,6 +322,7 @@ void TfrmBarcode::BitBtn4Click() {
 }
 
 void TfrmBarcode::BitBtn1Click() {
+    CBoxReportExit(); // as when the click takes the focus from the list
     SaveModel();
     const PrinterModel* model = FindModelByCode(settings_.CurrentModel);
     if (model && !model->editorClass.empty() && screens_.format)
@@ -241,6 +330,7 @@ void TfrmBarcode::BitBtn1Click() {
 }
 
 void TfrmBarcode::BitBtn2Click() {
+    CBoxReportExit(); // as when the click takes the focus from the list
     SaveModel();
     if (screens_.setup)
         screens_.setup(this, settings_);
@@ -253,6 +343,7 @@ void TfrmBarcode::BitBtn5Click() {
 }
 
 void TfrmBarcode::BitBtn3Click() {
+    CBoxReportExit(); // as when the click takes the focus from the list
     SaveModel();
     close();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "config/SettingsFiles.h"
+#include "formats/FormatSets.h"
+#include "shell/QtMessages.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +59,17 @@ public:
     int ModelIndex() const;
     void SetModelIndex(int index);
 
+    // The format set panel's rules, which the panel's controls show.
+    FormatSetPanel& FormatSets() { return *formatSets_; }
+
+    // Fills the list of format sets from Report.ini and selects "D" (the start set), "L" (the
+    // last) or the index given in decimal.
+    void ViewSubReport(const std::string& selection);
+    // The focus leaves the list of sets: the selected set becomes the current one.
+    void CBoxReportExit();
+    // The five speed buttons of the panel, told apart by the one clicked.
+    void SBtnNewClick(QToolButton* sender);
+
     void SaveModel();
     void BitBtn4Click();
     void BitBtn1Click();
@@ -65,16 +80,22 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const std::string& programFolder);
     void ComboBox1Change(int index);
     void rgModelClick(int index);
-    void ViewSubReport(const FormatSetListing& listing);
+    bool CBoxReportKeyPress(const QKeyEvent& key) const;
+    // Shows the panel's list and entry state as the rules hold them.
+    void ShowFormatSets();
+    void ShowPanelState();
 
     AppSettings settings_;
     WorkingScreens screens_;
     QButtonGroup* modelButtons_;
+    QtMessages messages_{this};
+    std::unique_ptr<FormatSetPanel> formatSets_;
 };
 
 } // namespace zelkon

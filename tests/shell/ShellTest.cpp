@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace zelkon {
 namespace {
@@ -149,6 +151,122 @@ TEST(MainScreen, BadStartSetKeepsTheListedSets) {
     ASSERT_EQ(f.CBoxReport->count(), 3);
     EXPECT_EQ(f.CBoxReport->itemText(2), "Promo");
     EXPECT_EQ(f.CBoxReport->currentIndex(), -1);
+}
+
+// The format set panel as the user drives it: a shown main screen, the mouse on the speed
+// buttons, the keyboard in the name and the list.
+class FormatSetPanelScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+        dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\n");
+        screens.print = [this](QWidget*, AppSettings& s) { opened.push_back(s.CurrentFormatSet.Path()); };
+        f = std::make_unique<TfrmBarcode>(dir.Path(), screens);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        f->CBoxReport->setFocus();
+    }
+    void Click(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Which controls the panel shows and lets be pressed, in the order list, edit, Save, Cancel,
+    // Default, Rename, New.
+    std::string PanelState() const {
+        std::string state;
+        state += f->CBoxReport->isVisible() ? 'L' : '-';
+        state += f->edtReport->isVisible() ? 'E' : '-';
+        for (QToolButton* b : {f->SBtnSave, f->SBtnCancel, f->SBtnDefault, f->SBtnRename, f->SBtnNew})
+            state += b->isEnabled() ? '1' : '0';
+        return state;
+    }
+
+    TempFolder dir;
+    WorkingScreens screens;
+    std::vector<std::string> opened;
+    std::unique_ptr<TfrmBarcode> f;
+};
+
+TEST_F(FormatSetPanelScreen, NewNameSaveThenTheSetIsCurrentOnceTheFocusLeavesTheList) {
+    EXPECT_EQ(PanelState(), "L-00111");
+    Click(f->SBtnNew);
+    EXPECT_EQ(PanelState(), "-E11000");
+    EXPECT_TRUE(f->edtReport->hasFocus());
+    QTest::keyClicks(f->edtReport, "Weekend");
+    Click(f->SBtnSave);
+    EXPECT_EQ(PanelState(), "L-00111");
+    EXPECT_TRUE(f->CBoxReport->hasFocus());
+    EXPECT_EQ(f->CBoxReport->currentText(), "Weekend");
+    EXPECT_EQ(f->CBoxReport->currentIndex(), 3);
+    EXPECT_EQ(dir.Read("Barcode 3.ini"), "[GENERAL]\r\nMODEL=CX200\r\n");
+    EXPECT_EQ(f->Settings().CurrentFormatSet.Path(), dir.File("Barcode.Ini")) << "current before the focus leaves";
+
+    QTest::keyClick(f->CBoxReport, Qt::Key_Tab);
+    EXPECT_FALSE(f->CBoxReport->hasFocus());
+    EXPECT_EQ(f->Settings().CurrentFormatSet.Path(), dir.File("Barcode 3.ini"));
+}
+
+// The arrow keys choose another set and Print opens the print screen on it, the model saved into it.
+TEST_F(FormatSetPanelScreen, ArrowKeysThenPrintMakeTheSetCurrentAndSaveTheModelIntoIt) {
+    QTest::keyClick(f->CBoxReport, Qt::Key_Down);
+    QTest::keyClick(f->CBoxReport, Qt::Key_Down);
+    EXPECT_EQ(f->CBoxReport->currentText(), "Promo");
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<std::string>{dir.File("Barcode 2.ini")});
+    EXPECT_EQ(ModelInFile(dir, "Barcode 2.ini"), "CX200");
+}
+
+TEST_F(FormatSetPanelScreen, TypingInTheListDoesNotMoveTheSelection) {
+    QTest::keyClicks(f->CBoxReport, "Promo");
+    EXPECT_EQ(f->CBoxReport->currentIndex(), 0);
+}
+
+TEST_F(FormatSetPanelScreen, RenameShowsTheNameAndCancelKeepsIt) {
+    f->CBoxReport->setCurrentIndex(2);
+    Click(f->SBtnRename);
+    EXPECT_EQ(PanelState(), "-E11000");
+    EXPECT_EQ(f->edtReport->text(), "Promo");
+    QTest::keyClicks(f->edtReport, " Week");
+    Click(f->SBtnCancel);
+    EXPECT_EQ(PanelState(), "L-00111");
+    EXPECT_EQ(f->CBoxReport->currentText(), "Promo");
+
+    Click(f->SBtnRename);
+    EXPECT_EQ(f->edtReport->text(), "Promo") << "the cancelled name does not come back";
+    f->edtReport->selectAll();
+    QTest::keyClicks(f->edtReport, "Weekend");
+    Click(f->SBtnSave);
+    EXPECT_EQ(f->CBoxReport->currentIndex(), 2);
+    EXPECT_EQ(f->CBoxReport->currentText(), "Weekend");
+    EXPECT_EQ(IniFile(dir.File("Report.ini")).ReadString("BARCODE", "2", ""), "Weekend");
+}
+
+TEST_F(FormatSetPanelScreen, RenameOfTheDefaultSetIsRefusedWithItsMessage) {
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    Click(f->SBtnRename);
+    EXPECT_EQ(shown, "Default Report Not Allow To Rename !");
+    EXPECT_EQ(PanelState(), "L-00111");
+}
+
+TEST_F(FormatSetPanelScreen, DefaultAsksWithTheSetsName) {
+    f->CBoxReport->setCurrentIndex(1);
+    QString shown;
+    AnswerNextMessageBox(&shown, QMessageBox::Yes);
+    Click(f->SBtnDefault);
+    EXPECT_EQ(shown, "Shelf A Set As Default Report ?");
+    EXPECT_EQ(IniFile(dir.File("Report.ini")).ReadString("BARCODE", "DEFAULT_REPORT", ""), "1");
+}
+
+// Report.ini cannot be written: the message says so and the panel is back to the list, unchanged.
+TEST_F(FormatSetPanelScreen, RefusedSaveShowsTheMessageAndTheListAgain) {
+    std::filesystem::permissions(dir.File("Report.ini"), std::filesystem::perms::owner_read);
+    Click(f->SBtnNew);
+    QTest::keyClicks(f->edtReport, "Weekend");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    Click(f->SBtnSave);
+    EXPECT_EQ(shown, QString::fromStdString("Unable to write to " + dir.File("Report.ini")));
+    EXPECT_EQ(PanelState(), "L-00111");
+    EXPECT_EQ(f->CBoxReport->count(), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode 3.ini")));
 }
 
 TEST(PasswordDialog, WrongCodeStaysOpenRightCodeInAnyCaseUnlocks) {

@@ -137,6 +137,21 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <source>the print service is not running</source>
         <translation>perkhidmatan cetakan tidak berjalan</translation>
     </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="28"/>
+        <source>Default Report Not Allow To Rename !</source>
+        <translation>Format Lalai Tidak Boleh Ditukar Nama !</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="29"/>
+        <source>A format name cannot hold a line break.</source>
+        <translation>Nama format tidak boleh mengandungi baris baharu.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="43"/>
+        <source> Set As Default Report ?</source>
+        <translation> Dijadikan Format Lalai ?</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TdlgPassword</name>
