@@ -111,37 +111,17 @@ int Format(CommandContext& ctx) {
 
 namespace zelkon::tool {
 
+void StreamMessages::Write(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        shown += text[i];
+    }
+    out_ << shown << '\n' << std::flush;
+}
+
 namespace {
-
-// Messages of a print action on standard error, "\r\n" as one line break.
-class StreamMessages : public UserMessages {
-public:
-    explicit StreamMessages(std::ostream& out) : out_(out) {}
-    // An error was shown since the last call.
-    bool TakeError() { return std::exchange(error_, false); }
-    void ShowError(const std::string& text) override {
-        error_ = true;
-        Write(text);
-    }
-    void ShowInformation(const std::string& text) override { Write(text); }
-    bool Confirm(const std::string& text) override {
-        Write(text);
-        return false;
-    }
-
-private:
-    void Write(const std::string& text) {
-        std::string shown;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                continue;
-            shown += text[i];
-        }
-        out_ << shown << '\n' << std::flush;
-    }
-    std::ostream& out_;
-    bool error_ = false;
-};
 
 Currency AmountOption(const IniFile& file, const char* key) {
     const std::string text = file.ReadString("LABEL", key, "0");

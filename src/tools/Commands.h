@@ -1,6 +1,9 @@
 #pragma once
 
-#include <iosfwd>
+#include "common/Messages.h"
+
+#include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,32 @@ int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
 int Demo(CommandContext& ctx); // DemoCommand.cpp
 int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
+int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
+
+// Messages of a command on standard error, "\r\n" as one line break. A question is written and
+// answered with `answer` (the command line itself is the user's answer).
+class StreamMessages : public UserMessages {
+public:
+    explicit StreamMessages(std::ostream& out, bool answer = false) : out_(out), answer_(answer) {}
+    // An error was shown since the last call.
+    bool TakeError() { return std::exchange(error_, false); }
+    void ShowError(const std::string& text) override {
+        error_ = true;
+        Write(text);
+    }
+    void ShowInformation(const std::string& text) override { Write(text); }
+    bool Confirm(const std::string& text) override {
+        if (!answer_)
+            Write(text);
+        return answer_;
+    }
+
+private:
+    void Write(const std::string& text);
+    std::ostream& out_;
+    bool answer_;
+    bool error_ = false;
+};
 
 // Writes bytes below 32 or above 126, and the backslash, as \xNN.
 std::string Escaped(const std::string& bytes);

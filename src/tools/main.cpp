@@ -20,6 +20,11 @@ commands:
         [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run]
                                 prints the item with this key from the database as the print
                                 screen does; --dry-run writes the job to standard output instead
+  formatsets                    the format sets: index, name, file, and "start" for the set
+                                chosen at start (tab-separated)
+  formatsets new NAME           a new format set, a copy of the default set's file
+  formatsets rename INDEX NAME  changes the display name of a named set (its file stays)
+  formatsets default INDEX      the set chosen at start (0: the default set)
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
         {"format", &Format},
         {"job", &Job},
         {"demo", &Demo},
+        {"formatsets", &FormatSets},
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
 #endif
