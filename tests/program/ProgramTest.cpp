@@ -115,7 +115,9 @@ protected:
 
     // Starts the program and, on its print screen, does what `act` does; then closes both screens.
     // A message box shown while the screen is created is answered, its text kept in `shownAtOpen`.
-    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act, QString* shownAtOpen = nullptr) {
+    // `onMain` acts on the main screen first, once it is shown, before Print is clicked.
+    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act, QString* shownAtOpen = nullptr,
+                        const std::function<void(TfrmBarcode&)>& onMain = {}) {
         QtMessages boxes;
         WorkingScreens screens;
         screens.print = [&boxes](QWidget* parent, AppSettings& s) { OpenPrintScreen(parent, s, boxes); };
@@ -144,8 +146,10 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* found = qobject_cast<TfrmBarcode*>(w); found && found->isVisible()) {
                     main = found;
+                    if (onMain)
+                        onMain(*main);
                     OnNextModal(onModal);
-                    main->BitBtn4->click();
+                    QTest::mouseClick(main->BitBtn4, Qt::LeftButton);
                     return;
                 }
             QTimer::singleShot(10, openPrint);
@@ -187,6 +191,33 @@ TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheSerialPort) {
     EXPECT_NE(job.find("P\xe2t\xe9 de Campagne"), std::string::npos) << "Windows-1252 on the label";
     EXPECT_EQ(printer.WaitFor(job.size()), job);
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), job + "\r\n");
+}
+
+// A new format set made on the main screen, taken by leaving the list, is the one the print screen
+// prints with: its queue and its description length, not the default set's.
+TEST_F(Program, NewFormatSetSavedAndLeftIsThePrintScreensFormat) {
+    RunPrintScreen(
+        [&](TfrmPrint& f) {
+            EXPECT_TRUE(f.windowTitle().endsWith(" - shelfq")) << f.windowTitle().toStdString();
+            TypeKey(f, "100002");
+            EXPECT_EQ(f.edtDesc->text().toStdString(), "P\xc3\xa2t\xc3\xa9 de Ca"); // 1ST_DESCRIPTION=10
+        },
+        nullptr,
+        [&](TfrmBarcode& main) {
+            QApplication::setActiveWindow(&main);
+            main.CBoxReport->setFocus();
+            QTest::mouseClick(main.SBtnNew, Qt::LeftButton);
+            QTest::keyClicks(main.edtReport, "Shelf A");
+            QTest::mouseClick(main.SBtnSave, Qt::LeftButton);
+            ASSERT_EQ(dir.Read("Barcode 1.ini"), dir.Read("Barcode.Ini"));
+            IniFile shelfA(dir.File("Barcode 1.ini"));
+            shelfA.WriteString("CX200", "PRINTER_DRIVER", "shelfq");
+            shelfA.WriteString("CX200", "1ST_DESCRIPTION", "10");
+            QTest::keyClick(main.CBoxReport, Qt::Key_Tab);
+        });
+    EXPECT_EQ(IniFile(dir.File("Report.ini")).ReadString("BARCODE", "1", ""), "Shelf A");
+    EXPECT_EQ(IniFile(dir.File("Barcode 1.ini")).ReadString("GENERAL", "MODEL", ""), "CX200");
+    EXPECT_EQ(FormatSet().ReadString("CX200", "PRINTER_DRIVER", "<none>"), "<none>");
 }
 
 TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheRawQueue) {
