@@ -325,7 +325,15 @@ void TfrmBarcode::BitBtn1Click() {
     CBoxReportExit(); // as when the click takes the focus from the list
     SaveModel();
     const PrinterModel* model = FindModelByCode(settings_.CurrentModel);
-    if (model && !model->editorClass.empty() && screens_.format)
+    if (!model) {
+        messages_.ShowInformation("No printer model is selected.\r\nChoose one with Model first.");
+        return;
+    }
+    if (model->editorClass.empty()) {
+        messages_.ShowInformation("The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports.");
+        return;
+    }
+    if (screens_.format)
         screens_.format(this, settings_, std::string(model->editorClass));
 }
 

@@ -91,9 +91,12 @@ TEST(MainScreen, UnknownModelSelectsNothingAndSavesNothing) {
     EXPECT_EQ(f.ModelIndex(), -1);
     EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
     f.BitBtn4->click();
+    QString shown;
+    AnswerNextMessageBox(&shown);
     f.BitBtn1->click();
     EXPECT_EQ(prints, 1);  // the label print screen opens
-    EXPECT_EQ(formats, 0); // no editor for an unknown model
+    EXPECT_EQ(formats, 0); // no editor for an unknown model, and it says so
+    EXPECT_EQ(shown, "No printer model is selected.\nChoose one with Model first.");
     EXPECT_EQ(ModelInFile(dir), "ZEBRA");
 }
 
@@ -107,7 +110,10 @@ TEST(MainScreen, PrintOpensTheShelfScreenForShelfAndFormatOpensTheModelsEditor) 
     screens.format = [&](QWidget*, AppSettings&, const std::string& editor) { opened.push_back(editor); };
     TfrmBarcode f(dir.Path(), screens);
     f.BitBtn4->click();
-    f.BitBtn1->click(); // nothing for the shelf-tag mode
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    f.BitBtn1->click(); // no editor for the shelf-tag mode: it says so
+    EXPECT_EQ(shown, "The shelf tag mode has no label format:\nits tags are laid out by the shelf tag reports.");
     f.SetModelIndex(13);
     f.BitBtn1->click();
     f.BitBtn4->click();

@@ -148,6 +148,20 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <translation>Nama format tidak boleh mengandungi baris baharu.</translation>
     </message>
     <message>
+        <location filename="../QtMessages.cpp" line="30"/>
+        <source>No printer model is selected.<byte value="xd"/>
+Choose one with Model first.</source>
+        <translation>Tiada model pencetak dipilih.<byte value="xd"/>
+Pilih satu dengan Model dahulu.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="31"/>
+        <source>The shelf tag mode has no label format:<byte value="xd"/>
+its tags are laid out by the shelf tag reports.</source>
+        <translation>Mod tag rak tiada format label:<byte value="xd"/>
+tagnya disusun oleh laporan tag rak.</translation>
+    </message>
+    <message>
         <location filename="../QtMessages.cpp" line="43"/>
         <source> Set As Default Report ?</source>
         <translation> Dijadikan Format Lalai ?</translation>
