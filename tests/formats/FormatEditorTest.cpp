@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -245,21 +246,35 @@ TEST_P(MemberEditor, ShowsTheMembersControls) {
     }
 }
 
-// Every caption can be read whole on every page, and each underlined letter works.
+// Every caption can be read whole on every page, in English and in Malay, and each underlined
+// letter works.
 TEST_P(MemberEditor, EveryPageReadsWhole) {
     const MemberCase& c = GetParam();
     TempFolder dir;
     IniFile formatSet(dir.File("Barcode.Ini"));
-    auto editor = OpenEditor(formatSet, c.code);
-    ASSERT_NE(editor, nullptr);
-    editor->show();
-    for (int page = 0; page < editor->PageControl1->count(); ++page) {
-        editor->PageControl1->setCurrentIndex(page);
-        QApplication::processEvents();
-        EXPECT_EQ(testing::UnreadableTexts(editor.get()), std::vector<std::string>{}) << "page " << page + 1;
-        EXPECT_EQ(testing::ControlsOverFrames(editor.get()), std::vector<std::string>{}) << "page " << page + 1;
-        EXPECT_EQ(testing::BrokenAccelerators(editor.get()), std::vector<std::string>{}) << "page " << page + 1;
+    QTranslator malay;
+    ASSERT_TRUE(malay.load("zelkon_ms", ZELKON_LANGUAGE_DIR));
+    for (const bool translated : {false, true}) {
+        if (translated)
+            QApplication::installTranslator(&malay);
+        auto editor = OpenEditor(formatSet, c.code);
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        const std::string language = translated ? "ms" : "en";
+        for (int page = 0; page < editor->PageControl1->count(); ++page) {
+            editor->PageControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            const std::string where = language + " page " + std::to_string(page + 1);
+            EXPECT_EQ(testing::UnreadableTexts(editor.get()), std::vector<std::string>{}) << where;
+            EXPECT_EQ(testing::ControlsOverFrames(editor.get()), std::vector<std::string>{}) << where;
+            EXPECT_EQ(testing::BrokenAccelerators(editor.get()), std::vector<std::string>{}) << where;
+        }
+        if (translated) {
+            EXPECT_EQ(editor->PageControl1->tabText(0), "Halaman 1");
+            EXPECT_NE(editor->windowTitle(), c.caption);
+        }
     }
+    QApplication::removeTranslator(&malay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MemberEditor, ::testing::ValuesIn(Members()),
