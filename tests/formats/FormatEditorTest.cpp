@@ -70,6 +70,7 @@ struct MemberCase {
     const char* devices;
     bool column2Mostly; // the "2." edits hidden but for Plu Code, Barcode, Alu Text and Serial Number
     bool page3;
+    const char* example = nullptr; // the second note beside the device edits; nullptr: no notes
 };
 
 void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.code; }
@@ -101,9 +102,9 @@ MemberCase ArgoxR(const char* code, const char* caption) {
     return {code, "", caption, kBase, "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency",
             nullptr, "Discount Code 39", false, 'd', false, "---", false, false};
 }
-MemberCase Meto(const char* code, const char* caption) {
+MemberCase Meto(const char* code, const char* caption, const char* example) {
     return {code, "", caption, kMeto, "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
-            "Currency", nullptr, "Discount Code 39", false, 'e', true, "ssh", false, false};
+            "Currency", nullptr, "Discount Code 39", false, 'e', true, "ssh", false, false, example};
 }
 MemberCase With(MemberCase c, const char* editorClass) {
     c.editorClass = editorClass;
@@ -128,9 +129,9 @@ std::vector<MemberCase> Members() {
         With(Sato("CT400", "Sato CT400 Label Format"), "TfrmCT400Fmt"),
         With(Sato("CL408", "Sato CL408 Label Format"), "TfrmCL408Fmt"),
         ring,
-        With(Meto("MN4", "Meto MN-4 Label Format"), "TfrmMN4Fmt"),
-        With(Meto("MR4", "Meto MR-4 Label Format"), "TfrmMR4Fmt"),
-        With(Meto("MI4", "Meto MI-4 Label Format"), "TfrmMI4Fmt"),
+        With(Meto("MN4", "Meto MN-4 Label Format", "  eg. e = MN4"), "TfrmMN4Fmt"),
+        With(Meto("MR4", "Meto MR-4 Label Format", "  eg. g,c,r = MI4"), "TfrmMR4Fmt"),
+        With(Meto("MI4", "Meto MI-4 Label Format", "  eg. g,c,r = MI4"), "TfrmMI4Fmt"),
         With(Code128("OS214", "Argox OS-214 Label Format", true, "d-d"), "TfrmOS214Fmt"),
         With(ArgoxR("R400", "Argox R-400 Label Format"), "TfrmR400Fmt"),
         With(ArgoxR("R0000", "Argox R-600 Label Format"), "TfrmR0000Fmt"),
@@ -233,6 +234,14 @@ TEST_P(MemberEditor, ShowsTheMembersControls) {
         if (label->buddy() == discountCode)
             discountCaption = label->text();
     EXPECT_EQ(discountCaption, c.discountCode);
+
+    QStringList notes;
+    for (const QLabel* label : editor->GroupBox1->findChildren<QLabel*>())
+        if (!label->buddy() && Shown(label))
+            notes << label->text();
+    const QStringList expectedNotes =
+        c.example ? QStringList{"* Edit when different with the hardware", c.example} : QStringList{};
+    EXPECT_EQ(notes, expectedNotes);
 
     const char* deviceNames[] = {"edtBackFeed", "edtSensorType", "edtSensor"};
     for (int i = 0; i < 3; ++i) {
