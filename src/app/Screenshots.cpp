@@ -1,7 +1,8 @@
-// zelkon-screenshots: renders the main screen and the print screen with an item found to PNG
-// files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
-// the program shows (the splash, the password dialog, each page of the print screen, the print
-// price level list, the store list, the stock search list and the serial number list) for a look
+// zelkon-screenshots: renders the main screen, the label format editor of the current model
+// (Page 2) and the print screen with an item found to PNG files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
+// the program shows (the splash, the password dialog, each page of the print screen, each page
+// of the Sato CX200 and the Bixolon SLP-T400 format editors, the print price level list, the
+// store list, the stock search list and the serial number list) for a look
 // at the layout; with --language it renders them in that language (Language/zelkon_LANG.qm of the
 // program folder, else of the tool's own folder).
 //
@@ -9,8 +10,10 @@
 #include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "common/Files.h"
+#include "config/PrinterCatalogue.h"
 #include "data/LookDlg.h"
 #include "data/dm_Barcode.h"
+#include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
 #include "shell/KeyboardConventions.h"
 #include "shell/QtMessages.h"
@@ -32,6 +35,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +119,30 @@ int main(int argc, char** argv) {
     if (!Save(mainScreen, out + "/main-screen.png"))
         return 1;
     if (all && !SaveModal(out + "/password.png", [&] { mainScreen.BitBtn5->click(); }))
+        return 1;
+
+    // The format editors only show the format set; nothing is stored.
+    const auto saveEditor = [&](const std::string& code, const std::vector<int>& pages, const QString& name) {
+        const zelkon::PrinterModel* model = zelkon::FindModelByCode(code);
+        if (!model || !model->format)
+            model = zelkon::FindModelByCode("CX200");
+        zelkon::TfrmFmt editor(mainScreen.Settings().CurrentFormatSet, *model, &mainScreen);
+        editor.show();
+        for (int page : pages) {
+            if (page >= editor.PageControl1->count())
+                continue;
+            editor.PageControl1->setCurrentIndex(page);
+            const QString file = pages.size() == 1 ? name : QString("%1-page%2").arg(name).arg(page + 1);
+            if (!Save(editor, out + "/" + file + ".png"))
+                return false;
+        }
+        editor.close();
+        return true;
+    };
+    if (!saveEditor(mainScreen.Settings().CurrentModel, {1}, "format-editor"))
+        return 1;
+    if (all && (!saveEditor("CX200", {0, 1}, "format-editor-cx200") ||
+                !saveEditor("SLPT400", {0, 1, 2}, "format-editor-slpt400")))
         return 1;
 
     try {

@@ -1,5 +1,6 @@
 // zelkon-barcode: the label printing program.
 #include "common/Files.h"
+#include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     zelkon::WorkingScreens screens;
     screens.print = [&messages](QWidget* parent, zelkon::AppSettings& settings) {
         zelkon::OpenPrintScreen(parent, settings, messages);
+    };
+    screens.format = [](QWidget* parent, zelkon::AppSettings& settings, const std::string& editorClass) {
+        zelkon::OpenFormatEditor(parent, settings, editorClass);
     };
     return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, std::move(screens));
 }

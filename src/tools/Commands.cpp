@@ -12,6 +12,8 @@
 #ifdef ZELKON_LABEL_SEND
 #include "engine/DeliveryDevices.h"
 #endif
+#include "common/CodePage.h"
+#include "formats/EditorFormat.h"
 #include "formats/LabelFormat.h"
 
 #include <algorithm>
@@ -93,10 +95,62 @@ int Models(CommandContext& ctx) {
     return 0;
 }
 
+namespace {
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A value typed on the command line as the label format's bytes: "\xNN" is the byte NN (the form
+// `format` prints), the rest is UTF-8 text in the settings files' code page.
+std::string ValueBytes(std::string_view typed) {
+    std::string bytes, text;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\\' && i + 3 < typed.size() && typed[i + 1] == 'x' && IsHexDigit(typed[i + 2]) &&
+            IsHexDigit(typed[i + 3])) {
+            bytes += Utf8ToWindows1252(std::exchange(text, {}));
+            bytes += static_cast<char>(std::stoi(std::string(typed.substr(i + 2, 2)), nullptr, 16));
+            i += 3;
+        } else {
+            text += typed[i];
+        }
+    }
+    return bytes + Utf8ToWindows1252(text);
+}
+
+// Stores KEY=VALUE pairs into the model's section as its format editor does: loaded, changed and
+// saved in one write. Nothing is written when any pair is refused.
+int SetFormat(const AppSettings& settings, const std::string& modelOption, const std::vector<std::string>& pairs) {
+    const std::string model = RequireLabelModel(settings, modelOption);
+    IniFile formatSet = settings.CurrentFormatSet;
+    LoadedEditorFormat loaded = LoadEditorFormat(formatSet, model);
+    bool lengthSet = false;
+    for (const std::string& pair : pairs) {
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos || equals == 0)
+            throw UsageError{"--set needs KEY=VALUE, not " + pair};
+        const std::string key = pair.substr(0, equals);
+        SetEditorFormatValue(loaded.values, model, key, ValueBytes(pair.substr(equals + 1)));
+        lengthSet = lengthSet || ToUpperAscii(TrimBlanks(key)) == KeyOf(FormatSlot::FirstDescriptionLength).name;
+    }
+    // The editor would show this and then store 40; a script is told and nothing is stored.
+    if (!loaded.lengthError.empty() && !lengthSet)
+        throw UserError(loaded.lengthError);
+    SaveEditorFormat(formatSet, model, loaded.values);
+    return 0;
+}
+
+} // namespace
+
 int Format(CommandContext& ctx) {
     std::string model = TakeOption(ctx.args, "--model");
+    std::vector<std::string> pairs;
+    while (std::find(ctx.args.begin(), ctx.args.end(), "--set") != ctx.args.end())
+        pairs.push_back(TakeOption(ctx.args, "--set"));
     RequireNoMoreArgs(ctx.args);
     AppSettings settings = LoadAppSettings(ctx.folder);
+    if (!pairs.empty())
+        return SetFormat(settings, model, pairs);
     if (model.empty())
         model = settings.CurrentModel;
     LabelFormat format;

@@ -14,6 +14,12 @@ const char* const kUsage = R"(usage: zelkon-label [--folder DIR] COMMAND [option
 commands:
   models                        the printer model catalogue, one tab-separated line per model
   format [--model CODE]         the label format as the print screen loads it
+  format [--model CODE] --set KEY=VALUE [--set KEY=VALUE ...]
+                                stores label format keys of the model's section of the current
+                                format set as its format editor does (OK with those changes):
+                                only the keys that editor stores; flags and WITH_SCALE Y or N,
+                                NO_COLUMN 1, 2 or 3, 1ST_DESCRIPTION 0 to 40; \xNN in a value is
+                                the byte NN, as format prints it
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
   print --key TEXT [--qty N] [--store CODE] [--level CODE] [--pricing unit|offer] [--active]

@@ -71,6 +71,126 @@ TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
     EXPECT_EQ(r.out, "");
 }
 
+// A format set with a section of the current model, one of another model, and one with a length
+// that is not a whole number.
+const std::string kFormatSet = "[GENERAL]\r\nMODEL=CX200\r\n"
+                               "[CX200]\r\nCOM_PORT=COM2\r\nCOMPANY=Y\r\n1ST_DESCRIPTION=30\r\n"
+                               "[MN4]\r\nSENSOR_TYPE=old\r\n"
+                               "[CX208]\r\n1ST_DESCRIPTION=abc\r\n";
+
+struct SetCase {
+    const char* name;
+    std::vector<std::string> args;      // after "format"
+    const char* section;                // where the lines are looked for
+    std::vector<std::string> lines;     // lines the section then holds
+};
+
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(FormatSet, StoresAsTheEditorDoes) {
+    const SetCase& c = GetParam();
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kFormatSet);
+    std::vector<std::string> args{"--folder", dir.Path(), "format"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(dir, args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string text = dir.Read("Barcode.Ini");
+    const std::string section = std::string("\r\n[") + c.section + "]\r\n";
+    const auto begin = text.find(section);
+    ASSERT_NE(begin, std::string::npos) << text;
+    const std::string body = text.substr(begin, text.find("\r\n[", begin + 2) - begin) + "\r\n";
+    for (const std::string& line : c.lines)
+        EXPECT_NE(body.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << body;
+    EXPECT_EQ(text.substr(0, 24), "[GENERAL]\r\nMODEL=CX200\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatCommand, FormatSet,
+    ::testing::ValuesIn(std::vector<SetCase>{
+        // The other keys are stored as the editor shows them; the communication keys stay.
+        {"flag and template of the current model",
+         {"--set", "PRICE=Y", "--set", "1_PRICE=\\x02P\xc3\xa9\\x5Cx"},
+         "CX200",
+         {"COM_PORT=COM2", "COMPANY=Y", "PRICE=Y", "1_PRICE=\x02P\xe9\\x", "1ST_DESCRIPTION=30", "BARTEXT=N",
+          "2_SN="}},
+        {"another model in lower case", {"--model", "mn4", "--set", "sensor_type=T"}, "MN4",
+         {"SENSOR_TYPE=T", "QTY=N", "EDGE_SENSOR=", "1ST_DESCRIPTION=40"}},
+        {"layout scale and length",
+         {"--set", "NO_COLUMN=2", "--set", "WITH_SCALE=N", "--set", "1ST_DESCRIPTION=0"},
+         "CX200",
+         {"NO_COLUMN=2", "WITH_SCALE=N", "1ST_DESCRIPTION=0"}},
+        {"empty template and a later value of the same key",
+         {"--set", "START_PRINT=A", "--set", "START_PRINT=", "--set", "CURRENCY=RM"},
+         "CX200",
+         {"START_PRINT=", "CURRENCY=RM"}},
+        {"a length that was no number is replaced", {"--model", "CX208", "--set", "1ST_DESCRIPTION=12"}, "CX208",
+         {"1ST_DESCRIPTION=12", "COMPANY=N"}},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
+
+struct RefusedSetCase {
+    const char* name;
+    std::vector<std::string> args; // after "format"
+    std::string err;               // "@" stands for the format set's path
+    int status = 1;
+};
+
+void PrintTo(const RefusedSetCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatSetRefused : public ::testing::TestWithParam<RefusedSetCase> {};
+
+TEST_P(FormatSetRefused, SaysWhyAndStoresNothing) {
+    const RefusedSetCase& c = GetParam();
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kFormatSet);
+    std::vector<std::string> args{"--folder", dir.Path(), "format"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(dir, args);
+    EXPECT_EQ(r.status, c.status);
+    std::string err = c.err;
+    if (const auto at = err.find('@'); at != std::string::npos)
+        err.replace(at, 1, dir.File("Barcode.Ini"));
+    if (c.status == 1)
+        EXPECT_EQ(r.err, err);
+    else
+        EXPECT_EQ(r.err.substr(0, err.size()), err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.Read("Barcode.Ini"), kFormatSet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatCommand, FormatSetRefused,
+    ::testing::ValuesIn(std::vector<RefusedSetCase>{
+        {"unknown key", {"--set", "FOO=1"}, "The CX200 label format editor has no key FOO\n"},
+        {"key of another model", {"--set", "SUPPLIER=Y"}, "The CX200 label format editor has no key SUPPLIER\n"},
+        {"key without a control", {"--model", "BSA4T", "--set", "EDGE_SENSOR=E"},
+         "The BSA4T label format editor has no key EDGE_SENSOR\n"},
+        {"key kept by hand", {"--model", "MP9800", "--set", "MID_PRINT=M"},
+         "The MP9800 label format editor has no key MID_PRINT\n"},
+        {"communication key", {"--set", "COM_PORT=COM1"}, "The CX200 label format editor has no key COM_PORT\n"},
+        {"lower case flag", {"--set", "PRICE=y"}, "PRICE takes Y or N, not 'y'\n"},
+        {"layout 4", {"--set", "NO_COLUMN=4"}, "NO_COLUMN takes 1, 2 or 3, not '4'\n"},
+        {"scale Yes", {"--set", "WITH_SCALE=Yes"}, "WITH_SCALE takes Y or N, not 'Yes'\n"},
+        {"length 41", {"--set", "1ST_DESCRIPTION=41"}, "1ST_DESCRIPTION takes a whole number from 0 to 40, not '41'\n"},
+        {"negative length", {"--set", "1ST_DESCRIPTION=-1"},
+         "1ST_DESCRIPTION takes a whole number from 0 to 40, not '-1'\n"},
+        {"length not a number", {"--set", "1ST_DESCRIPTION=x"},
+         "1ST_DESCRIPTION takes a whole number from 0 to 40, not 'x'\n"},
+        {"a good pair then a bad one", {"--set", "PRICE=Y", "--set", "QTY=Y"},
+         "The CX200 label format editor has no key QTY\n"},
+        {"shelf tag mode", {"--model", "SHELF", "--set", "PRICE=Y"}, "SHELF is not a label printer model\n"},
+        {"unknown model", {"--model", "ZEBRA", "--set", "PRICE=Y"}, "ZEBRA is not a label printer model\n"},
+        // The editor would show the message and store 40; the tool stores nothing.
+        {"stored length not a number", {"--model", "CX208", "--set", "PRICE=Y"},
+         "'abc' is not a valid integer value\r\n[CX208] 1ST_DESCRIPTION\r\n@\n"},
+        {"pair without equals sign", {"--set", "PRICE"}, "zelkon-label: --set needs KEY=VALUE, not PRICE\n", 2},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;

@@ -290,6 +290,414 @@ Sila cuba lagi.</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::TfrmFmt</name>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Page 1</source>
+        <translation>Halaman 1</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Page 2</source>
+        <translation>Halaman 2</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Page 3</source>
+        <translation>Halaman 3</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>General Command Structure</source>
+        <translation>Struktur Arahan Am</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Start</source>
+        <translation>Mula</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Quantity</source>
+        <translation>Kuantiti</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>End</source>
+        <translation>Tamat</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Backfeed</source>
+        <translation>Suapan Balik</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Sensor Type</source>
+        <translation>Jenis Penderia</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Select Edge Sensor</source>
+        <translation>Pilih Penderia Tepi</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>* Edit when different with the hardware</source>
+        <translation>* Ubah jika berbeza dengan perkakasan</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>  eg. e = MN4</source>
+        <translation>  cth. e = MN4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>  eg. g,c,r = MI4</source>
+        <translation>  cth. g,c,r = MI4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Panel Layout</source>
+        <translation>Susun Atur Panel</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Panel Layout %1</source>
+        <translation>Susun Atur Panel %1</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Currency</source>
+        <translation>Mata Wang</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Currency Symbol</source>
+        <translation>Simbol Mata Wang</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>1st Description</source>
+        <translation>Keterangan Pertama</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Length</source>
+        <translation>Panjang</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>With Scale Machine</source>
+        <translation>Dengan Mesin Penimbang</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discounted Price Command Structure (Scale)</source>
+        <translation>Struktur Arahan Harga Diskaun (Penimbang)</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discounted PriceCommand Structure (Scale)</source>
+        <translation>Struktur Arahan Harga Diskaun (Penimbang)</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discount Text</source>
+        <translation>Teks Diskaun</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discount Code 39</source>
+        <translation>Diskaun Kod 39</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discount Code 128</source>
+        <translation>Diskaun Kod 128</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Code 39 Text</source>
+        <translation>Teks Kod 39</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Code 128 Text</source>
+        <translation>Teks Kod 128</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Discounted Price</source>
+        <translation>Harga Diskaun</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Details Command Structure</source>
+        <translation>Struktur Arahan Butiran</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Company</source>
+        <translation>Syarikat</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Plu Code Text</source>
+        <translation>Teks Kod Plu</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Barcode Text</source>
+        <translation>Teks Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Alu Text</source>
+        <translation>Teks Alu</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Serial Number</source>
+        <translation>Nombor Siri</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>2nd Description</source>
+        <translation>Keterangan Kedua</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Other Description</source>
+        <translation>Keterangan Lain</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Short Description</source>
+        <translation>Keterangan Ringkas</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning EAN 8</source>
+        <translation>Imbasan EAN 8</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning EAN 13</source>
+        <translation>Imbasan EAN 13</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning Code 39</source>
+        <translation>Imbasan Kod 39</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning Code 128</source>
+        <translation>Imbasan Kod 128</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning Code128</source>
+        <translation>Imbasan Kod128</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Scanning Text</source>
+        <translation>Teks Imbasan</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Unit Price</source>
+        <translation>Harga Seunit</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Department</source>
+        <translation>Jabatan</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>UOM</source>
+        <translation>UOM</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Expiry Date</source>
+        <translation>Tarikh Luput</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Expire Date</source>
+        <translation>Tarikh Luput</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Group</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Brand</source>
+        <translation>Jenama</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Attribute</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Document Date</source>
+        <translation>Tarikh Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Supplier</source>
+        <translation>Pembekal</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Sato CX200 Label Format</source>
+        <translation>Format Label Sato CX200</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Sato CX208 Label Format</source>
+        <translation>Format Label Sato CX208</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Sato CT400 Label Format</source>
+        <translation>Format Label Sato CT400</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Sato CL408 Label Format</source>
+        <translation>Format Label Sato CL408</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Ring 4012PL Label Format</source>
+        <translation>Format Label Ring 4012PL</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Meto MN-4 Label Format</source>
+        <translation>Format Label Meto MN-4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Meto MR-4 Label Format</source>
+        <translation>Format Label Meto MR-4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Meto MI-4 Label Format</source>
+        <translation>Format Label Meto MI-4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Argox OS-214 Label Format</source>
+        <translation>Format Label Argox OS-214</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Argox R-400 Label Format</source>
+        <translation>Format Label Argox R-400</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Argox R-600 Label Format</source>
+        <translation>Format Label Argox R-600</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Argox X-Series Label Format</source>
+        <translation>Format Label Argox X-Series</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Tec B-472-QP Label Format</source>
+        <translation>Format Label Tec B-472-QP</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Monarch Paxar M9642 Label Format</source>
+        <translation>Format Label Monarch Paxar M9642</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Monarch Paxar 9800 Label Format</source>
+        <translation>Format Label Monarch Paxar 9800</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>TSC TTP-243(E) Label Format</source>
+        <translation>Format Label TSC TTP-243(E)</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Easy Coder PC4 / PC41 Label Format</source>
+        <translation>Format Label Easy Coder PC4 / PC41</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Easy Coder PD4 Label Format</source>
+        <translation>Format Label Easy Coder PD4</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Toshiba B-SA4T Label Format</source>
+        <translation>Format Label Toshiba B-SA4T</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Bixolon SLP-T400 Label Format</source>
+        <translation>Format Label Bixolon SLP-T400</translation>
+    </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp" line="1"/>
+        <source>Bixolon SRP-770 Label Format</source>
+        <translation>Format Label Bixolon SRP-770</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TfrmPrint</name>
     <message>
         <location filename="../../print/frm_Print.cpp" line="98"/>

@@ -1,0 +1,474 @@
+// The label format editor on the offscreen platform: what each member shows, and what OK, Cancel
+// and a refused write leave in the format set.
+#include "config/PrinterCatalogue.h"
+#include "formats/frm_Fmt.h"
+#include "support/ModalAnswer.h"
+#include "support/RowName.h"
+#include "support/ScreenChecks.h"
+#include "support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sys/resource.h>
+
+namespace zelkon {
+namespace {
+
+using testing::AnswerNextMessageBox;
+using testing::TempFolder;
+
+std::unique_ptr<TfrmFmt> OpenEditor(IniFile& formatSet, const char* code) {
+    const PrinterModel* model = FindModelByCode(code);
+    if (!model || !model->format)
+        return nullptr;
+    return std::make_unique<TfrmFmt>(formatSet, *model);
+}
+
+// Shown on its page when that page is the current one.
+bool Shown(const QWidget* w) {
+    const QWidget* page = w;
+    while (page && !page->objectName().startsWith("TabSheet"))
+        page = page->parentWidget();
+    return page && w->isVisibleTo(page);
+}
+
+// What a member's editor shows, written out from the editors' descriptions.
+struct MemberCase {
+    const char* code;
+    const char* editorClass;
+    const char* caption;
+    std::vector<std::string> boxes; // Page 2's check boxes, top to bottom
+    const char* code39;             // row captions
+    const char* barText;
+    const char* price;
+    const char* expiry;
+    const char* currency;     // title of the currency group
+    const char* discount;     // title of GroupBox4; nullptr: hidden
+    const char* discountCode; // caption of the discount's barcode row
+    bool scale;               // rgScale shown
+    char textRow;             // 'h' box hidden, edits enabled; 'e' enabled; 'd' disabled
+    bool ean8Disabled;
+    // Device edits edtBackFeed, edtSensorType, edtSensor: '-' none, 's' shown, 'd' hidden and
+    // disabled, 'h' hidden.
+    const char* devices;
+    bool column2Mostly; // the "2." edits hidden but for Plu Code, Barcode, Alu Text and Serial Number
+    bool page3;
+    const char* example = nullptr; // the second note beside the device edits; nullptr: no notes
+};
+
+void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.code; }
+
+const std::vector<std::string> kBase = {
+    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu",  "cbDescription", "cbDescription_2", "cbEan8",
+    "cbEan13",   "cbCode39",  "cbText",    "cbPrice", "cbDept",       "cbPack",          "cbExpire",
+    "cbCategory", "cbGroup",  "cbBrand",   "cbColor", "cbSize",       "cbSN"};
+const std::vector<std::string> kMeto = {
+    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu",  "cbDescription", "cbDescription_2", "cbODescription",
+    "cbSDescription", "cbEan8", "cbEan13", "cbCode39", "cbText", "cbPrice", "cbDept", "cbPack", "cbExpire",
+    "cbCategory", "cbGroup", "cbBrand", "cbColor", "cbSize", "cbSN", "cbSupplier", "cbQty"};
+const std::vector<std::string> kSlpt400 = {
+    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu", "cbDescription", "cbDescription_2", "cbEan8", "cbEan13",
+    "cbCode39", "cbText", "cbPrice", "cbDept", "cbPack", "cbExpire", "cbDocumentDate", "cbSupplier",
+    "cbCategory", "cbGroup", "cbBrand", "cbColor", "cbSize", "cbSN"};
+
+constexpr const char* kScale = "Discounted Price Command Structure (Scale)";
+
+MemberCase Sato(const char* code, const char* caption) {
+    return {code, "", caption, kBase, "Scanning Code 39", "Code 39 Text", "Unit Price", "Expiry Date", "Currency",
+            kScale, "Discount Code 39", true, 'h', false, "---", false, false};
+}
+MemberCase Code128(const char* code, const char* caption, bool scale, const char* devices) {
+    return {code, "", caption, kBase, "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
+            "Currency", nullptr, "Discount Code 39", scale, 'd', false, devices, false, false};
+}
+MemberCase ArgoxR(const char* code, const char* caption) {
+    return {code, "", caption, kBase, "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency",
+            nullptr, "Discount Code 39", false, 'd', false, "---", false, false};
+}
+MemberCase Meto(const char* code, const char* caption, const char* example) {
+    return {code, "", caption, kMeto, "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
+            "Currency", nullptr, "Discount Code 39", false, 'e', true, "ssh", false, false, example};
+}
+MemberCase With(MemberCase c, const char* editorClass) {
+    c.editorClass = editorClass;
+    return c;
+}
+
+std::vector<MemberCase> Members() {
+    MemberCase ring{"4012PL", "Tfrm4012PLFmt", "Ring 4012PL Label Format", kBase, "Scanning Code 39",
+                    "Scanning Text", "Unit Price", "Expiry Date", "Currency Symbol", nullptr, "Discount Code 39",
+                    false, 'h', false, "---", false, false};
+    MemberCase mp9800{"MP9800", "TfrmMP9800Fmt", "Monarch Paxar 9800 Label Format", kMeto, "Scanning Code 128",
+                      "Code 128 Text", "Unit Price", "Expiry Date", "Currency", nullptr, "Discount Code 128", false,
+                      'e', true, "---", true, false};
+    MemberCase slpt400 = With(Code128("SLPT400", "Bixolon SLP-T400 Label Format", true, "d-d"), "TfrmSLPT400Fmt");
+    slpt400.boxes = kSlpt400;
+    slpt400.page3 = true;
+    MemberCase srp770 = With(Code128("SRP770", "Bixolon SRP-770 Label Format", true, "d-d"), "TfrmSRP770Fmt");
+    srp770.page3 = true;
+    return {
+        With(Sato("CX200", "Sato CX200 Label Format"), "TfrmCX200Fmt"),
+        With(Sato("CX208", "Sato CX208 Label Format"), "TfrmCX208Fmt"),
+        With(Sato("CT400", "Sato CT400 Label Format"), "TfrmCT400Fmt"),
+        With(Sato("CL408", "Sato CL408 Label Format"), "TfrmCL408Fmt"),
+        ring,
+        With(Meto("MN4", "Meto MN-4 Label Format", "  eg. e = MN4"), "TfrmMN4Fmt"),
+        With(Meto("MR4", "Meto MR-4 Label Format", "  eg. g,c,r = MI4"), "TfrmMR4Fmt"),
+        With(Meto("MI4", "Meto MI-4 Label Format", "  eg. g,c,r = MI4"), "TfrmMI4Fmt"),
+        With(Code128("OS214", "Argox OS-214 Label Format", true, "d-d"), "TfrmOS214Fmt"),
+        With(ArgoxR("R400", "Argox R-400 Label Format"), "TfrmR400Fmt"),
+        With(ArgoxR("R0000", "Argox R-600 Label Format"), "TfrmR0000Fmt"),
+        With(ArgoxR("XX000", "Argox X-Series Label Format"), "TfrmXX000Fmt"),
+        With(Code128("B472QP", "Tec B-472-QP Label Format", false, "---"), "TfrmB472QPFmt"),
+        With(Code128("M9642", "Monarch Paxar M9642 Label Format", false, "---"), "TfrmM9642Fmt"),
+        mp9800,
+        With(Code128("TTP243E", "TSC TTP-243(E) Label Format", true, "d-d"), "TfrmTTP243EFmt"),
+        With(Code128("EASYPC4", "Easy Coder PC4 / PC41 Label Format", true, "d-d"), "TfrmEASYPC4Fmt"),
+        With(Code128("EASYPD4", "Easy Coder PD4 Label Format", true, "d-d"), "TfrmEASYPD4Fmt"),
+        With(ArgoxR("BSA4T", "Toshiba B-SA4T Label Format"), "TfrmBSA4TFmt"),
+        slpt400,
+        srp770,
+    };
+}
+
+class MemberEditor : public ::testing::TestWithParam<MemberCase> {};
+
+TEST_P(MemberEditor, ShowsTheMembersControls) {
+    const MemberCase& c = GetParam();
+    TempFolder dir;
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, c.code);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), c.editorClass);
+    EXPECT_EQ(editor->windowTitle(), c.caption);
+
+    QTabWidget* pages = editor->PageControl1;
+    ASSERT_EQ(pages->count(), c.page3 ? 3 : 2);
+    EXPECT_EQ(pages->tabText(0), "Page 1");
+    EXPECT_EQ(pages->tabText(1), "Page 2");
+    if (c.page3) {
+        EXPECT_EQ(pages->tabText(2), "Page 3");
+        ASSERT_NE(editor->Memo1, nullptr);
+        const QStringList lines = editor->Memo1->toPlainText().split('\n');
+        ASSERT_EQ(lines.size(), 27);
+        EXPECT_EQ(lines[0], "Start SS3   >> Set Speed");
+        EXPECT_EQ(lines[5], "");
+        EXPECT_EQ(lines[26], "  p8 >> Human Readable (0 no print, 1)");
+        EXPECT_TRUE(editor->Memo1->font().fixedPitch() ||
+                    QFontInfo(editor->Memo1->font()).fixedPitch());
+    }
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    // Page 2: the rows top to bottom.
+    std::vector<std::string> boxes;
+    for (const QCheckBox* box : editor->GroupBox5->findChildren<QCheckBox*>())
+        boxes.push_back(box->objectName().toStdString());
+    EXPECT_EQ(boxes, c.boxes);
+    const auto caption = [&](LabelField f) {
+        const TfrmFmt::Row& row = editor->RowOf(f);
+        return row.caption ? row.caption->text() : QString("<no row>");
+    };
+    EXPECT_EQ(caption(LabelField::Code39), c.code39);
+    EXPECT_EQ(caption(LabelField::BarText), c.barText);
+    EXPECT_EQ(caption(LabelField::Price), c.price);
+    EXPECT_EQ(caption(LabelField::Expiry), c.expiry);
+    EXPECT_EQ(caption(LabelField::Company), "Company");
+    EXPECT_EQ(caption(LabelField::Ean8), "Scanning EAN 8");
+
+    pages->setCurrentIndex(1);
+    auto* cbText = editor->findChild<QCheckBox*>("cbText");
+    auto* edtBarText1 = editor->findChild<QLineEdit*>("edtBarText1");
+    auto* edtBarText2 = editor->findChild<QLineEdit*>("edtBarText2");
+    ASSERT_TRUE(cbText && edtBarText1 && edtBarText2);
+    EXPECT_EQ(Shown(cbText), c.textRow != 'h');
+    if (c.textRow != 'h') {
+        EXPECT_EQ(cbText->isEnabled(), c.textRow == 'e');
+    }
+    EXPECT_TRUE(Shown(edtBarText1));
+    EXPECT_EQ(edtBarText1->isEnabled(), c.textRow != 'd');
+    EXPECT_EQ(edtBarText2->isEnabled(), c.textRow != 'd');
+
+    for (const char* name : {"cbEan8", "edtEan81", "edtEan82"}) {
+        auto* w = editor->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(Shown(w), std::string_view(name) != "edtEan82" || !c.column2Mostly) << name;
+        EXPECT_EQ(w->isEnabled(), !c.ean8Disabled) << name;
+    }
+    for (const char* name : {"edtCompany2", "edtPrice2", "edtDesc2_2"})
+        EXPECT_EQ(Shown(editor->findChild<QWidget*>(name)), !c.column2Mostly) << name;
+    for (const char* name : {"edtPluCodeText2", "edtBarcodeText2", "edtAluText2", "edtSN2", "edtCompany1"})
+        EXPECT_TRUE(Shown(editor->findChild<QWidget*>(name))) << name;
+
+    // Page 1.
+    pages->setCurrentIndex(0);
+    for (const char* name : {"edtStart", "edtQty", "edtEnd", "rgColumn", "edtCurrency", "se1stDesc"})
+        EXPECT_TRUE(Shown(editor->findChild<QWidget*>(name))) << name;
+    EXPECT_EQ(editor->GroupBox2->title(), c.currency);
+    EXPECT_EQ(Shown(editor->rgScale), c.scale);
+    EXPECT_EQ(Shown(editor->GroupBox4), c.discount != nullptr);
+    if (c.discount) {
+        EXPECT_EQ(editor->GroupBox4->title(), c.discount);
+        EXPECT_TRUE(Shown(editor->findChild<QLineEdit*>("edtB392")));
+    }
+    auto* discountCode = editor->findChild<QLineEdit*>("edtB391");
+    ASSERT_NE(discountCode, nullptr);
+    QString discountCaption;
+    for (const QLabel* label : editor->GroupBox4->findChildren<QLabel*>())
+        if (label->buddy() == discountCode)
+            discountCaption = label->text();
+    EXPECT_EQ(discountCaption, c.discountCode);
+
+    QStringList notes;
+    for (const QLabel* label : editor->GroupBox1->findChildren<QLabel*>())
+        if (!label->buddy() && Shown(label))
+            notes << label->text();
+    const QStringList expectedNotes =
+        c.example ? QStringList{"* Edit when different with the hardware", c.example} : QStringList{};
+    EXPECT_EQ(notes, expectedNotes);
+
+    const char* deviceNames[] = {"edtBackFeed", "edtSensorType", "edtSensor"};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = editor->findChild<QLineEdit*>(deviceNames[i]);
+        const char use = c.devices[i];
+        EXPECT_EQ(edit != nullptr, use != '-') << deviceNames[i];
+        if (!edit)
+            continue;
+        EXPECT_EQ(Shown(edit), use == 's') << deviceNames[i];
+        EXPECT_EQ(edit->isEnabled(), use != 'd') << deviceNames[i];
+    }
+}
+
+// Every caption can be read whole on every page, in English and in Malay, and each underlined
+// letter works.
+TEST_P(MemberEditor, EveryPageReadsWhole) {
+    const MemberCase& c = GetParam();
+    TempFolder dir;
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    QTranslator malay;
+    ASSERT_TRUE(malay.load("zelkon_ms", ZELKON_LANGUAGE_DIR));
+    for (const bool translated : {false, true}) {
+        if (translated)
+            QApplication::installTranslator(&malay);
+        auto editor = OpenEditor(formatSet, c.code);
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        const std::string language = translated ? "ms" : "en";
+        for (int page = 0; page < editor->PageControl1->count(); ++page) {
+            editor->PageControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            const std::string where = language + " page " + std::to_string(page + 1);
+            EXPECT_EQ(testing::UnreadableTexts(editor.get()), std::vector<std::string>{}) << where;
+            EXPECT_EQ(testing::ControlsOverFrames(editor.get()), std::vector<std::string>{}) << where;
+            EXPECT_EQ(testing::BrokenAccelerators(editor.get()), std::vector<std::string>{}) << where;
+        }
+        if (translated) {
+            EXPECT_EQ(editor->PageControl1->tabText(0), "Halaman 1");
+            EXPECT_NE(editor->windowTitle(), c.caption);
+        }
+    }
+    QApplication::removeTranslator(&malay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, MemberEditor, ::testing::ValuesIn(Members()),
+                         [](const auto& row) { return testing::RowName(row.param.code); });
+
+const std::string kHead = "[GENERAL]\r\nMODEL=CX200\r\n";
+
+// The lines of the section, each ended by CR LF, for a search of one line.
+bool HasLine(const std::string& text, const std::string& line) {
+    return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+TEST(FormatEditor, OkStoresTheEditsAndCloses) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kHead + "[CX200]\r\nCOM_PORT=COM2\r\nCOMPANY=Y\r\n1_COMPANY=old\r\nNO_COLUMN=1\r\n"
+                                     "WITH_SCALE=Y\r\n1ST_DESCRIPTION=30\r\n");
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "CX200");
+    editor->show();
+    EXPECT_TRUE(editor->findChild<QCheckBox*>("cbCompany")->isChecked());
+    EXPECT_EQ(editor->findChild<QLineEdit*>("edtCompany1")->text(), "old");
+    EXPECT_TRUE(editor->columnItems[0]->isChecked());
+    EXPECT_TRUE(editor->scaleYes->isChecked());
+    EXPECT_EQ(editor->se1stDesc->value(), 30);
+
+    editor->findChild<QCheckBox*>("cbCompany")->setChecked(false);
+    editor->findChild<QCheckBox*>("cbPrice")->setChecked(true);
+    editor->findChild<QLineEdit*>("edtCompany1")->setText(QString::fromUtf8("\x02" "A\xc3\xa9"));
+    editor->findChild<QLineEdit*>("edtSN2")->setText("sn");
+    editor->findChild<QLineEdit*>("edtDPrice2")->setText("dp");
+    editor->edtStart->setText("S");
+    editor->columnItems[2]->click();
+    editor->scaleNo->click();
+    editor->se1stDesc->setValue(12);
+    QTest::keyClicks(editor->edtCurrency, "RM$X");
+    EXPECT_EQ(editor->edtCurrency->text(), "RM$");
+    editor->BitBtn1->click();
+
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    const std::string text = dir.Read("Barcode.Ini");
+    for (const char* line : {"COM_PORT=COM2", "COMPANY=N", "PRICE=Y", "1_COMPANY=\x02" "A\xe9", "2_SN=sn",
+                             "2_T_PRICE=dp", "START_PRINT=S", "NO_COLUMN=3", "WITH_SCALE=N", "CURRENCY=RM$",
+                             "1ST_DESCRIPTION=12", "BARTEXT=N"})
+        EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+    EXPECT_EQ(text.substr(0, kHead.size()), kHead);
+}
+
+// Values of controls the user cannot see or change go back as they came.
+TEST(FormatEditor, HiddenAndDisabledControlsPassTheirValuesThrough) {
+    TempFolder dir;
+    const std::string section = "[OS214]\r\nBARTEXT=Y\r\nEDGE_SENSOR=e\r\nBACKFEED=b\r\n1_T_DISCOUNT=t\r\n";
+    const std::string mp9800 = "[MP9800]\r\nBAREAN8=Y\r\n2_COMPANY=two\r\nMID_PRINT=m\r\nCURRENCY=EURO\r\n";
+    dir.Write("Barcode.Ini", kHead + section + mp9800);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto os214 = OpenEditor(formatSet, "OS214");
+    EXPECT_TRUE(os214->findChild<QCheckBox*>("cbText")->isChecked());
+    os214->BitBtn1->click();
+    auto monarch = OpenEditor(formatSet, "MP9800");
+    EXPECT_TRUE(monarch->findChild<QCheckBox*>("cbEan8")->isChecked());
+    monarch->BitBtn1->click();
+
+    const std::string text = dir.Read("Barcode.Ini");
+    for (const char* line : {"BARTEXT=Y", "EDGE_SENSOR=e", "BACKFEED=b", "1_T_DISCOUNT=t", "BAREAN8=Y",
+                             "2_COMPANY=two", "MID_PRINT=m", "CURRENCY=EURO"})
+        EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+}
+
+struct CloseCase {
+    const char* name;
+    void (*close)(TfrmFmt&);
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingWithoutOk : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingWithoutOk, LeavesTheFileAsItWas) {
+    TempFolder dir;
+    const std::string original = kHead + "[SRP770]\r\nCOMPANY=Y\r\nNO_COLUMN=4\r\n";
+    dir.Write("Barcode.Ini", original);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "SRP770");
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    editor->findChild<QCheckBox*>("cbCompany")->setChecked(false);
+    editor->columnItems[1]->click();
+    editor->Memo1->setPlainText("typed over");
+    editor->edtStart->setFocus();
+    editor->edtStart->setText("S");
+    // Enter in an edit keeps its ordinary meaning: it neither stores nor closes.
+    QTest::keyClick(editor->edtStart, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+
+    GetParam().close(*editor);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ClosingWithoutOk,
+    ::testing::Values(CloseCase{"Cancel", [](TfrmFmt& e) { e.BitBtn2->click(); }},
+                      CloseCase{"Esc", [](TfrmFmt& e) { QTest::keyClick(e.edtStart, Qt::Key_Escape); }},
+                      CloseCase{"close box", [](TfrmFmt& e) { e.close(); }}),
+    [](const auto& row) { return testing::RowName(row.param.name); });
+
+// A length that is not a whole number is shown while the editor opens; the rest is loaded, the
+// length is 40 and OK stores that.
+TEST(FormatEditor, LengthNotANumberIsShownAndOkStores40) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kHead + "[CX200]\r\n1ST_DESCRIPTION=x\r\nCURRENCY=RM\r\nCOMPANY=Y\r\n");
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    auto editor = OpenEditor(formatSet, "CX200");
+    EXPECT_EQ(shown, "'x' is not a valid integer value\n[CX200] 1ST_DESCRIPTION\n" +
+                         QString::fromStdString(dir.File("Barcode.Ini")));
+    EXPECT_EQ(editor->edtCurrency->text(), "RM");
+    EXPECT_TRUE(editor->findChild<QCheckBox*>("cbCompany")->isChecked());
+    EXPECT_EQ(editor->se1stDesc->value(), 40);
+    editor->BitBtn1->click();
+    EXPECT_TRUE(HasLine(dir.Read("Barcode.Ini"), "1ST_DESCRIPTION=40"));
+}
+
+// A refused write stores nothing and keeps the editor open with what was typed: OK again, once
+// the file can be written, stores it.
+TEST(FormatEditor, RefusedWriteKeepsTheEditorOpen) {
+    TempFolder dir;
+    const std::string original = kHead + "[CX200]\r\nCOMPANY=Y\r\n";
+    dir.Write("Barcode.Ini", original);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "CX200");
+    editor->show();
+    editor->edtStart->setText("typed");
+
+    // The file size limit refuses the new file, whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = original.size() + 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    editor->BitBtn1->click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(shown, "Unable to write to " + QString::fromStdString(dir.File("Barcode.Ini")));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+    EXPECT_EQ(editor->edtStart->text(), "typed");
+
+    editor->BitBtn1->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(HasLine(dir.Read("Barcode.Ini"), "START_PRINT=typed"));
+}
+
+TEST(FormatEditor, OpensOnlyForAnEditorOfTheCatalogue) {
+    TempFolder dir;
+    AppSettings settings;
+    settings.CurrentFormatSet = IniFile(dir.File("Barcode.Ini"));
+    for (const char* editorClass : {"", "TfrmShelfFmt", "TfrmPrint", "TfrmR0000Fmt"}) {
+        // Fires only inside the event loop of an opened editor, and closes it.
+        QString opened;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = w->objectName() + " " + w->windowTitle();
+                w->close();
+            }
+        });
+        closer.start(0);
+        OpenFormatEditor(nullptr, settings, editorClass);
+        closer.stop();
+        EXPECT_EQ(opened, std::string_view(editorClass) == "TfrmR0000Fmt" ? "TfrmR0000Fmt Argox R-600 Label Format"
+                                                                         : "")
+            << editorClass;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode.Ini")));
+}
+
+} // namespace
+} // namespace zelkon
