@@ -91,8 +91,12 @@ const PrinterModel* ModelOfEditor(std::string_view editorClass) {
 void SaveEditorFormat(IniFile& formatSet, std::string_view model, const FormatValues& values) {
     std::vector<IniFile::KeyValue> writes;
     for (const FormatKey* key : EditorFormatKeys(model))
-        if (const std::optional<std::string>& value = values[*key])
+        if (const std::optional<std::string>& value = values[*key]) {
+            // A line break would end the key's line and make the rest a line of its own.
+            if (value->find_first_of("\r\n") != std::string::npos)
+                throw UserError(std::string(key->name) + " cannot hold a line break.");
             writes.emplace_back(key->name, *value);
+        }
     formatSet.WriteStrings(model, writes);
 }
 

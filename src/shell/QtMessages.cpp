@@ -44,6 +44,7 @@ const char* const kPrefixes[] = {
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", " Set As Default Report ?"),
+    QT_TRANSLATE_NOOP("Messages", " cannot hold a line break."),
 };
 // The program's own words for a reason that follows a value, translated where they stand.
 const char* const kReasons[] = {

@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
          "1ST_DESCRIPTION takes a whole number from 0 to 40, not '-1'\n"},
         {"length not a number", {"--set", "1ST_DESCRIPTION=x"},
          "1ST_DESCRIPTION takes a whole number from 0 to 40, not 'x'\n"},
+        {"line break in a template", {"--set", "1_PRICE=A\\x0D\\x0A[GENERAL]"}, "1_PRICE cannot hold a line break.\n"},
         {"a good pair then a bad one", {"--set", "PRICE=Y", "--set", "QTY=Y"},
          "The CX200 label format editor has no key QTY\n"},
         {"shelf tag mode", {"--model", "SHELF", "--set", "PRICE=Y"}, "SHELF is not a label printer model\n"},

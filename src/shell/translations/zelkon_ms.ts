@@ -166,6 +166,11 @@ tagnya disusun oleh laporan tag rak.</translation>
         <source> Set As Default Report ?</source>
         <translation> Dijadikan Format Lalai ?</translation>
     </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="46"/>
+        <source> cannot hold a line break.</source>
+        <translation> tidak boleh mengandungi baris baharu.</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TdlgPassword</name>
