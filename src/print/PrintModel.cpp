@@ -380,22 +380,23 @@ void PrintScreenModel::ClearItem() {
     item.quantityText = "1";
 }
 
+Currency PriceOfRow(const PriceRow& row, int priceType, bool activeOffer, const DateTime& matchDate) {
+    if (priceType == PrintScreenModel::UnitPrice)
+        return row.price.value_or(Currency{});
+    if (priceType != PrintScreenModel::OfferPrice || !row.discPrice)
+        return {};
+    const bool rowActive = row.dateActive && *row.dateActive == "T";
+    const DateTime day{matchDate.year, matchDate.month, matchDate.day};
+    const long long from = row.dateFrom ? row.dateFrom->Key() : 0;
+    const long long to = row.dateTo ? row.dateTo->Key() : 0;
+    return rowActive == activeOffer && day.Key() >= from && day.Key() <= to ? *row.discPrice : Currency{};
+}
+
 // Rule P on the grid's current price row.
 void PrintScreenModel::ApplyPriceRule() {
     Currency price{};
-    if (priceRow >= 0 && priceRow < static_cast<int>(priceRows.size())) {
-        const PriceRow& row = priceRows[static_cast<std::size_t>(priceRow)];
-        if (priceType == UnitPrice) {
-            price = row.price.value_or(Currency{});
-        } else if (priceType == OfferPrice && row.discPrice) {
-            const bool rowActive = row.dateActive && *row.dateActive == "T";
-            const DateTime day{matchDate.year, matchDate.month, matchDate.day};
-            const long long from = row.dateFrom ? row.dateFrom->Key() : 0;
-            const long long to = row.dateTo ? row.dateTo->Key() : 0;
-            if (rowActive == activeOffer && day.Key() >= from && day.Key() <= to)
-                price = *row.discPrice;
-        }
-    }
+    if (priceRow >= 0 && priceRow < static_cast<int>(priceRows.size()))
+        price = PriceOfRow(priceRows[static_cast<std::size_t>(priceRow)], priceType, activeOffer, matchDate);
     item.unitPrice = price;
     weighedAmount_.reset();
 }
@@ -439,6 +440,14 @@ void PrintScreenModel::FillPrice(FindMode mode) {
     if (grid)
         priceGridShown = true;
     ApplyPriceRule();
+}
+
+Currency PrintScreenModel::SearchPrice(const std::string& linkId, const std::string& keyText) {
+    if (auto found = data_.FindItem(KeyField::PluLinkId, linkId))
+        MoveTo(std::move(found));
+    item.pluCode = keyText;
+    FillPrice(FindMode::Search);
+    return item.unitPrice;
 }
 
 void PrintScreenModel::Reprice(PriceChange change) {

@@ -58,6 +58,11 @@ struct SupplierChoice {
     std::string code, description;
 };
 
+// The price of one price row for the type of pricing (0 unit price, 1 offer price, anything else
+// none): the unit price, or the offer price when its active flag matches `activeOffer` and the
+// match date (its day only) lies within the offer period, both ends inclusive; 0 otherwise.
+Currency PriceOfRow(const PriceRow& row, int priceType, bool activeOffer, const DateTime& matchDate);
+
 // The print screen without its widgets: the item fields, the selectors and their settings, the
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.
@@ -140,6 +145,11 @@ public:
     void FillScanCode(FindMode mode);
     void FillPrice(FindMode mode);
     void FillDetails(FindMode mode);
+    // The price that the screen shows for an item after a list (the batch search) has put the
+    // item's `keyText` into the key and moved the stock table to the item: the print level's
+    // first row priced by the current choices, 0 without such a row; a blank key leaves the
+    // price as it was. Returns the price.
+    Currency SearchPrice(const std::string& linkId, const std::string& keyText);
     void ChooseSerialNumber();
     void ClearItem();
 
