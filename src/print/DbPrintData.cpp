@@ -253,4 +253,85 @@ std::optional<std::string> DbPrintData::FindPriceLevel(const std::string& code) 
     return s.Fixed(0);
 }
 
+std::vector<BatchItem> DbBatchData::SearchItems(const BatchCriteria& criteria) {
+    Select s(TdmBarcode::dbApp, "TempQry", QString::fromStdString(BatchSearchStatement(criteria)), {});
+    std::vector<BatchItem> items;
+    while (s.Next())
+        items.push_back({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4)});
+    return items;
+}
+
+std::unordered_map<std::string, PriceRow> DbBatchData::LevelPriceRows(const BatchCriteria& criteria,
+                                                                      const std::string& level) {
+    // The rows in the price grid's order; the first of the level per item is the one the grid
+    // locates. The level compares as the grid compares it: without trailing blanks, null as empty.
+    Select s(TdmBarcode::dbApp, "tblStockPrice",
+             "SELECT M_PLULINKID, M_PRICE, M_DISCPRICE, M_OFQTY, M_QTY, M_DATEACTIVE, M_DATEFROM, M_DATETO, M_LEVEL "
+             "FROM Mas_Stock_Price WHERE COALESCE(RTRIM(M_LEVEL), '') = ? AND M_PLULINKID IN "
+             "(SELECT M_PluLinkID FROM Mas_Stock WHERE " +
+                 QString::fromStdString(BatchSearchConditions(criteria)) + ")" +
+                 OrderBy(TdmBarcode::dbApp, {"M_PLULINKID", "M_LEVEL", "M_OFQTY", "M_QTY"}),
+             {TextKey(RightTrimmed(level))});
+    std::unordered_map<std::string, PriceRow> rows;
+    while (s.Next()) {
+        std::string link = s.Text(0);
+        if (rows.count(link))
+            continue;
+        PriceRow r;
+        r.level = s.Fixed(8);
+        r.price = s.Amount(1);
+        r.discPrice = s.Amount(2);
+        r.ofQty = s.Number(3);
+        r.qty = s.Number(4);
+        r.dateActive = s.OptionalFixed(5);
+        r.dateFrom = s.Date(6);
+        r.dateTo = s.Date(7);
+        rows.emplace(std::move(link), std::move(r));
+    }
+    return rows;
+}
+
+std::unordered_map<std::string, std::vector<std::string>>
+DbBatchData::FreeSerialNumbers(const std::vector<std::string>& linkIds) {
+    std::unordered_map<std::string, std::vector<std::string>> units;
+    constexpr std::size_t chunk = 500;
+    for (std::size_t first = 0; first < linkIds.size(); first += chunk) {
+        const std::size_t end = std::min(linkIds.size(), first + chunk);
+        QString marks;
+        QVariantList values;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += i == first ? "?" : ", ?";
+            values.push_back(TextKey(linkIds[i]));
+        }
+        Select s(TdmBarcode::dbStk, "TempSNBatch",
+                 "SELECT S_PLULINKID, S_SN FROM STK_MOVEMENT_SN WHERE S_STATUS = 'F' AND S_PLULINKID IN (" + marks +
+                     ")" + OrderBy(TdmBarcode::dbStk, {"S_PLULINKID", "S_SN"}),
+                 values);
+        while (s.Next())
+            units[s.Text(0)].push_back(s.Text(1));
+    }
+    return units;
+}
+
+std::optional<std::string> DbBatchData::MaxPluCode() {
+    Select s(TdmBarcode::dbApp, "TempQry", "Select Max(M_PluCode) From Mas_Stock", {});
+    if (!s.Next())
+        return std::nullopt;
+    return s.Text(0);
+}
+
+std::optional<std::string> DbBatchData::LastCode(BatchCodeTable table) {
+    static const std::pair<const char*, const char*> tables[] = {
+        {"Mas_Brand", "tblBrand"},           {"Mas_Category", "tblCategory"}, {"Mas_Group", "tblGroup"},
+        {"Mas_Department", "tblDepartment"}, {"Mas_Supplier", "tblSupplier"}, {"Mas_Shelf", "tblShelf"}};
+    const auto& [name, dataset] = tables[static_cast<std::size_t>(table)];
+    const bool postgres = data::DialectOf(data::Connection(TdmBarcode::dbApp)) == SqlDialect::Postgres;
+    Select s(TdmBarcode::dbApp, dataset,
+             QString("SELECT M_CODE FROM %1 ORDER BY M_CODE DESC%2 LIMIT 1").arg(name, postgres ? " NULLS LAST" : ""),
+             {});
+    if (!s.Next())
+        return std::nullopt;
+    return s.Text(0); // as stored, so that the bound admits the code on every engine
+}
+
 } // namespace zelkon
