@@ -1,4 +1,5 @@
 // zelkon-label print: one label of a database item, as a user prints it on the print screen.
+// zelkon-label batch: the batch label run over code ranges.
 #include "tools/Commands.h"
 
 #include "common/CodePage.h"
@@ -8,6 +9,7 @@
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
+#include "batch/BatchModel.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
 #include "print/RegionalDates.h"
@@ -16,6 +18,8 @@
 #include <QDate>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -202,6 +206,135 @@ int Print(CommandContext& ctx) {
     model.Print(deliver);
     devices.Port().Close(); // lets the job leave the port before the process ends
     return view.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
+}
+
+namespace {
+
+// "FROM:TO", either side may be left out; the range keeps what it holds for a side left out.
+void RangeOption(std::vector<std::string>& args, const std::string& name, CodeRange& range) {
+    const std::string text = TakeOption(args, name);
+    if (text.empty())
+        return;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        throw UsageError{name + " needs FROM:TO"};
+    if (colon > 0)
+        range.from = text.substr(0, colon);
+    if (colon + 1 < text.size())
+        range.to = text.substr(colon + 1);
+}
+
+// The run on a console: real waits, progress lines on standard error.
+class ConsoleRun : public BatchRunView {
+public:
+    ConsoleRun(std::ostream& err, bool pace) : err_(err), pace_(pace) {}
+    void Wait(int milliseconds) override {
+        if (pace_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+    void ShowProgress(const std::string& text) override { err_ << text << '\n' << std::flush; }
+    bool StopRequested() override { return false; }
+    void ShowInformation(const std::string& text) override { err_ << text << '\n' << std::flush; }
+
+private:
+    std::ostream& err_;
+    bool pace_;
+};
+
+} // namespace
+
+int Batch(CommandContext& ctx) {
+    const std::string by = TakeOption(ctx.args, "--by");
+    const std::string quantity = TakeOption(ctx.args, "--qty");
+    const bool skipZero = TakeFlag(ctx.args, "--skip-zero-price");
+    const bool list = TakeFlag(ctx.args, "--list");
+    const bool dryRun = TakeFlag(ctx.args, "--dry-run");
+    BatchCriteria typed;
+    const std::pair<const char*, CodeRange*> ranges[] = {
+        {"--plu", &typed.plu},           {"--brand", &typed.brand}, {"--category", &typed.category},
+        {"--group", &typed.group},       {"--department", &typed.department},
+        {"--supplier", &typed.supplier}, {"--shelf", &typed.shelf}};
+    // Each range as given; "\x01" marks a side left out, which takes the dialog's default.
+    for (const auto& [name, range] : ranges) {
+        range->from = range->to = "\x01";
+        RangeOption(ctx.args, name, *range);
+    }
+    RequireNoMoreArgs(ctx.args);
+    BatchMode mode = BatchMode::Linkage;
+    if (by == "supplier")
+        mode = BatchMode::Supplier;
+    else if (by == "shelf")
+        mode = BatchMode::Shelf;
+    else if (!by.empty() && by != "linkage")
+        throw UsageError{"--by needs linkage, supplier or shelf"};
+    int labels = 1;
+    if (!quantity.empty() && (!TryToInt(quantity, labels) || labels < 1 || labels > 999999))
+        throw UserError("'" + quantity + "' is not a valid quantity: a whole number from 1 to 999999 is needed");
+    if (list && dryRun)
+        throw UsageError{"--list and --dry-run do not go together"};
+
+    AppSettings settings = LoadAppSettings(ctx.folder);
+    RequireLabelModel(settings);
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "zelkon-label";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    ConsoleView view(ctx.err, {});
+
+    // The print screen as created and shown, then the dialog over it.
+    data::TdmBarcode module(settings);
+    DbPrintData printData(module);
+    PrintScreenModel screen(settings, printData, view);
+    screen.session.LoadCommunication(view);
+    view.TakeError();
+    screen.FormCreate();
+    if (view.TakeError())
+        return 1;
+    screen.FormShow();
+
+    std::unique_ptr<DeliveryDevices> devices;
+    JobDelivery deliver = [&ctx](const LabelJob& job) { ctx.out << job << std::flush; };
+    if (!dryRun && !list) {
+        devices = std::make_unique<DeliveryDevices>(settings.ProgramFolder);
+        deliver = screen.session.Delivery({devices->Port(), devices->Queue(), view});
+    }
+    PrintModelBatchTarget target(screen, deliver);
+    DbBatchData batchData;
+    BatchModel batch(batchData, target);
+    batch.FormCreate();
+    screen.DialogDriven = true;
+    batch.FormShow();
+    batch.criteria.mode = mode;
+    batch.criteria.pluOnly = mode == BatchMode::Linkage && typed.plu.from != "\x01";
+    BatchCriteria& c = batch.criteria;
+    CodeRange* shown[] = {&c.plu, &c.brand, &c.category, &c.group, &c.department, &c.supplier, &c.shelf};
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        if (ranges[i].second->from != "\x01")
+            shown[i]->from = ranges[i].second->from;
+        if (ranges[i].second->to != "\x01")
+            shown[i]->to = ranges[i].second->to;
+    }
+    batch.ModeChange();
+    batch.Search();
+    batch.TickAll(true);
+    if (skipZero)
+        batch.UntickZeroPrice();
+    if (list) {
+        for (const BatchRow& row : batch.rows)
+            if (row.ticked)
+                ctx.out << row.caption << '\t' << row.description << '\t' << row.priceText << '\t' << row.remark << '\n';
+        ctx.out << std::flush;
+        return 0;
+    }
+    batch.printQuantity = labels;
+    ConsoleRun run(ctx.err, !dryRun);
+    batch.PrintTicked(run);
+    if (devices)
+        devices->Port().Close();
+    return view.TakeError() ? 1 : 0;
 }
 
 } // namespace zelkon::tool

@@ -26,6 +26,16 @@ commands:
         [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run]
                                 prints the item with this key from the database as the print
                                 screen does; --dry-run writes the job to standard output instead
+  batch [--by linkage|supplier|shelf] [--plu FROM:TO] [--brand FROM:TO] [--category FROM:TO]
+        [--group FROM:TO] [--department FROM:TO] [--supplier FROM:TO] [--shelf FROM:TO]
+        [--qty N] [--skip-zero-price] [--list | --dry-run]
+                                labels for every item of the code ranges, as the batch dialog
+                                prints them with every row ticked: --plu selects by PLU code in
+                                the linkage mode; a bound left out is the dialog's (from: empty,
+                                to: the last code); --list writes the rows (caption, description,
+                                price, remark; tab-separated), --dry-run the jobs in order, else
+                                they are printed paced by DELAY_MSEC with progress on standard
+                                error
   formatsets                    the format sets: index, name, file, and "start" for the set
                                 chosen at start (tab-separated)
   formatsets new NAME           a new format set, a copy of the default set's file
@@ -58,6 +68,7 @@ int main(int argc, char** argv) {
         {"formatsets", &FormatSets},
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
+        {"batch", &Batch},
 #endif
     };
     try {

@@ -408,5 +408,69 @@ TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {
     EXPECT_EQ(send.err, "Error 1282 (Label Queue: the print service is not running)\n");
 }
 
+
+// ---- zelkon-label batch ----------------------------------------------------------------------
+
+struct BatchListCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* rows;
+};
+void PrintTo(const BatchListCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchCommandList : public ::testing::TestWithParam<BatchListCase> {};
+
+// The rows as the dialog lists them at the store's level RETAIL with the picture #,##0.00; the
+// hidden items 1000 and 1004 are never listed. By default each range ends at its table's last
+// code, so 1002, of department D99 that has no code row, is only found by its PLU code.
+TEST_P(BatchCommandList, WritesTheListedRows) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    std::vector<std::string> args{"batch", "--list"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    ToolRun r = Tool(shop, args);
+    SCOPED_TRACE(std::string(BackendName()) + " " + r.err);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandList, ::testing::ValuesIn(std::vector<BatchListCase>{
+        {"every code up to the last of each table by default", {},
+         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"
+         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+        {"zero prices skipped", {"--skip-zero-price", "--plu", "1001:1008"},
+         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
+         "1005\tGula Pasir\t2.50\t\n"},
+        {"plu range with its to left out", {"--plu", "1005:"},
+         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+        {"supplier range lists an item of two suppliers once", {"--by", "supplier", "--supplier", "SUP01:SUP02"},
+         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"},
+        {"from above to", {"--plu", "1008:1001"}, ""},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+TEST(BatchCommand, DryRunWritesTheJobsOfEachItemInListOrder) {
+    FixtureShop shop;
+    WriteSettings(shop, "", "NO_COLUMN=1\r\n");
+    ToolRun batch = Tool(shop, {"batch", "--plu", "1001:1002", "--qty", "3", "--dry-run"});
+    SCOPED_TRACE(std::string(BackendName()) + " " + batch.err);
+    ASSERT_EQ(batch.status, 0);
+    ToolRun first = Tool(shop, {"print", "--key", "1001", "--qty", "3", "--dry-run"});
+    ToolRun second = Tool(shop, {"print", "--key", "1002", "--qty", "3", "--dry-run"});
+    EXPECT_EQ(batch.out, first.out + second.out);
+    EXPECT_EQ(batch.err, "# Print : 0/2\n# Print : 1/2\n# Print : 2/2\nPrint Completed.\n");
+}
+
+// The wait after a row takes the columns as a whole number: without NO_COLUMN the run ends with
+// the first row printed and counted.
+TEST(BatchCommand, ColumnsThatAreNoNumberEndTheRunAfterTheFirstRow) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    ToolRun batch = Tool(shop, {"batch", "--plu", "1001:1002", "--dry-run"});
+    SCOPED_TRACE(BackendName());
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, "# Print : 0/2\n# Print : 1/2\n'' is not a valid integer value\n");
+    EXPECT_EQ(batch.out, Tool(shop, {"batch", "--plu", "1001:1001", "--dry-run"}).out);
+}
+
 } // namespace
 } // namespace zelkon::testing
