@@ -128,6 +128,7 @@ void BatchModel::ModeChange() {
     } else if (criteria.mode == BatchMode::Shelf) {
         // The shelf search is by the code ranges whatever the box says, so the box is not offered.
         criteria.pluOnly = false;
+        s.pluOnlyEnabled = false;
         s.pluOnlyVisible = false;
         s.codePairs = true;
     } else {

@@ -119,7 +119,7 @@ struct BatchRow {
 
 // Which criteria controls can be used in a mode.
 struct BatchControlState {
-    bool pluOnlyEnabled = false, pluOnlyChecked = false, pluOnlyVisible = true;
+    bool pluOnlyEnabled = true, pluOnlyChecked = false, pluOnlyVisible = true;
     bool pluPair = false, codePairs = true, supplierPair = false, shelfVisible = false;
 };
 

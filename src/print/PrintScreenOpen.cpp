@@ -1,5 +1,6 @@
 #include "print/PrintScreenOpen.h"
 
+#include "batch/dlg_BatchLabel.h"
 #include "common/Errors.h"
 #include "data/Connections.h"
 #include "data/LookDlg.h"
@@ -11,7 +12,10 @@
 #include "shell/UserAction.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSpinBox>
 
+#include <algorithm>
 #include <memory>
 
 namespace zelkon {
@@ -69,6 +73,49 @@ std::vector<PriceLevelRow> PriceLevels(data::Dataset& levels) {
     return list;
 }
 
+// The batch's hand-over to the print screen itself: each row goes through the screen's controls,
+// its item fill and its "&OK", so the screen shows and logs every label as it is printed. A fill
+// or print action that ends early has shown its message; the run then ends quietly.
+class ScreenBatchTarget : public PrintModelBatchTarget {
+public:
+    explicit ScreenBatchTarget(TfrmPrint& screen)
+        : PrintModelBatchTarget(screen.Model(), [](const LabelJob&) {}), screen_(screen) {}
+
+    void FillItem(const std::string& linkId) override {
+        screen_.edtPlu->setText(QString::fromStdString(linkId));
+        if (!screen_.FillItemFields())
+            throw SilentAbort{};
+    }
+    void SetScanCode(const std::string& code) override { screen_.edtBar->setText(QString::fromStdString(code)); }
+    void SetQuantity(int quantity) override { screen_.SedtQty->setValue(std::clamp(quantity, 1, 9999)); }
+    void Print() override {
+        if (!screen_.BitBtn1Click())
+            throw SilentAbort{};
+    }
+    int Quantity() override { return screen_.SedtQty->value(); }
+
+private:
+    TfrmPrint& screen_;
+};
+
+// The rows of a code table in code order; a table the print screen did not have open is closed
+// again.
+std::vector<BatchCodeRow> CodeRows(data::TdmBarcode& dm, BatchCodeTable table) {
+    data::Dataset* const datasets[] = {dm.tblBrand, dm.tblCategory, dm.tblGroup, dm.tblDepartment, dm.tblSupplier,
+                                       dm.tblShelf};
+    data::Dataset& codes = *datasets[static_cast<std::size_t>(table)];
+    const bool wasOpen = codes.isOpen();
+    if (!wasOpen)
+        codes.open();
+    std::vector<BatchCodeRow> rows;
+    for (codes.first(); !codes.eof(); codes.next())
+        rows.push_back({codes.asString("M_CODE").trimmed().toStdString(), codes.asString("M_DESC").toStdString(),
+                        codes.asString("M_ODESC").toStdString()});
+    if (!wasOpen)
+        codes.close();
+    return rows;
+}
+
 } // namespace
 
 PrintScreenSession::PrintScreenSession(AppSettings& settings, QtMessages& messages)
@@ -101,6 +148,27 @@ PrintScreenServices PrintScreenSession::Services() {
         std::vector<PriceLevelRow> levels;
         RunUserAction(messages_, [&] { levels = PriceLevels(*dm.tblPriceLevel); });
         return levels;
+    };
+    services.openBatchDialog = [this, &dm](QWidget* parent) {
+        auto* screen = qobject_cast<TfrmPrint*>(parent);
+        if (!screen)
+            return;
+        BatchDialogServices batch;
+        batch.choosePlu = [this, &dm](QWidget* owner) {
+            data::LookupDialogOptions options;
+            QStringList columns = StockSearchColumns(PrintScreenModel::PluCode);
+            columns = columns.mid(0, 5); // the columns the PLU list reads: code, descriptions, attribute, size
+            options.columnLines = columns;
+            options.caption = QCoreApplication::translate("zelkon::data::TfrmLookupDlg", "Trimming Search Record");
+            options.defaultMatch = QString::fromStdString(settings_.DefaultMatch);
+            return ChooseRow(dm.qqryStock, options, "M_PLUCODE", owner, messages_);
+        };
+        batch.codes = [&dm](BatchCodeTable table) { return CodeRows(dm, table); };
+        batch.setDialogDriven = [screen](bool on) { screen->Model().DialogDriven = on; };
+        ScreenBatchTarget target(*screen);
+        DbBatchData data;
+        TdlgBatchLabel dialog(data, target, std::move(batch), screen);
+        dialog.exec();
     };
     return services;
 }

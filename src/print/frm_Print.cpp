@@ -439,7 +439,7 @@ void TfrmPrint::BuildLayout() {
 }
 
 void TfrmPrint::Connect() {
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmPrint::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (services_.openDocumentDialog)
@@ -590,10 +590,11 @@ void TfrmPrint::done(int result) {
     QDialog::done(result);
 }
 
-void TfrmPrint::Run(const std::function<void()>& operation) {
+bool TfrmPrint::Run(const std::function<void()>& operation) {
     ReadControls();
-    RunUserAction(*messages_, operation);
+    const bool completed = RunUserAction(*messages_, operation);
     ShowModel();
+    return completed;
 }
 
 void TfrmPrint::edtPluExit() {
@@ -604,16 +605,17 @@ void TfrmPrint::edtPluExit() {
     inPluExit_ = false;
 }
 
-void TfrmPrint::FillItemFields() {
-    Run([this] { model_->FillItem(); });
+bool TfrmPrint::FillItemFields() {
+    return Run([this] { model_->FillItem(); });
 }
 
-void TfrmPrint::BitBtn1Click() {
-    Run([this] {
+bool TfrmPrint::BitBtn1Click() {
+    const bool completed = Run([this] {
         model_->Print(model_->session.Delivery(
             {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_}));
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
+    return completed;
 }
 
 bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {

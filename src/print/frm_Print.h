@@ -100,12 +100,14 @@ public:
     // The labels beside the item fields that the field switches hide with them.
     std::map<std::string, QLabel*> captions;
 
-    // "&OK": the print action on the item shown, delivered to the current model's printer.
-    void BitBtn1Click();
+    // "&OK": the print action on the item shown, delivered to the current model's printer. False
+    // when the action ended early (its message, if any, has been shown).
+    bool BitBtn1Click();
     // Leaving the key: the key search fills the item fields.
     void edtPluExit();
-    // Fills the item fields from the key as the batch and document runs set it.
-    void FillItemFields();
+    // Fills the item fields from the key as the batch and document runs set it. False when the
+    // fill ended early (its message, if any, has been shown).
+    bool FillItemFields();
 
     // The printer that the last shown print screen made current (a CUPS queue name); empty
     // until one did.
@@ -140,7 +142,7 @@ private:
     void ShowModel();
     void ShowPriceGrid();
     // Runs one operation of the model between reading and showing the controls; errors are shown.
-    void Run(const std::function<void()>& operation);
+    bool Run(const std::function<void()>& operation);
 
     // The width of the first description when it sits beside the second, in pixels.
     static constexpr int NarrowDescriptionWidth = 153;
