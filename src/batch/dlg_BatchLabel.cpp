@@ -187,6 +187,7 @@ TdlgBatchLabel::TdlgBatchLabel(BatchData& batchData, BatchTarget& target, BatchD
         services_.setDialogDriven(true);
     ShowControls();
     ShowTexts();
+    FitColumns();
 }
 
 TdlgBatchLabel::~TdlgBatchLabel() {
@@ -319,9 +320,6 @@ void TdlgBatchLabel::BuildLayout() {
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = ListView1->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSection(0, 125);
-    header->resizeSection(2, 65);
-    header->resizeSection(3, 100);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
@@ -362,6 +360,13 @@ void TdlgBatchLabel::BuildLayout() {
             [this](const QPoint& at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
 }
 
+// The columns' designed widths, widened where the title (in the user's language) needs more.
+void TdlgBatchLabel::FitColumns() {
+    QHeaderView* header = ListView1->horizontalHeader();
+    for (const auto& [column, width] : {std::pair{0, 125}, std::pair{2, 65}, std::pair{3, 100}})
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+}
+
 void TdlgBatchLabel::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_)
@@ -381,6 +386,7 @@ void TdlgBatchLabel::showEvent(QShowEvent* event) {
         pair.second->setEditText(QString::fromStdString(range->to));
     }
     rows->Refresh();
+    FitColumns();
 }
 
 void TdlgBatchLabel::ReadControls() {

@@ -124,6 +124,7 @@ private:
     void ReadControls();
     void ShowControls();
     void ShowTexts();
+    void FitColumns();
     void FormClose();
 
     BatchModel model_;

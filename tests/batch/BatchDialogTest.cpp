@@ -102,9 +102,13 @@ TEST_F(BatchDialog, ControlsCarryTheirCaptions) {
     const char* titles[] = {"Plu Code", "Description", "Unit Price", "Remark"};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(d->rows->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), titles[c]);
-    EXPECT_EQ(d->ListView1->horizontalHeader()->sectionSize(0), 125);
-    EXPECT_EQ(d->ListView1->horizontalHeader()->sectionSize(2), 65);
-    EXPECT_EQ(d->ListView1->horizontalHeader()->sectionSize(3), 100);
+    // The designed widths, wider where a title needs it.
+    QHeaderView* header = d->ListView1->horizontalHeader();
+    for (const auto& [column, width] : {std::pair{0, 125}, std::pair{2, 65}, std::pair{3, 100}}) {
+        EXPECT_GE(header->sectionSize(column), width) << column;
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+    }
+    EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Stretch);
     for (QPushButton* b : {d->BitBtn3, d->BitBtn4, d->BitBtn5, d->BitBtn6})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // Every range spans all codes: "from" empty, "to" the last code.

@@ -1,5 +1,6 @@
 // The program end to end: the real screens on a demo program folder made by zelkon-label demo,
 // its SQLite databases, and jobs that reach a socat pseudo-terminal and a private CUPS raw queue.
+#include "batch/dlg_BatchLabel.h"
 #include "batch/dlg_SNEntry.h"
 #include "config/IniFile.h"
 #include "data/LookDlg.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iostream>
 #include <cstdlib>
 
 namespace zelkon {
@@ -324,6 +326,60 @@ TEST_F(Program, SerialNumberPickListsTheStoresFreeUnits) {
     });
 }
 
+// A batch run from the real print screen: "&Batch" (Alt+B) opens the dialog, a PLU range is
+// searched, ticked and printed twice each; the bytes that reach the serial line are the jobs of
+// zelkon-label batch for the same range.
+TEST_F(Program, BatchFromThePrintScreenSendsTheToolsBatchJobs) {
+    const ToolRun expected =
+        RunLabelTool({"--folder", dir.Path(), "batch", "--plu", "100002:100005", "--qty", "2", "--dry-run"}, dir.Path());
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_FALSE(expected.out.empty());
+    PrinterEnd printer(testing::PtyDir() + "/printer");
+    printer.Start();
+    bool opened = false;
+    QString completed;
+    RunPrintScreen([&](TfrmPrint& f) {
+        // The shortcut's click comes through the event loop: act once the dialog is up.
+        int tries = 0;
+        std::function<void()> onBatch = [&] {
+            auto* batch = qobject_cast<TdlgBatchLabel*>(QApplication::activeModalWidget());
+            if (!batch) {
+                if (++tries < 500)
+                    QTimer::singleShot(10, onBatch);
+                return;
+            }
+            opened = true;
+            EXPECT_TRUE(f.Model().DialogDriven);
+            QTest::mouseClick(batch->cbPluOnly, Qt::LeftButton);
+            batch->LookupComboDg1->setText("100002");
+            batch->LookupComboDg2->setText("100005");
+            QTest::mouseClick(batch->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(batch->rows->rowCount(), 4);
+            QTest::mouseClick(batch->BitBtn3, Qt::LeftButton);
+            batch->SpinEdit1->setValue(2);
+            // The dialog is modal itself: answer the message box that comes over it.
+            QTimer boxes;
+            QObject::connect(&boxes, &QTimer::timeout, [&completed] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    completed = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            boxes.start(10);
+            QTest::mouseClick(batch->BitBtn6, Qt::LeftButton);
+            EXPECT_EQ(batch->Label15->text(), "# Print : 4/4");
+            QTest::mouseClick(batch->BitBtn2, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, onBatch);
+        QTest::keyClick(f.edtPlu, Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget()->inherits("zelkon::TdlgBatchLabel"); }, 10000));
+        EXPECT_FALSE(f.Model().DialogDriven);
+    });
+    EXPECT_TRUE(opened) << "Alt+B did not open the batch dialog";
+    EXPECT_EQ(completed, "Print Completed.");
+    EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
+}
+
 TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
     QTranslator malay;
     ASSERT_TRUE(malay.load(QString(ZELKON_LANGUAGE_DIR) + "/zelkon_ms.qm"));
@@ -422,6 +478,17 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                 });
                 list->click();
             }
+            OnNextModal([&](QWidget* modal) {
+                auto* batch = qobject_cast<TdlgBatchLabel*>(modal);
+                ASSERT_NE(batch, nullptr);
+                batch->BitBtn1->click();
+                check(batch, "batch");
+                batch->ComboBox1->setCurrentIndex(2);
+                check(batch, "batch by shelf");
+                checkList(batch->wwDBLookupCombo4, "batch brands");
+                batch->BitBtn2->click();
+            });
+            f.BitBtn4->click();
         });
         std::string all;
         for (const std::string& p : problems)
