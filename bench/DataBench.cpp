@@ -8,6 +8,7 @@
 // With --pg-host the three aliases point at that PostgreSQL database (user QTXDBA), which is
 // filled when it has no tables. Prints median and 99th percentile of each operation and the
 // resident memory of the process.
+#include "batch/BatchModel.h"
 #include "common/Files.h"
 #include "data/Connections.h"
 #include "data/Dataset.h"
@@ -15,6 +16,9 @@
 #include "data/SqlText.h"
 #include "data/SqliteDemo.h"
 #include "data/dm_Barcode.h"
+#include "engine/TextHelpers.h"
+#include "print/DbPrintData.h"
+#include "print/PrintModel.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -79,6 +83,30 @@ std::vector<std::int64_t> SampleItems(std::int64_t items, int count) {
     }
     return out;
 }
+
+// The print screen as the batch's search reads it: unit prices of the retail level, the amount
+// picture of the shop. Nothing is printed.
+struct ListingTarget : BatchTarget {
+    BatchPricing Pricing() override {
+        BatchPricing p;
+        p.searchType = 0;
+        p.priceType = PrintScreenModel::UnitPrice;
+        p.matchDate = {2024, 6, 15};
+        p.printLevel = "RETAIL";
+        p.amountPicture = "#,##0.00";
+        return p;
+    }
+    bool SerialNumberScan() override { return serial; }
+    std::string PriceCaption() override { return "Unit Price"; }
+    std::string Columns() override { return "1"; }
+    int DelayMsec() override { return 0; }
+    void FillItem(const std::string&) override {}
+    void SetScanCode(const std::string&) override {}
+    void SetQuantity(int) override {}
+    void Print() override {}
+    int Quantity() override { return 1; }
+    bool serial = false;
+};
 
 std::string Arg(std::map<std::string, std::string>& args, const std::string& name, const std::string& fallback) {
     auto it = args.find(name);
@@ -194,6 +222,71 @@ int main(int argc, char** argv) {
         Report("lookup list: partial match on M_DESC 'kopi', 100 rows", lookup("M_DESC", "kopi"));
         Report("lookup list: partial match on M_PLUCODE '4242', 100 rows", lookup("M_PLUCODE", "4242"));
         Report("lookup list: partial match, no row matches", lookup("M_DESC", "zzzz"));
+        // The batch dialog's search: the PLU codes "200000" to "324999" are items 100,000 to
+        // 224,999, of which the hidden fifth is left out: 100,000 rows with their label prices.
+        // Against it, the way of one price selection per found item: the stock table located on the
+        // item's link key, the print screen's search by the key it would hold (the PLU code), its
+        // price rows and the print level's first row (measured on a sample, scaled to the rows
+        // found).
+        {
+            DbBatchData batchData;
+            ListingTarget target;
+            BatchModel batch(batchData, target);
+            batch.FormCreate();
+            batch.criteria.pluOnly = true;
+            batch.criteria.plu = {"200000", "324999"};
+            batch.ModeChange();
+            const Stats found = Measure(3, [&](int) { checksum += static_cast<double>(batchData.SearchItems(batch.criteria).size()); });
+            Report("  of it: the search statement's rows", found);
+            const Stats priced = Measure(3, [&](int) { checksum += static_cast<double>(batchData.LevelPriceRows(batch.criteria, "RETAIL").size()); });
+            Report("  of it: the retail price rows of the found items", priced);
+            const Stats listed = Measure(5, [&](int) { batch.Search(); });
+            std::printf("  batch search by PLU range, %zu rows listed with prices      median %8.1f ms   max %8.1f ms\n",
+                        batch.rows.size(), listed.median, listed.max);
+            DbPrintData printData(dm);
+            const std::size_t perItemSample = std::min<std::size_t>(2000, batch.rows.size());
+            const std::size_t step = std::max<std::size_t>(1, batch.rows.size() / std::max<std::size_t>(1, perItemSample));
+            // withStockLocate: the stock table located first, as the dialog's search does per row;
+            // without it, only the price selection's own reads (the least a per-item way could do).
+            const auto perItem = [&](bool withStockLocate, const char* what) {
+                std::size_t differ = 0;
+                const auto start = Clock::now();
+                for (std::size_t n = 0, r = 0; n < perItemSample; ++n, r += step) {
+                    const BatchRow& row = batch.rows[r];
+                    if (withStockLocate) {
+                        dm.tblStock->first();
+                        if (!dm.tblStock->locate(QStringList{"M_PLULINKID"}, {QString::fromStdString(row.linkId)}))
+                            ++differ;
+                    }
+                    const auto item = printData.FindItem(KeyField::PluCode, row.caption);
+                    Currency price{};
+                    if (item)
+                        for (const PriceRow& p : printData.PriceRows(item->linkId))
+                            if (p.level == "RETAIL") {
+                                price = PriceOfRow(p, PrintScreenModel::UnitPrice, false, {2024, 6, 15});
+                                break;
+                            }
+                    if (AmountText(price, "#,##0.00") != row.priceText)
+                        ++differ;
+                }
+                const double perItemMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+                                         static_cast<double>(std::max<std::size_t>(1, perItemSample));
+                const double perItemAll = perItemMs * static_cast<double>(batch.rows.size());
+                std::printf("  per-item price selection, %s: %.3f ms per item on %zu items (%zu differ), "
+                            "%.0f ms for all %zu rows: the batch search is %.1f times faster\n",
+                            what, perItemMs, perItemSample, differ, perItemAll, batch.rows.size(),
+                            perItemAll / listed.median);
+            };
+            perItem(true, "stock table located, item searched, price rows read");
+            perItem(false, "item searched, price rows read");
+
+            target.serial = true;
+            batch.criteria.plu = {"200000", "212499"};
+            const Stats units = Measure(5, [&](int) { batch.Search(); });
+            std::printf("  batch search in serial-number mode, %d items, %zu free units listed   median %8.1f ms\n",
+                        batch.recordCount, batch.rows.size(), units.median);
+        }
+
         std::printf("  resident memory %ld KiB now, %ld KiB at most (checksum %.0f)\n", StatusKb("VmRSS:"),
                     StatusKb("VmHWM:"), checksum);
     } catch (const std::exception& e) {

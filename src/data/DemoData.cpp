@@ -350,17 +350,19 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
         stock.Text(cType, "NM");
         stock.Emit(sink, counts);
 
-        // RETAIL always, with the offer rule of i % 4
+        // RETAIL always, with the offer rule of i % 4; every 25th item is not priced yet there
+        // (its retail and offer prices are 0), which a batch run can leave out.
+        const std::int64_t retailCents = i % 25 == 24 ? 0 : cents;
         price.Clear();
         price.Text(pLink, keys.linkId);
         price.Text(pLevel, "RETAIL");
-        price.Real(pPrice, Money(cents));
+        price.Real(pPrice, Money(retailCents));
         price.Real(pOfQty, 1);
         price.Real(pQty, 1);
         switch (i % 4) {
         case 0:
         case 1:
-            price.Real(pDisc, Money(cents * 9 / 10));
+            price.Real(pDisc, Money(retailCents * 9 / 10));
             price.Text(pActive, i % 4 == 0 ? "T" : "F");
             price.Text(pFrom, DateTimeText(today - std::chrono::days{10}));
             price.Text(pTo, DateTimeText(today + std::chrono::days{20}));
@@ -369,11 +371,11 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
             price.Real(pPerc, 10);
             price.Text(pFrom2, DateTimeText(today + std::chrono::days{30}));
             price.Text(pTo2, DateTimeText(today + std::chrono::days{45}));
-            price.Real(pDisc2, Money(cents * 8 / 10));
+            price.Real(pDisc2, Money(retailCents * 8 / 10));
             price.Real(pPerc2, 20);
             break;
         case 2:
-            price.Real(pDisc, Money(cents * 8 / 10));
+            price.Real(pDisc, Money(retailCents * 8 / 10));
             price.Text(pActive, "T");
             price.Text(pFrom, DateTimeText(today - std::chrono::days{60}));
             price.Text(pTo, DateTimeText(today - std::chrono::days{31}));

@@ -44,7 +44,9 @@ using DemoCounts = std::map<std::string, std::int64_t>;
 //   i % 6 == 5: no attribute (M_COLOR null);  i % 20 == 9: inactive (M_ACTIVE "F")
 //   price levels: "RETAIL" always; "MEMBER" unless i % 3 == 2; "WHOLE" for even i, as two rows
 //   (quantity breaks of 1 and 10); the RETAIL row carries an offer by i % 4: 0 active and current,
-//   1 inactive and current, 2 active and expired, 3 none
+//   1 inactive and current, 2 active and expired, 3 none; i % 25 == 24: RETAIL price (and offer) 0
+//   suppliers: one each, a second one when i % 3 == 0; brands, categories, groups, departments,
+//   suppliers and shelves: several of each, picked per item
 //   i % 4 == 1: one extra barcode; item 2 (with at least 6 items) also answers to the main barcode
 //   of item 5
 DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink);

@@ -34,6 +34,40 @@ std::string RightTrimmed(std::string text) {
 QVariant FixedKey(const std::string& code) { return QString::fromStdString(RightTrimmed(code)); }
 QVariant TextKey(const std::string& text) { return QString::fromStdString(text); }
 
+// A date stored as text in the usual forms ("yyyy-MM-dd", then " HH:mm:ss" or "THH:mm:ss", then
+// ".zzz"), read digit by digit: the general reading goes through the time zone, which costs more
+// than the rest of a row when a hundred thousand price rows are read. Nothing for another form.
+std::optional<DateTime> PlainDateTime(const QString& text) {
+    const QString t = text.trimmed();
+    const auto number = [&t](qsizetype at, int digits, int& out) {
+        out = 0;
+        for (int k = 0; k < digits; ++k) {
+            const QChar c = t[at + k];
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            out = out * 10 + (c.unicode() - '0');
+        }
+        return true;
+    };
+    DateTime d;
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-') || !number(0, 4, d.year) ||
+        !number(5, 2, d.month) || !number(8, 2, d.day))
+        return std::nullopt;
+    if (t.size() > 10) {
+        if ((t.size() != 19 && !(t.size() == 23 && t[19] == QLatin1Char('.'))) ||
+            (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':') ||
+            t[16] != QLatin1Char(':') || !number(11, 2, d.hour) || !number(14, 2, d.minute) ||
+            !number(17, 2, d.second))
+            return std::nullopt;
+        int milliseconds = 0;
+        if (t.size() == 23 && !number(20, 3, milliseconds))
+            return std::nullopt;
+    }
+    if (!QDate::isValid(d.year, d.month, d.day) || !QTime::isValid(d.hour, d.minute, d.second))
+        return std::nullopt;
+    return d;
+}
+
 // One statement on one of the module's connections, its values bound in order.
 class Select {
 public:
@@ -64,7 +98,13 @@ public:
         return query_.isNull(column) ? std::nullopt : std::optional(Currency::FromDouble(Number(column)));
     }
     std::optional<DateTime> Date(int column) const {
-        const QDateTime dt = data::StoredDateTime(query_.value(column));
+        const QVariant value = query_.value(column);
+        if (value.isNull())
+            return std::nullopt;
+        if (value.metaType().id() == QMetaType::QString)
+            if (const auto plain = PlainDateTime(value.toString()))
+                return plain;
+        const QDateTime dt = data::StoredDateTime(value);
         if (!dt.isValid())
             return std::nullopt;
         const QDate d = dt.date();
@@ -265,20 +305,22 @@ std::unordered_map<std::string, PriceRow> DbBatchData::LevelPriceRows(const Batc
                                                                       const std::string& level) {
     // The rows in the price grid's order; the first of the level per item is the one the grid
     // locates. The level compares as the grid compares it: without trailing blanks, null as empty.
+    // The level read back is the one asked for: every row read has it, give or take trailing blanks.
     Select s(TdmBarcode::dbApp, "tblStockPrice",
-             "SELECT M_PLULINKID, M_PRICE, M_DISCPRICE, M_OFQTY, M_QTY, M_DATEACTIVE, M_DATEFROM, M_DATETO, M_LEVEL "
+             "SELECT M_PLULINKID, M_PRICE, M_DISCPRICE, M_OFQTY, M_QTY, M_DATEACTIVE, M_DATEFROM, M_DATETO "
              "FROM Mas_Stock_Price WHERE COALESCE(RTRIM(M_LEVEL), '') = ? AND M_PLULINKID IN "
              "(SELECT M_PluLinkID FROM Mas_Stock WHERE " +
                  QString::fromStdString(BatchSearchConditions(criteria)) + ")" +
                  OrderBy(TdmBarcode::dbApp, {"M_PLULINKID", "M_LEVEL", "M_OFQTY", "M_QTY"}),
              {TextKey(RightTrimmed(level))});
+    const std::string shownLevel = RightTrimmed(level);
     std::unordered_map<std::string, PriceRow> rows;
     while (s.Next()) {
-        std::string link = s.Text(0);
-        if (rows.count(link))
+        auto [at, first] = rows.try_emplace(s.Text(0));
+        if (!first)
             continue;
-        PriceRow r;
-        r.level = s.Fixed(8);
+        PriceRow& r = at->second;
+        r.level = shownLevel;
         r.price = s.Amount(1);
         r.discPrice = s.Amount(2);
         r.ofQty = s.Number(3);
@@ -286,7 +328,6 @@ std::unordered_map<std::string, PriceRow> DbBatchData::LevelPriceRows(const Batc
         r.dateActive = s.OptionalFixed(5);
         r.dateFrom = s.Date(6);
         r.dateTo = s.Date(7);
-        rows.emplace(std::move(link), std::move(r));
     }
     return rows;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace zelkon {
@@ -62,6 +64,70 @@ TEST(DemoData, HoldsEveryKindOfRowTheProgramReads) {
     EXPECT_EQ(r.items[7][static_cast<std::size_t>(csRow)].i, -1);
     EXPECT_EQ(r.items[8][static_cast<std::size_t>(csCol)].i, -1);
     EXPECT_GE(r.items[0][static_cast<std::size_t>(csRow)].i, 0);
+}
+
+// The rows of some tables by column name, for what a batch run over the demo shop can show.
+class TableRecorder : public DemoSink {
+public:
+    void Row(const TableDef& table, const std::vector<DemoValue>& values) override {
+        if (table.name != "MAS_STOCK" && table.name != "Mas_Stock_Price" && table.name != "Mas_Stock_Supp" &&
+            table.name != "STK_MOVEMENT_SN")
+            return;
+        std::map<std::string, DemoValue> row;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            row[table.columns[i].name] = values[i];
+        rows[table.name].push_back(std::move(row));
+    }
+    std::map<std::string, std::vector<std::map<std::string, DemoValue>>> rows;
+};
+
+// A batch run on the demo folder's shop has something to show in every mode: several codes of each
+// kind among the visible items, items with two suppliers, hidden items, serial-numbered items with
+// free and sold units, and items whose retail price is 0.
+TEST(DemoData, GivesABatchRunSomethingToShowInEveryMode) {
+    TableRecorder r;
+    DemoOptions options;
+    options.items = 40;
+    GenerateDemoData(options, r);
+    std::map<std::string, std::set<std::string>> codes;
+    std::set<std::string> visible, hidden, serialItems;
+    for (const auto& item : r.rows["MAS_STOCK"]) {
+        const std::string link = item.at("M_PLULINKID").s;
+        if (item.at("M_CS_ROW").i < 0 || item.at("M_CS_COL").i < 0) {
+            hidden.insert(link);
+            continue;
+        }
+        visible.insert(link);
+        for (const char* column : {"M_BRAND", "M_CATEGORY", "M_GROUP", "M_DEPARTMENT", "M_SHELF"})
+            codes[column].insert(item.at(column).s);
+        if (item.at("M_SN").s == "T")
+            serialItems.insert(link);
+    }
+    for (const char* column : {"M_BRAND", "M_CATEGORY", "M_GROUP", "M_DEPARTMENT", "M_SHELF"})
+        EXPECT_GE(codes[column].size(), 3u) << column;
+    EXPECT_FALSE(hidden.empty());
+
+    std::map<std::string, std::set<std::string>> suppliers;
+    std::set<std::string> allSuppliers;
+    for (const auto& row : r.rows["Mas_Stock_Supp"]) {
+        suppliers[row.at("M_PLULINKID").s].insert(row.at("M_SUPPLIER").s);
+        allSuppliers.insert(row.at("M_SUPPLIER").s);
+    }
+    EXPECT_GE(allSuppliers.size(), 3u);
+    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [&](const std::string& l) { return suppliers[l].size() >= 2; }));
+
+    std::map<std::string, std::set<std::string>> statuses;
+    for (const auto& row : r.rows["STK_MOVEMENT_SN"])
+        statuses[row.at("S_PLULINKID").s].insert(row.at("S_STATUS").s);
+    EXPECT_TRUE(std::any_of(serialItems.begin(), serialItems.end(), [&](const std::string& l) {
+        return statuses[l].count("F") && statuses[l].count("S");
+    }));
+
+    std::set<std::string> zeroRetail;
+    for (const auto& row : r.rows["Mas_Stock_Price"])
+        if (row.at("M_LEVEL").s == "RETAIL" && row.at("M_PRICE").d == 0.0)
+            zeroRetail.insert(row.at("M_PLULINKID").s);
+    EXPECT_TRUE(std::any_of(zeroRetail.begin(), zeroRetail.end(), [&](const std::string& l) { return visible.count(l); }));
 }
 
 TEST(DemoData, ItemKeysAreUniqueAndBarcodesCarryTheirCheckDigit) {
