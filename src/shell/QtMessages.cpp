@@ -28,6 +28,7 @@ const char* const kFixedParts[] = {
     QT_TRANSLATE_NOOP("Messages", "A format name cannot hold a line break."),
     QT_TRANSLATE_NOOP("Messages", "No printer model is selected.\r\nChoose one with Model first."),
     QT_TRANSLATE_NOOP("Messages", "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports."),
+    QT_TRANSLATE_NOOP("Messages", "Print Completed."),
 };
 const char* const kPrefixes[] = {
     QT_TRANSLATE_NOOP("Messages", "Multiple Barcode Found!\n\r"),

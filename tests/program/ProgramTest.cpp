@@ -482,6 +482,12 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                 auto* batch = qobject_cast<TdlgBatchLabel*>(modal);
                 ASSERT_NE(batch, nullptr);
                 batch->BitBtn1->click();
+                if (language == "ms") {
+                    EXPECT_EQ(batch->windowTitle().toStdString(), "Kriteria Tapisan Untuk Cetakan Label Berkelompok");
+                    EXPECT_TRUE(batch->Label14->text().startsWith("# Rekod : ")) << batch->Label14->text().toStdString();
+                    EXPECT_EQ(batch->rows->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+                              "Harga Seunit");
+                }
                 check(batch, "batch");
                 batch->ComboBox1->setCurrentIndex(2);
                 check(batch, "batch by shelf");

@@ -171,6 +171,183 @@ tagnya disusun oleh laporan tag rak.</translation>
         <source> cannot hold a line break.</source>
         <translation> tidak boleh mengandungi baris baharu.</translation>
     </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="31"/>
+        <source>Print Completed.</source>
+        <translation>Cetakan Selesai.</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::TdlgBatchLabel</name>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="36"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="232"/>
+        <source>Plu Code</source>
+        <translation>Kod Plu</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="37"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="66"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="38"/>
+        <source>Unit Price</source>
+        <translation>Harga Seunit</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="39"/>
+        <source>Offer Price</source>
+        <translation>Harga Tawaran</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="40"/>
+        <source>Remark</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="41"/>
+        <source>Serial Number</source>
+        <translation>Nombor Siri</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="42"/>
+        <source>Plu Code / Description</source>
+        <translation>Kod Plu / Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="48"/>
+        <source># Record : </source>
+        <translation># Rekod : </translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="49"/>
+        <source># Print : </source>
+        <translation># Cetak : </translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="65"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="67"/>
+        <source>Other Description</source>
+        <translation>Keterangan Lain</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="167"/>
+        <source>Filter Criteria For Batch Label Printing</source>
+        <translation>Kriteria Tapisan Untuk Cetakan Label Berkelompok</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="214"/>
+        <source>Trimming Search Record</source>
+        <translation>Carian Rekod</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="225"/>
+        <source>Filter By</source>
+        <translation>Tapis Mengikut</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <source>Group By Linkage</source>
+        <translation>Kumpul Mengikut Pautan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <source>Group By Supplier</source>
+        <translation>Kumpul Mengikut Pembekal</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <source>Group By Shelf</source>
+        <translation>Kumpul Mengikut Rak</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="248"/>
+        <source>Shelf</source>
+        <translation>Rak</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="250"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="260"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="276"/>
+        <source>To</source>
+        <translation>Hingga</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="267"/>
+        <source>Brand</source>
+        <translation>Jenama</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="268"/>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="269"/>
+        <source>Group</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="270"/>
+        <source>Department</source>
+        <translation>Jabatan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="271"/>
+        <source>Supplier</source>
+        <translation>Pembekal</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="287"/>
+        <source>Print Qty</source>
+        <translation>Kuantiti Cetak</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="327"/>
+        <source>&amp;Tick</source>
+        <translation>&amp;Tanda</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="329"/>
+        <source>&amp;Un-Tick</source>
+        <translation>&amp;Nyahtanda</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="332"/>
+        <source>&amp;Search &gt;&gt;</source>
+        <translation>&amp;Cari &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="333"/>
+        <source>&amp;Tick All</source>
+        <translation>Tanda &amp;Semua</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="334"/>
+        <source>&amp;Un-Tick All</source>
+        <translation>Nyahtanda S&amp;emua</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="335"/>
+        <source>Un-Tick &amp;Zero Price</source>
+        <translation>Nyahtanda Harga Si&amp;far</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="336"/>
+        <source>&amp;Print</source>
+        <translation>Ceta&amp;k</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="337"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TdlgPassword</name>
