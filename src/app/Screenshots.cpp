@@ -1,5 +1,5 @@
 // zelkon-screenshots: renders the main screen, the label format editor of the current model
-// (Page 2) and the print screen with an item found to PNG files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
+// (Page 2), the print screen with an item found and the batch dialog over it to PNG files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
 // the program shows (the splash, the password dialog, each page of the print screen, each page
 // of the Sato CX200 and the Bixolon SLP-T400 format editors, the print price level list, the
 // store list, the stock search list and the serial number list) for a look
@@ -7,6 +7,7 @@
 // program folder, else of the tool's own folder).
 //
 //   zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]
+#include "batch/dlg_BatchLabel.h"
 #include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "common/Files.h"
@@ -158,6 +159,21 @@ int main(int argc, char** argv) {
             PressEnter(screen.edtPlu);
         }
         if (!Save(screen, out + "/print-screen.png"))
+            return 1;
+        // The batch dialog from "&Batch", with the items of the default ranges found and the
+        // priced ones ticked.
+        bool batchSaved = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* batch = qobject_cast<zelkon::TdlgBatchLabel*>(QApplication::activeModalWidget())) {
+                batch->BitBtn1->click();
+                batch->BitBtn3->click();
+                batch->BitBtn5->click();
+                batchSaved = Save(*batch, out + "/batch-dialog.png");
+                batch->close();
+            }
+        });
+        screen.BitBtn4->click();
+        if (!batchSaved)
             return 1;
         if (!all)
             return 0;
