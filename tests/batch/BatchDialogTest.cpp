@@ -225,7 +225,7 @@ TEST_F(BatchDialog, PrintRunsEveryTickedRowAndCompletes) {
 // stays open.
 TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
     Items(3);
-    target.delay = 200;
+    target.delay = 1000;
     auto d = Open();
     d->BitBtn1->click();
     d->BitBtn3->click();
@@ -253,7 +253,7 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
     EXPECT_EQ(logInWait, (std::vector<std::string>{"fill L1", "print 5"}));
     EXPECT_FALSE(searchEnabledInWait);
     EXPECT_EQ(target.log, (std::vector<std::string>{"fill L1", "print 5"}));
-    EXPECT_EQ(d->Waits(), std::vector<int>{1000});
+    EXPECT_EQ(d->Waits(), std::vector<int>{5000});
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->BitBtn1->isEnabled());
     EXPECT_EQ(shown, "") << "no Print Completed. after a stop";
@@ -263,7 +263,7 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
 // done.
 TEST_F(BatchDialog, ClosingDuringARunStopsItThenCloses) {
     Items(2);
-    target.delay = 100;
+    target.delay = 5000;
     auto d = Open();
     d->BitBtn1->click();
     d->BitBtn3->click();
