@@ -31,7 +31,8 @@ namespace {
 
 constexpr const char* kContext = "zelkon::TdlgBatchLabel";
 
-// The captions the rules choose for the list's columns, for the translation files.
+// The captions the rules choose for the list's columns, and the code lists' titles, for the
+// translation files.
 [[maybe_unused]] const char* const kRuleCaptions[] = {
     QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Plu Code"),
     QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Description"),
@@ -40,6 +41,8 @@ constexpr const char* kContext = "zelkon::TdlgBatchLabel";
     QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Remark"),
     QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Serial Number"),
     QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Plu Code / Description"),
+    QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Code"),
+    QT_TRANSLATE_NOOP("zelkon::TdlgBatchLabel", "Other Description"),
 };
 
 // A text of the rules: translated whole when it is a caption, by its fixed part when a count

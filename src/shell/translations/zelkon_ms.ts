@@ -180,171 +180,176 @@ tagnya disusun oleh laporan tag rak.</translation>
 <context>
     <name>zelkon::TdlgBatchLabel</name>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="36"/>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="232"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="37"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="235"/>
         <source>Plu Code</source>
         <translation>Kod Plu</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="37"/>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="66"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="38"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="69"/>
         <source>Description</source>
         <translation>Keterangan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="38"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="39"/>
         <source>Unit Price</source>
         <translation>Harga Seunit</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="39"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="40"/>
         <source>Offer Price</source>
         <translation>Harga Tawaran</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="40"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="41"/>
         <source>Remark</source>
         <translation>Catatan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="41"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="42"/>
         <source>Serial Number</source>
         <translation>Nombor Siri</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="42"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="43"/>
         <source>Plu Code / Description</source>
         <translation>Kod Plu / Keterangan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="48"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="51"/>
         <source># Record : </source>
         <translation># Rekod : </translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="49"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="52"/>
         <source># Print : </source>
         <translation># Cetak : </translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="65"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="44"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="68"/>
         <source>Code</source>
         <translation>Kod</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="67"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="45"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="70"/>
         <source>Other Description</source>
         <translation>Keterangan Lain</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="167"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="170"/>
         <source>Filter Criteria For Batch Label Printing</source>
         <translation>Kriteria Tapisan Untuk Cetakan Label Berkelompok</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="214"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="217"/>
         <source>Trimming Search Record</source>
         <translation>Carian Rekod</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="225"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="228"/>
         <source>Filter By</source>
         <translation>Tapis Mengikut</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="232"/>
         <source>Group By Linkage</source>
         <translation>Kumpul Mengikut Pautan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="232"/>
         <source>Group By Supplier</source>
         <translation>Kumpul Mengikut Pembekal</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="229"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="232"/>
         <source>Group By Shelf</source>
         <translation>Kumpul Mengikut Rak</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="248"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="251"/>
         <source>Shelf</source>
         <translation>Rak</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="250"/>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="260"/>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="276"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="253"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="263"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="279"/>
         <source>To</source>
         <translation>Hingga</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="267"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="270"/>
         <source>Brand</source>
         <translation>Jenama</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="268"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="271"/>
         <source>Category</source>
         <translation>Kategori</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="269"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="272"/>
         <source>Group</source>
         <translation>Kumpulan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="270"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="273"/>
         <source>Department</source>
         <translation>Jabatan</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="271"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="274"/>
         <source>Supplier</source>
         <translation>Pembekal</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="287"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="290"/>
         <source>Print Qty</source>
         <translation>Kuantiti Cetak</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="327"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="330"/>
         <source>&amp;Tick</source>
         <translation>&amp;Tanda</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="329"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="332"/>
         <source>&amp;Un-Tick</source>
         <translation>&amp;Nyahtanda</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="332"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="335"/>
         <source>&amp;Search &gt;&gt;</source>
         <translation>&amp;Cari &gt;&gt;</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="333"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="336"/>
         <source>&amp;Tick All</source>
         <translation>Tanda &amp;Semua</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="334"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="337"/>
         <source>&amp;Un-Tick All</source>
         <translation>Nyahtanda S&amp;emua</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="335"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="338"/>
         <source>Un-Tick &amp;Zero Price</source>
         <translation>Nyahtanda Harga Si&amp;far</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="336"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="339"/>
         <source>&amp;Print</source>
         <translation>Ceta&amp;k</translation>
     </message>
     <message>
-        <location filename="../../batch/dlg_BatchLabel.cpp" line="337"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="340"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="492"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="511"/>
+        <location filename="../../batch/dlg_BatchLabel.cpp" line="535"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
     </message>
