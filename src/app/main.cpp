@@ -3,6 +3,7 @@
 #include "print/PrintScreenOpen.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
+#include "shell/frm_Setup.h"
 
 #include <QApplication>
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     screens.print = [&messages](QWidget* parent, zelkon::AppSettings& settings) {
         zelkon::OpenPrintScreen(parent, settings, messages);
     };
+    screens.setup = [](QWidget* parent, zelkon::AppSettings& settings) { zelkon::OpenSetupScreen(parent, settings); };
     return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, std::move(screens));
 }
