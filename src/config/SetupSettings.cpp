@@ -70,7 +70,8 @@ SetupLoad LoadSetupValues(const IniSnapshot& ini, std::string_view model) {
     v.printerDriver = ini.ReadString(model, "PRINTER_DRIVER", "");
 
     v.weightPrefix = ini.ReadString(General, "WEIGHT_PREFIX", "");
-    ReadWholeNumber(load.errors, [&] { v.weightLength = ini.ReadStrictInteger(General, "WEIGHT_LENGTH", "0"); });
+    ReadWholeNumber(load.errors,
+                    [&] { v.weightLength = ini.ReadStrictInteger(General, "WEIGHT_LENGTH", "0"); });
     v.qtyPicture = ini.ReadString(General, "QTY_PICTURE", "");
     v.amtPicture = ini.ReadString(General, "AMT_PICTURE", "");
     ReadWholeNumber(load.errors, [&] { v.delayMsec = ini.ReadStrictInteger(General, "DELAY_MSEC", "0"); });

@@ -122,10 +122,13 @@ std::vector<std::string> CupsQueueNames(const std::string& server) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ipp_t* response = cupsDoRequest(http.get(), request, "/");
-    for (ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr; a; a = ippNextAttribute(response))
-        if (const char* name = ippGetName(a); name && std::string_view(name) == "printer-name")
-            if (const char* value = ippGetString(a, 0, nullptr))
-                names.emplace_back(value);
+    ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr;
+    for (; a; a = ippNextAttribute(response)) {
+        const char* name = ippGetName(a);
+        const char* value = ippGetString(a, 0, nullptr);
+        if (name && value && std::string_view(name) == "printer-name")
+            names.emplace_back(value);
+    }
     ippDelete(response);
     std::sort(names.begin(), names.end());
     return names;

@@ -136,7 +136,8 @@ void TfrmSetup::BuildLayout() {
     scaleForm->addRow(tr("Length"), seLength);
     auto* codes = new QGroupBox(tr("Code / Description"), TabSheet2);
     auto* codesForm = new QFormLayout(codes);
-    const std::array<const char*, CodeDescriptionCount> listNames{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
+    const std::array<const char*, CodeDescriptionCount> listNames{"ComboBox1", "ComboBox2", "ComboBox3",
+                                                                  "ComboBox4"};
     const std::array<QString, CodeDescriptionCount> listCaptions{tr("Brand"), tr("Category"), tr("Group"),
                                                                  tr("Department")};
     for (std::size_t i = 0; i < CodeDescriptionCount; ++i) {
@@ -353,7 +354,9 @@ void TfrmSetup::ShowValues(const SetupValues& v) {
 
 bool TfrmSetup::bbtnApplyClick() {
     const SetupValues values = ReadControls();
-    return RunUserAction(Messages(), [&] { StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, values); });
+    return RunUserAction(Messages(), [&] {
+        StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, values);
+    });
 }
 
 void TfrmSetup::BitBtn1Click() {
@@ -373,8 +376,8 @@ void TfrmSetup::BitBtn3Click() {
 
 void TfrmSetup::ComboEdit2ButtonClick() {
     RunUserAction(Messages(), [this] {
-        const std::vector<std::string> queues = services_.printerQueues ? services_.printerQueues()
-                                                                          : std::vector<std::string>{};
+        const std::vector<std::string> queues =
+            services_.printerQueues ? services_.printerQueues() : std::vector<std::string>{};
         if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text()))
             ComboEdit2->setText(*chosen);
     });
