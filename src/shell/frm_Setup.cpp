@@ -2,6 +2,7 @@
 
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
+#include "shell/CurrentPrinter.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
@@ -378,8 +379,10 @@ void TfrmSetup::ComboEdit2ButtonClick() {
     RunUserAction(Messages(), [this] {
         const std::vector<std::string> queues =
             services_.printerQueues ? services_.printerQueues() : std::vector<std::string>{};
-        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text()))
+        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text())) {
             ComboEdit2->setText(*chosen);
+            SetCurrentPrinter(*chosen); // the queue picked becomes the program's current printer
+        }
     });
 }
 

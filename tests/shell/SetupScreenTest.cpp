@@ -1,3 +1,4 @@
+#include "shell/CurrentPrinter.h"
 #include "shell/frm_Setup.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
@@ -398,6 +399,7 @@ class SetupPrintQueue : public ::testing::TestWithParam<QueueCase> {};
 
 TEST_P(SetupPrintQueue, EllipsisPutsTheConfirmedQueueIntoTheEdit) {
     const QueueCase& c = GetParam();
+    SetCurrentPrinter("<before>");
     Shop shop("SHELF", "[SHELF]\r\nPRINTER_DRIVER=Label-Room\r\n");
     MessageRecorder messages;
     int listed = 0;
@@ -438,6 +440,8 @@ TEST_P(SetupPrintQueue, EllipsisPutsTheConfirmedQueueIntoTheEdit) {
     const bool currentListed = std::find(c.queues.begin(), c.queues.end(), "Label-Room") != c.queues.end();
     EXPECT_EQ(marked, currentListed ? "Label-Room" : "<none>");
     EXPECT_EQ(f.ComboEdit2->text(), c.result);
+    EXPECT_EQ(CurrentPrinter(), std::string(c.result) == "Label-Room" ? "<before>" : c.result)
+        << "the program's current printer";
     f.bbtnApply->click();
     EXPECT_EQ(shop.Read("SHELF", "PRINTER_DRIVER"), c.result);
     EXPECT_TRUE(messages.shown.empty());
