@@ -1,8 +1,10 @@
-// zelkon-screenshots: renders the main screen, the label format editor of the current model
-// (Page 2), the print screen with an item found and the batch dialog over it to PNG files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
-// the program shows (the splash, the password dialog, each page of the print screen, each page
-// of the Sato CX200 and the Bixolon SLP-T400 format editors, the print price level list, the
-// store list, the stock search list and the serial number list) for a look
+// zelkon-screenshots: renders the main screen, the setup screen, the label format editor of the
+// current model (Page 2), the print screen with an item found and the batch dialog over it to PNG
+// files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
+// the program shows (the splash, the password dialog, each page of the setup screen and its
+// unlocked security page, the print queue choice, each page of the Sato CX200 and the Bixolon
+// SLP-T400 format editors, each page of the print screen, the print price level list, the store
+// list, the stock search list and the serial number list) for a look
 // at the layout; with --language it renders them in that language (Language/zelkon_LANG.qm of the
 // program folder, else of the tool's own folder).
 //
@@ -14,12 +16,14 @@
 #include "config/PrinterCatalogue.h"
 #include "data/LookDlg.h"
 #include "data/dm_Barcode.h"
+#include "engine/CupsPrintQueue.h"
 #include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
 #include "shell/KeyboardConventions.h"
 #include "shell/QtMessages.h"
 #include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_Setup.h"
 #include "shell/frm_StartLoad.h"
 
 #include <QAbstractItemView>
@@ -121,6 +125,30 @@ int main(int argc, char** argv) {
         return 1;
     if (all && !SaveModal(out + "/password.png", [&] { mainScreen.BitBtn5->click(); }))
         return 1;
+
+    {
+        zelkon::SetupScreenServices services;
+        services.printerQueues = [] { return zelkon::CupsQueueNames(); };
+        services.messages = &messages;
+        zelkon::TfrmSetup setup(mainScreen.Settings(), services, &mainScreen);
+        setup.show();
+        if (!Save(setup, out + "/setup-screen.png"))
+            return 1;
+        if (all) {
+            const char* pages[] = {"parameter", "general", "status", "security", "printer-driver"};
+            for (int page = 0; page < setup.PageControl1->count(); ++page) {
+                setup.PageControl1->setCurrentIndex(page);
+                if (!Save(setup, out + "/setup-screen-" + pages[page] + ".png"))
+                    return 1;
+            }
+            setup.Edit1->setText(zelkon::TfrmSetup::AccessCode);
+            setup.PageControl1->setCurrentWidget(setup.TabSheet4);
+            setup.BitBtn3->click();
+            if (!Save(setup, out + "/setup-screen-security-unlocked.png") ||
+                !SaveModal(out + "/print-queues.png", [&] { setup.ComboEdit2Button->click(); }))
+                return 1;
+        }
+    }
 
     // The format editors only show the format set; nothing is stored.
     const auto saveEditor = [&](const std::string& code, const std::vector<int>& pages, const QString& name) {

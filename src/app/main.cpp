@@ -4,6 +4,7 @@
 #include "print/PrintScreenOpen.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
+#include "shell/frm_Setup.h"
 
 #include <QApplication>
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     screens.format = [](QWidget* parent, zelkon::AppSettings& settings, const std::string& editorClass) {
         zelkon::OpenFormatEditor(parent, settings, editorClass);
     };
+    screens.setup = [](QWidget* parent, zelkon::AppSettings& settings) { zelkon::OpenSetupScreen(parent, settings); };
     return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, std::move(screens));
 }

@@ -247,6 +247,15 @@ void IniFile::WriteStrings(std::string_view section, std::span<const KeyValue> v
     AtomicWriteFile(path_, text);
 }
 
+void IniFile::WriteSettings(std::span<const Setting> settings) {
+    if (settings.empty())
+        return;
+    std::string text = TextToWrite(path_);
+    for (const Setting& s : settings)
+        text = IniTextWithValue(std::move(text), s.section, s.key, s.value);
+    AtomicWriteFile(path_, text);
+}
+
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
     WriteString(section, key, std::to_string(value));
 }

@@ -57,6 +57,14 @@ public:
     // Nothing is written for an empty list.
     using KeyValue = std::pair<std::string_view, std::string_view>;
     void WriteStrings(std::string_view section, std::span<const KeyValue> values);
+    // The same for keys of several sections: each is put in the order given, as WriteString puts
+    // it, and the file is replaced once, so that a refused write leaves it wholly as it was.
+    struct Setting {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    };
+    void WriteSettings(std::span<const Setting> settings);
 
 private:
     std::string path_;

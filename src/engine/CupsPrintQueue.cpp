@@ -4,6 +4,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -110,6 +111,27 @@ std::string CupsDestinationFor(const std::string& queue) {
     if (dest)
         cupsFreeDests(1, dest);
     return name;
+}
+
+std::vector<std::string> CupsQueueNames(const std::string& server) {
+    std::vector<std::string> names;
+    const Connection http = Connect(server);
+    if (!http)
+        return names;
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ipp_t* response = cupsDoRequest(http.get(), request, "/");
+    ipp_attribute_t* a = response ? ippFirstAttribute(response) : nullptr;
+    for (; a; a = ippNextAttribute(response)) {
+        const char* name = ippGetName(a);
+        const char* value = ippGetString(a, 0, nullptr);
+        if (name && value && std::string_view(name) == "printer-name")
+            names.emplace_back(value);
+    }
+    ippDelete(response);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace zelkon

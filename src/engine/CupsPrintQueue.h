@@ -3,6 +3,7 @@
 #include "engine/Delivery.h"
 
 #include <string>
+#include <vector>
 
 namespace zelkon {
 
@@ -25,5 +26,9 @@ private:
 // The CUPS destination that printing to `queue` reaches on the client's default server: the queue
 // of that name, else the default printer; empty when there is neither.
 std::string CupsDestinationFor(const std::string& queue);
+
+// The names of the print queues that `server` (as CupsPrintQueue takes it) offers, sorted; empty
+// when it has none or cannot be reached.
+std::vector<std::string> CupsQueueNames(const std::string& server = {});
 
 } // namespace zelkon

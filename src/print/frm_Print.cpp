@@ -6,6 +6,7 @@
 #include "engine/CupsPrintQueue.h"
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
+#include "shell/CurrentPrinter.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
@@ -842,17 +843,10 @@ std::optional<std::string> TfrmPrint::PickSerialNumber(const std::vector<std::st
 
 std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) { return zelkon::RegionalDateTimeText(value); }
 
-namespace {
-QString& CurrentPrinterName() {
-    static QString name;
-    return name;
-}
-} // namespace
-
-QString TfrmPrint::CurrentPrinter() { return CurrentPrinterName(); }
+QString TfrmPrint::CurrentPrinter() { return zelkon::CurrentPrinter(); }
 
 void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
-    CurrentPrinterName() = QString::fromStdString(CupsDestinationFor(queue));
+    SetCurrentPrinter(QString::fromStdString(CupsDestinationFor(queue)));
 }
 
 DateTime TfrmPrint::Today() { return LocalToday(); }

@@ -253,6 +253,19 @@ TEST(IniWriteTest, SeveralKeysOfASectionInOneWrite) {
     EXPECT_EQ(dir.Read("a.ini"), "[S]\r\nb=2\r\nX=1\r\nC=3\r\nA=1\r\n\r\n[T]\r\nB=keep\r\n[U]\r\nK=v\r\nJ=\r\n");
 }
 
+// Keys of several sections in one write land as key-by-key writes would put them, in the given
+// order, whichever section each belongs to.
+TEST(IniWriteTest, KeysOfSeveralSectionsInOneWrite) {
+    TempFolder dir;
+    dir.Write("a.ini", "[S]\r\nb=old\r\n\r\n[T]\r\nB=keep\r\n");
+    IniFile ini(dir.File("a.ini"));
+    const IniFile::Setting settings[] = {
+        {"T", "C", "3"}, {"S", "B", "2"}, {"U", "K", "v"}, {"T", "B", "new"}, {"s", "A", "1"}};
+    ini.WriteSettings(settings);
+    ini.WriteSettings({});
+    EXPECT_EQ(dir.Read("a.ini"), "[S]\r\nb=2\r\nA=1\r\n\r\n[T]\r\nB=new\r\nC=3\r\n[U]\r\nK=v\r\n");
+}
+
 // Runs `body` as the unprivileged user "nobody" when the test runs as root, whom the mode bits of a
 // file do not stop; the folder is handed to that user for the time.
 template <typename Body>

@@ -21,6 +21,7 @@
 #include <ostream>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace zelkon {
 namespace {
@@ -182,6 +183,22 @@ TEST(CupsQueue, StoppedServerGivesErrorAndItsStatus) {
     // server-error-service-unavailable, 0x0502
     EXPECT_EQ(messages.shown,
               (std::vector<MessageRecorder::Message>{{"error", "Error 1282 (label: the print service is not running)"}}));
+}
+
+// The queues a server offers, by name and in order; a server that has stopped offers none.
+TEST(CupsQueue, QueueNamesAreTheServersQueuesSorted) {
+    testing::TempFolder dir;
+    const std::string script = std::string(ZELKON_TEST_SOURCE_DIR) + "/cupsd.sh";
+    const std::string cupsDir = dir.File("cupsd");
+    ASSERT_EQ(testing::Shell("'" + script + "' start '" + cupsDir + "'"), 0);
+    EXPECT_EQ(CupsQueueNames(cupsDir + "/cups.sock"), std::vector<std::string>{});
+    testing::CreateRawQueue(cupsDir, "Shelf_Office");
+    testing::CreateRawQueue(cupsDir, "Label-Room");
+    testing::CreateRawQueue(cupsDir, "bench2");
+    const std::vector<std::string> names = CupsQueueNames(cupsDir + "/cups.sock");
+    ASSERT_EQ(testing::Shell("'" + script + "' stop '" + cupsDir + "'"), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"Label-Room", "Shelf_Office", "bench2"}));
+    EXPECT_EQ(CupsQueueNames(cupsDir + "/cups.sock"), std::vector<std::string>{});
 }
 
 // A queue that exists but refuses the job, at each step of sending it: never a success, always

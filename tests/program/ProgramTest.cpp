@@ -12,6 +12,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_Setup.h"
 #include "shell/frm_StartLoad.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
@@ -459,6 +460,30 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
             serialNumbers.show();
             check(&serialNumbers, "serial numbers");
         }
+        {
+            AppSettings settings = LoadAppSettings(dir.Path());
+            // The print queue choice with queues, then without any.
+            const std::vector<std::vector<std::string>> queueLists{{"Label-Room", "Shelf_Office"}, {}};
+            std::size_t listing = 0;
+            TfrmSetup setup(settings, {[&] { return queueLists[listing++ % queueLists.size()]; }});
+            setup.show();
+            for (int page = 0; page < setup.PageControl1->count(); ++page) {
+                setup.PageControl1->setCurrentIndex(page);
+                check(&setup, "setup screen, page " + setup.PageControl1->tabText(page).toStdString());
+            }
+            setup.Edit1->setText(TfrmSetup::AccessCode);
+            setup.PageControl1->setCurrentWidget(setup.TabSheet4);
+            setup.BitBtn3->click();
+            check(&setup, "setup screen, unlocked");
+            for (const char* name : {"print queues", "no print queues"}) {
+                OnNextModal([&](QWidget* modal) {
+                    ASSERT_NE(modal, nullptr);
+                    check(modal, name);
+                    modal->close();
+                });
+                setup.ComboEdit2Button->click();
+            }
+        }
         RunPrintScreen([&](TfrmPrint& f) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* main = qobject_cast<TfrmBarcode*>(w))
@@ -502,6 +527,41 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
         EXPECT_TRUE(problems.empty()) << all;
         QApplication::removeTranslator(&malay);
     }
+}
+
+// Setup from the main screen: the printer choice lists the queues of the CUPS server, and OK
+// stores the queue picked as the current model's printer.
+TEST_F(Program, SetupOffersTheServersPrintQueues) {
+    testing::CreateRawQueue(testing::CupsDir(), "setup-choice");
+    WorkingScreens screens;
+    screens.setup = [](QWidget* parent, AppSettings& settings) { OpenSetupScreen(parent, settings); };
+    TfrmBarcode main(dir.Path(), screens);
+    QString caption;
+    bool listed = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* setup = qobject_cast<TfrmSetup*>(modal);
+        ASSERT_NE(setup, nullptr);
+        caption = setup->windowTitle();
+        OnNextModal([&](QWidget* choice) {
+            ASSERT_NE(choice, nullptr);
+            auto* list = choice->findChild<QListWidget*>("lstPrinters");
+            ASSERT_NE(list, nullptr);
+            const auto found = list->findItems("setup-choice", Qt::MatchExactly);
+            listed = found.size() == 1;
+            if (listed) {
+                list->setCurrentItem(found.first());
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                choice->close();
+            }
+        });
+        setup->ComboEdit2Button->click();
+        setup->BitBtn1->click();
+    });
+    main.BitBtn2->click();
+    EXPECT_EQ(caption, "Sato CX200 Setup");
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(FormatSet().ReadString("CX200", "PRINTER_DRIVER", "<none>"), "setup-choice");
 }
 
 TEST_F(Program, PrintScreenWithoutItsDatabaseShowsTheErrorAndDoesNotOpen) {

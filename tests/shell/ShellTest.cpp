@@ -4,6 +4,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_Setup.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
 #include "support/TempFolder.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -451,6 +453,14 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(f.CBoxReport->itemText(0), "Format Lalai");
         TdlgPassword d;
         EXPECT_EQ(d.windowTitle(), "Masukkan Kata Laluan");
+        AppSettings settings;
+        settings.CurrentFormatSet = IniFile(program_.File("Barcode.Ini"));
+        settings.CurrentModel = "SHELF";
+        TfrmSetup setup(settings);
+        setup.show();
+        EXPECT_EQ(setup.windowTitle(), "Tetapan");
+        EXPECT_EQ(setup.PageControl1->tabText(3), "Keselamatan ");
+        EXPECT_EQ(setup.bbtnApply->text(), "&Guna");
         // A device failure: the fixed part and the program's own words translated, the number,
         // the device and the system's words kept.
         EXPECT_EQ(QtMessages::Translated("Error 1282 (label: the print service is not running)").toStdString(),

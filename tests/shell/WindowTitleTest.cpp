@@ -5,6 +5,7 @@
 #include "shell/Program.h"
 #include "shell/dlg_Password.h"
 #include "shell/frm_Barcode.h"
+#include "shell/frm_Setup.h"
 #include "shell/frm_StartLoad.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
@@ -116,8 +117,11 @@ TEST(WindowTitles, EveryWindowShowsExactlyItsCaption) {
         TfrmPrint print(settings, {data, port, queue});
         print.show();
         record(&print, "Argox OS-214 Printing Module - COM3 19200 E 7 2");
+        TfrmSetup setup(settings);
+        setup.show();
+        record(&setup, "Argox OS-214 Setup");
     }
-    ASSERT_EQ(titles.size(), 5u);
+    ASSERT_EQ(titles.size(), 6u);
     for (const auto& [shown, expected] : titles)
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
 }

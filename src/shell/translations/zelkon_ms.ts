@@ -1272,6 +1272,314 @@ Sila cuba lagi.</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::TfrmSetup</name>
+    <message>
+        <location filename="../frm_Setup.cpp" line="82"/>
+        <source>Setup</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="100"/>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="101"/>
+        <source>Com Port</source>
+        <translation>Port Com</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 1</source>
+        <translation>Com 1</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 2</source>
+        <translation>Com 2</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 3</source>
+        <translation>Com 3</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 4</source>
+        <translation>Com 4</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 5</source>
+        <translation>Com 5</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="102"/>
+        <source>Com 6</source>
+        <translation>Com 6</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="103"/>
+        <source>Com 7</source>
+        <translation>Com 7</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="103"/>
+        <source>Com 8</source>
+        <translation>Com 8</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="105"/>
+        <source>Baudrate</source>
+        <translation>Kadar Baud</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="107"/>
+        <source>Parity</source>
+        <translation>Pariti</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="107"/>
+        <source>None</source>
+        <translation>Tiada</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="107"/>
+        <source>Odd</source>
+        <translation>Ganjil</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="107"/>
+        <source>Even</source>
+        <translation>Genap</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="109"/>
+        <source>Data Bits</source>
+        <translation>Bit Data</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="110"/>
+        <source>Stop Bits</source>
+        <translation>Bit Henti</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="111"/>
+        <source>Using Microsoft Windows XP / 2000</source>
+        <translation>Menggunakan Microsoft Windows XP / 2000</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="122"/>
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="123"/>
+        <source>Figure Picture</source>
+        <translation>Format Angka</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="127"/>
+        <source>Quantity Picture</source>
+        <translation>Format Kuantiti</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="128"/>
+        <source>Amount Picture</source>
+        <translation>Format Amaun</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="129"/>
+        <source>Barcode With Scale</source>
+        <translation>Kod Bar Dengan Penimbang</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="135"/>
+        <source>Prefix</source>
+        <translation>Awalan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="136"/>
+        <source>Length</source>
+        <translation>Panjang</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="137"/>
+        <source>Code / Description</source>
+        <translation>Kod / Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="140"/>
+        <source>Brand</source>
+        <translation>Jenama</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="140"/>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="140"/>
+        <source>Group</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="141"/>
+        <source>Department</source>
+        <translation>Jabatan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="145"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="145"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="154"/>
+        <source>Print Single Row For Two Columns</source>
+        <translation>Cetak Satu Baris Untuk Dua Lajur</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="163"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="164"/>
+        <source>Batch / Document Delay</source>
+        <translation>Lengah Kelompok / Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="170"/>
+        <source>Msec </source>
+        <translation>Milisaat </translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="172"/>
+        <source>Document</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="173"/>
+        <source>Un-Tick Print Label After Print</source>
+        <translation>Nyahtanda Cetak Label Selepas Cetak</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="174"/>
+        <source>Set Label Qty To Zero After Print</source>
+        <translation>Sifarkan Kuantiti Label Selepas Cetak</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="184"/>
+        <source>Security </source>
+        <translation>Keselamatan </translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="185"/>
+        <source>Password</source>
+        <translation>Kata Laluan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="191"/>
+        <source>Validate</source>
+        <translation>Sahkan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="197"/>
+        <source>Changable On Printing Module</source>
+        <translation>Boleh Diubah Pada Modul Cetakan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="199"/>
+        <source>Type of Description</source>
+        <translation>Jenis Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="200"/>
+        <source>Type of Barcode</source>
+        <translation>Jenis Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="201"/>
+        <source>Type of Pricing</source>
+        <translation>Jenis Harga</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="205"/>
+        <source>PLU Code</source>
+        <translation>Kod PLU</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="207"/>
+        <source>Details Changeable</source>
+        <translation>Butiran Boleh Diubah</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="208"/>
+        <source>Only Accept Existing PLU Code</source>
+        <translation>Terima Kod PLU Sedia Ada Sahaja</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="209"/>
+        <source>Pricing Grid</source>
+        <translation>Grid Harga</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="221"/>
+        <source>Printer Driver</source>
+        <translation>Pemacu Pencetak</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="222"/>
+        <source>Communication Controller</source>
+        <translation>Pengawal Komunikasi</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="223"/>
+        <source>Select Printer :</source>
+        <translation>Pilih Pencetak :</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="241"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="243"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="245"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Guna</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="387"/>
+        <source>Select Printer</source>
+        <translation>Pilih Pencetak</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="392"/>
+        <source>No print queues found</source>
+        <translation>Tiada baris gilir cetakan ditemui</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="397"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="398"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TfrmStartLoad</name>
     <message>
         <location filename="../frm_StartLoad.cpp" line="25"/>
