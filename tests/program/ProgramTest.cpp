@@ -327,6 +327,57 @@ TEST_F(Program, SerialNumberPickListsTheStoresFreeUnits) {
     });
 }
 
+// What a batch run from the real print screen showed.
+struct BatchRunSeen {
+    bool opened = false;
+    int rows = 0;
+    QStringList boxes;  // the message boxes over the dialog, in order
+    QString progress;   // "# Print : " when the run has ended
+};
+
+// On the print screen: Alt+B opens the batch dialog, which searches the PLU range, ticks every
+// row and prints it `quantity` times each; the message boxes that come are answered with OK.
+BatchRunSeen RunBatch(TfrmPrint& f, const QString& from, const QString& to, int quantity) {
+    BatchRunSeen seen;
+    // The shortcut's click comes through the event loop: act once the dialog is up.
+    int tries = 0;
+    std::function<void()> onBatch = [&] {
+        auto* batch = qobject_cast<TdlgBatchLabel*>(QApplication::activeModalWidget());
+        if (!batch) {
+            if (++tries < 500)
+                QTimer::singleShot(10, onBatch);
+            return;
+        }
+        seen.opened = true;
+        EXPECT_TRUE(f.Model().DialogDriven);
+        QTest::mouseClick(batch->cbPluOnly, Qt::LeftButton);
+        batch->LookupComboDg1->setText(from);
+        batch->LookupComboDg2->setText(to);
+        QTest::mouseClick(batch->BitBtn1, Qt::LeftButton);
+        seen.rows = batch->rows->rowCount();
+        QTest::mouseClick(batch->BitBtn3, Qt::LeftButton);
+        batch->SpinEdit1->setValue(quantity);
+        // The dialog is modal itself: answer the message boxes that come over it.
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.boxes.push_back(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        boxes.start(10);
+        QTest::mouseClick(batch->BitBtn6, Qt::LeftButton);
+        seen.progress = batch->Label15->text();
+        QTest::mouseClick(batch->BitBtn2, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, onBatch);
+    QTest::keyClick(f.edtPlu, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return seen.opened && !QApplication::activeModalWidget()->inherits("zelkon::TdlgBatchLabel"); }, 10000));
+    EXPECT_FALSE(f.Model().DialogDriven);
+    return seen;
+}
+
 // A batch run from the real print screen: "&Batch" (Alt+B) opens the dialog, a PLU range is
 // searched, ticked and printed twice each; the bytes that reach the serial line are the jobs of
 // zelkon-label batch for the same range.
@@ -337,48 +388,25 @@ TEST_F(Program, BatchFromThePrintScreenSendsTheToolsBatchJobs) {
     ASSERT_FALSE(expected.out.empty());
     PrinterEnd printer(testing::PtyDir() + "/printer");
     printer.Start();
-    bool opened = false;
-    QString completed;
-    RunPrintScreen([&](TfrmPrint& f) {
-        // The shortcut's click comes through the event loop: act once the dialog is up.
-        int tries = 0;
-        std::function<void()> onBatch = [&] {
-            auto* batch = qobject_cast<TdlgBatchLabel*>(QApplication::activeModalWidget());
-            if (!batch) {
-                if (++tries < 500)
-                    QTimer::singleShot(10, onBatch);
-                return;
-            }
-            opened = true;
-            EXPECT_TRUE(f.Model().DialogDriven);
-            QTest::mouseClick(batch->cbPluOnly, Qt::LeftButton);
-            batch->LookupComboDg1->setText("100002");
-            batch->LookupComboDg2->setText("100005");
-            QTest::mouseClick(batch->BitBtn1, Qt::LeftButton);
-            EXPECT_EQ(batch->rows->rowCount(), 4);
-            QTest::mouseClick(batch->BitBtn3, Qt::LeftButton);
-            batch->SpinEdit1->setValue(2);
-            // The dialog is modal itself: answer the message box that comes over it.
-            QTimer boxes;
-            QObject::connect(&boxes, &QTimer::timeout, [&completed] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    completed = box->text();
-                    box->button(QMessageBox::Ok)->click();
-                }
-            });
-            boxes.start(10);
-            QTest::mouseClick(batch->BitBtn6, Qt::LeftButton);
-            EXPECT_EQ(batch->Label15->text(), "# Print : 4/4");
-            QTest::mouseClick(batch->BitBtn2, Qt::LeftButton);
-        };
-        QTimer::singleShot(0, onBatch);
-        QTest::keyClick(f.edtPlu, Qt::Key_B, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened && !QApplication::activeModalWidget()->inherits("zelkon::TdlgBatchLabel"); }, 10000));
-        EXPECT_FALSE(f.Model().DialogDriven);
-    });
-    EXPECT_TRUE(opened) << "Alt+B did not open the batch dialog";
-    EXPECT_EQ(completed, "Print Completed.");
+    BatchRunSeen seen;
+    RunPrintScreen([&](TfrmPrint& f) { seen = RunBatch(f, "100002", "100005", 2); });
+    EXPECT_TRUE(seen.opened) << "Alt+B did not open the batch dialog";
+    EXPECT_EQ(seen.rows, 4);
+    EXPECT_EQ(seen.boxes, QStringList{"Print Completed."});
+    EXPECT_EQ(seen.progress, "# Print : 4/4");
     EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
+}
+
+// A printer that cannot be reached ends the run after the first row, with the port's own message
+// and without "Print Completed.".
+TEST_F(Program, BatchRunEndsWhenThePrinterCannotBeOpened) {
+    dir.Write("Ports.ini", "[PORTS]\r\nCOM1=" + dir.Path() + "/no-such-line\r\n");
+    BatchRunSeen seen;
+    RunPrintScreen([&](TfrmPrint& f) { seen = RunBatch(f, "100002", "100005", 1); });
+    EXPECT_TRUE(seen.opened);
+    ASSERT_EQ(seen.boxes.size(), 1) << seen.boxes.join(" | ").toStdString();
+    EXPECT_TRUE(seen.boxes[0].startsWith("Unable to open com port: 2")) << seen.boxes[0].toStdString();
+    EXPECT_EQ(seen.progress, "# Print : 1/4");
 }
 
 TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
