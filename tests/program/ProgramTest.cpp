@@ -542,6 +542,16 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                               "Harga Seunit");
                 }
                 check(batch, "batch");
+                batch->cbPluOnly->click();
+                bool pluListShown = false;
+                OnNextModal([&](QWidget* list) {
+                    ASSERT_NE(list, nullptr);
+                    pluListShown = list != batch;
+                    check(list, "batch PLU list");
+                    list->close();
+                });
+                batch->LookupComboDg1Button->click();
+                EXPECT_TRUE(pluListShown) << "the PLU list did not open";
                 batch->ComboBox1->setCurrentIndex(2);
                 check(batch, "batch by shelf");
                 checkList(batch->wwDBLookupCombo4, "batch brands");
