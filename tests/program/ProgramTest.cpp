@@ -397,6 +397,24 @@ TEST_F(Program, BatchFromThePrintScreenSendsTheToolsBatchJobs) {
     EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
 }
 
+// With the serial number as the code for scanning, each free unit of a found item is a row, and
+// its labels carry the unit's number: the same jobs as zelkon-label batch in that mode.
+TEST_F(Program, BatchInSerialNumberModePrintsEachFreeUnit) {
+    FormatSet().WriteString("GENERAL", "BARCODE_TYPE", "3");
+    const ToolRun expected =
+        RunLabelTool({"--folder", dir.Path(), "batch", "--plu", "100003:100004", "--qty", "2", "--dry-run"}, dir.Path());
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_NE(expected.out.find("SN000000004-01"), std::string::npos) << "a free unit's number on its label";
+    PrinterEnd printer(testing::PtyDir() + "/printer");
+    printer.Start();
+    BatchRunSeen seen;
+    RunPrintScreen([&](TfrmPrint& f) { seen = RunBatch(f, "100003", "100004", 2); });
+    EXPECT_EQ(seen.rows, 3) << "the item's three free units (two in HQ, one in KL01); the sold one is left out";
+    EXPECT_EQ(seen.boxes, QStringList{"Print Completed."});
+    EXPECT_EQ(seen.progress, "# Print : 3/3");
+    EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
+}
+
 // A printer that cannot be reached ends the run after the first row, with the port's own message
 // and without "Print Completed.".
 TEST_F(Program, BatchRunEndsWhenThePrinterCannotBeOpened) {
