@@ -286,6 +286,40 @@ TEST_P(MemberEditor, EveryPageReadsWhole) {
     QApplication::removeTranslator(&malay);
 }
 
+// OK without a change gives the file back byte for byte, whatever a section holds: escape and
+// other control bytes, accented letters of the suite's code page, odd flag values, a layout and a
+// length outside the choices, keys of other editors and the communication settings.
+TEST_P(MemberEditor, OkWithoutChangesKeepsEveryByte) {
+    const MemberCase& c = GetParam();
+    std::string section = std::string("[") + c.code + "]\r\nCOM_PORT=2\r\nPRINTER_DRIVER=Label Room\r\n";
+    int n = 0;
+    for (const FormatKey* key : EditorFormatKeys(c.code)) {
+        std::string value;
+        if (key->kind == FormatKeyKind::Flag)
+            value = ++n % 2 ? "Y" : "N";
+        else if (key->slot == FormatSlot::Columns)
+            value = "4";
+        else if (key->slot == FormatSlot::WithScale)
+            value = "N";
+        else if (key->slot == FormatSlot::FirstDescriptionLength)
+            value = "25";
+        else
+            value = "\x1b" "V00" + std::to_string(++n) + "H\xe9\x02" + std::string(key->name);
+        section += std::string(key->name) + "=" + value + "\r\n";
+    }
+    section += "MID_PRINT=m\r\nSUPPLIER=Y\r\n";
+    TempFolder dir;
+    const std::string original = "[GENERAL]\r\nMODEL=CX200\r\n" + section + "[OTHER]\r\nX=1\r\n";
+    dir.Write("Barcode.Ini", original);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, c.code);
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    editor->BitBtn1->click();
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, MemberEditor, ::testing::ValuesIn(Members()),
                          [](const auto& row) { return testing::RowName(row.param.code); });
 
