@@ -1,0 +1,402 @@
+#include "batch/DocumentModel.h"
+
+#include "common/CodePage.h"
+#include "common/Text.h"
+#include "print/PrintModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace zelkon {
+
+namespace {
+
+constexpr const char* kPrintCompleted = "Print Completed.";
+
+int WaitArgument(long long milliseconds) { return static_cast<int>(std::clamp<long long>(milliseconds, 0, 0x7fffffff)); }
+
+// The quantity the print screen is given for a label quantity; the screen itself holds at most 9999.
+int ScreenQuantity(double labelQty) {
+    return static_cast<int>(std::clamp(RoundHalfEven(labelQty), 0.0, 999999.0));
+}
+
+// Puts the print screen's InteractiveMode back on when a step that turned it off ends.
+class InteractiveOff {
+public:
+    explicit InteractiveOff(DocumentTarget& target) : target_(target) { target_.SetInteractiveMode(false); }
+    ~InteractiveOff() {
+        try {
+            target_.SetInteractiveMode(true);
+        } catch (...) {
+        }
+    }
+    InteractiveOff(const InteractiveOff&) = delete;
+    InteractiveOff& operator=(const InteractiveOff&) = delete;
+
+private:
+    DocumentTarget& target_;
+};
+
+} // namespace
+
+double RoundHalfEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5)
+        return below + 1;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1;
+}
+
+long long DocumentWaitMilliseconds(double labelQty, int heldQuantity, const std::string& columns, int delayMsec) {
+    const int c = StrictToInt(columns);
+    const double count = c > 0 && heldQuantity > c ? RoundHalfEven(labelQty / c) : RoundHalfEven(labelQty);
+    const double wait = static_cast<double>(delayMsec) * count;
+    return static_cast<long long>(std::clamp(wait, -9.0e18, 9.0e18));
+}
+
+std::string DocumentDateText(const DateTime& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day % 100, date.month % 100, date.year % 10000);
+    return text;
+}
+
+const std::vector<DocumentColumn>& DocumentGridColumns(DocumentKind kind) {
+    static const std::vector<DocumentColumn> receiving{{"Doc.Date", "S_DATE"},     {"Ref.No.", "S_REFNO"},
+                                                       {"Status", "S_STATUS"},     {"Store", "S_STORE_FROM"},
+                                                       {"Description", "SuppDesc"}, {"Print Label", "S_PRINTLABEL"}};
+    static const std::vector<DocumentColumn> transfer{{"Doc.Date", "S_DATE"},        {"Ref.No.", "S_REFNO"},
+                                                      {"Status", "S_STATUS"},        {"Trf.From", "S_STORE_FROM"},
+                                                      {"Description", "StoreToDesc"}, {"Print Label", "S_PRINTLABEL"}};
+    return kind == DocumentKind::Receiving ? receiving : transfer;
+}
+
+const std::vector<DocumentColumn>& LineGridColumns() {
+    static const std::vector<DocumentColumn> columns{{"Plu Code", "S_PLUCODE"},     {"Description", "StkDesc"},
+                                                     {"Attribute", "StkAttr"},      {"Size", "StkSize"},
+                                                     {"   Quantity", "S_QTY"},      {"  Label Qty", "S_LABELQTY"}};
+    return columns;
+}
+
+const std::vector<DocumentColumn>& SerialGridColumns() {
+    static const std::vector<DocumentColumn> columns{{"Seq No.", "S_SEQNO"}, {"Serial Number", "S_SN"}};
+    return columns;
+}
+
+std::string QuantityText(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+std::string DocumentCellText(const DocumentRow& row, int column) {
+    switch (column) {
+    case 0: return row.date ? DocumentDateText(*row.date) : std::string{};
+    case 1: return row.refNo;
+    case 2: {
+        static const std::pair<const char*, const char*> statuses[] = {
+            {"P", "Post"}, {"H", "Hold"}, {"T", "Trash"}, {"L", "Lock"}};
+        for (const auto& [code, text] : statuses)
+            if (row.status == code)
+                return text;
+        return row.status;
+    }
+    case 3: return row.storeFrom;
+    case 4: return row.description;
+    case 5: return row.printLabel;
+    default: return {};
+    }
+}
+
+std::string LineCellText(const DocumentLine& line, int column) {
+    switch (column) {
+    case 0: return line.pluCode;
+    case 1: return line.description;
+    case 2: return line.attribute;
+    case 3: return line.size;
+    case 4: return QuantityText(line.quantity);
+    case 5: return QuantityText(line.labelQty);
+    default: return {};
+    }
+}
+
+DocumentModel::DocumentModel(DocumentData& data, DocumentTarget& target) : data_(data), target_(target) {}
+
+void DocumentModel::FormCreate(const DateTime& today) {
+    dateTo = DateTime{today.year, today.month, today.day};
+    dateFrom = DateTime{today.year, today.month, 1};
+    kind = DocumentKind::Receiving;
+    target_.SetDialogDriven(true);
+}
+
+void DocumentModel::FormShow() {
+    Search();
+    serialGridsShown = target_.SerialNumberScan();
+    caption = std::string(Caption) + " [" + target_.StoreDescription() + "]";
+}
+
+void DocumentModel::FormClose() { target_.SetDialogDriven(false); }
+
+DocumentSearch DocumentModel::CurrentSearch() { return DocumentSearch{kind, dateFrom, dateTo, target_.StoreCode()}; }
+
+void DocumentModel::Search() {
+    std::vector<DocumentRow> found = data_.Documents(CurrentSearch());
+    documents = std::move(found);
+    currentDocument = documents.empty() ? -1 : 0;
+    LoadLines();
+}
+
+void DocumentModel::ChangeKind(DocumentKind newKind) {
+    kind = newKind;
+    Search();
+}
+
+void DocumentModel::SelectDocument(int index) {
+    if (index < 0 || index >= static_cast<int>(documents.size()))
+        return;
+    currentDocument = index;
+    LoadLines();
+}
+
+void DocumentModel::SelectLine(int index) {
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return;
+    currentLine = index;
+    LoadSerials();
+}
+
+void DocumentModel::LoadLines() {
+    lines = currentDocument < 0 ? std::vector<DocumentLine>{}
+                                : data_.Lines(documents[static_cast<std::size_t>(currentDocument)].id);
+    currentLine = lines.empty() ? -1 : 0;
+    LoadSerials();
+}
+
+void DocumentModel::LoadSerials() {
+    serialNumbers = currentLine < 0 ? std::vector<std::string>{}
+                                    : data_.SerialNumbers(lines[static_cast<std::size_t>(currentLine)]);
+}
+
+void DocumentModel::LineSaved(const std::string& documentId, int seqNo, double labelQty) {
+    for (DocumentLine& line : lines)
+        if (line.documentId == documentId && line.seqNo == seqNo)
+            line.labelQty = labelQty;
+}
+
+void DocumentModel::MarkSaved(const std::string& documentId, bool mark) {
+    for (DocumentRow& document : documents)
+        if (document.id == documentId)
+            document.printLabel = mark ? "T" : "F";
+}
+
+void DocumentModel::TickLines(const std::string& documentId, bool tick) {
+    for (const DocumentLine& line : data_.Lines(documentId)) {
+        const double labelQty = tick ? RoundHalfEven(line.quantity) : 0.0;
+        data_.SaveLabelQty(documentId, line.seqNo, labelQty);
+        LineSaved(documentId, line.seqNo, labelQty);
+    }
+}
+
+void DocumentModel::TickDocuments(bool tick, bool withDetails) {
+    const std::vector<DocumentRow> listed = documents;
+    for (const DocumentRow& document : listed) {
+        data_.SavePrintLabel(document.id, tick);
+        MarkSaved(document.id, tick);
+        if (withDetails)
+            TickLines(document.id, tick);
+    }
+}
+
+void DocumentModel::TickDetails(bool tick) {
+    if (currentDocument < 0)
+        return;
+    TickLines(documents[static_cast<std::size_t>(currentDocument)].id, tick);
+}
+
+void DocumentModel::SetPrintLabel(int document, bool mark) {
+    if (document < 0 || document >= static_cast<int>(documents.size()))
+        return;
+    const std::string id = documents[static_cast<std::size_t>(document)].id;
+    data_.SavePrintLabel(id, mark);
+    MarkSaved(id, mark);
+}
+
+void DocumentModel::SetLabelQty(int line, double labelQty) {
+    if (line < 0 || line >= static_cast<int>(lines.size()))
+        return;
+    const DocumentLine& l = lines[static_cast<std::size_t>(line)];
+    const std::string id = l.documentId;
+    const int seqNo = l.seqNo;
+    data_.SaveLabelQty(id, seqNo, labelQty);
+    LineSaved(id, seqNo, labelQty);
+}
+
+void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
+                              bool zero) {
+    std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, zero);
+    // The quantity as it stands now: another workstation may have printed and cleared the line
+    // since it was listed.
+    const std::optional<double> standing = claim->LabelQty();
+    if (!standing || !(*standing > 0))
+        return;
+    const double labelQty = *standing;
+    const bool receiving = kind == DocumentKind::Receiving;
+    std::vector<std::string> units;
+    if (serial)
+        units = data_.SerialNumbers(line);
+
+    std::exception_ptr failure;
+    bool printed = false;
+    try {
+        if (document.date)
+            target_.SetDocumentDate(DocumentDateText(*document.date));
+        else
+            target_.SetDocumentDate("");
+        if (receiving)
+            target_.SetSupplier(document.supplier);
+        {
+            InteractiveOff off(target_);
+            target_.FillItem(line.linkId);
+        }
+        // The item's own supplier may have replaced the document's.
+        if (receiving && !document.supplier.empty())
+            target_.SetSupplier(document.supplier);
+        if (!receiving && !document.storeFrom.empty())
+            target_.SetSupplier(document.storeFrom);
+        target_.SetQuantity(serial ? 1 : ScreenQuantity(labelQty));
+        if (!serial) {
+            target_.Print();
+            printed = true;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    if (!serial) {
+        // The line is written back only once its job went out, and released before the pacing
+        // wait so that other workstations are not held for it.
+        try {
+            if (printed && zero) {
+                claim->Save(0);
+                claim->Commit();
+                LineSaved(document.id, line.seqNo, 0);
+            }
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        claim.reset();
+        try {
+            const long long wait =
+                DocumentWaitMilliseconds(labelQty, target_.Quantity(), target_.Columns(), target_.DelayMsec());
+            if (wait > 0)
+                view.Wait(WaitArgument(wait));
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        return;
+    }
+
+    if (failure)
+        std::rethrow_exception(failure);
+    // One label per serial number, the item kept on the screen between them; with the quantity
+    // counted down, the line ends when it reaches 0.
+    double left = labelQty;
+    bool saved = false;
+    {
+        InteractiveOff off(target_);
+        for (const std::string& unit : units) {
+            try {
+                target_.SetScanCode(unit);
+                target_.Print();
+                if (zero) {
+                    claim->Save(left - 1);
+                    left -= 1;
+                    saved = true;
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            try {
+                const int d = target_.DelayMsec();
+                if (d > 0)
+                    view.Wait(d);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            if (failure || (zero && left == 0))
+                break;
+        }
+    }
+    // The serial numbers delivered before a failure stay counted.
+    try {
+        if (saved) {
+            claim->Commit();
+            LineSaved(document.id, line.seqNo, left);
+        }
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void DocumentModel::Print(BatchRunView& view) {
+    tickButtonsEnabled = false;
+    running = true;
+    struct Restore {
+        DocumentModel& m;
+        ~Restore() {
+            m.tickButtonsEnabled = true;
+            m.running = false;
+        }
+    } restore{*this};
+
+    const bool serial = target_.SerialNumberScan();
+    const bool zero = target_.SetLabelQtyZero();
+    const bool untick = target_.UntickPrintLabel();
+    const std::vector<DocumentRow> listed = documents; // the grids may be repainted meanwhile
+    for (const DocumentRow& document : listed) {
+        if (document.printLabel != "T")
+            continue;
+        for (const DocumentLine& line : data_.Lines(document.id)) {
+            if (!(line.labelQty > 0))
+                continue;
+            if (view.StopRequested())
+                return;
+            PrintLine(document, line, view, serial, zero);
+        }
+        const int d = target_.DelayMsec();
+        if (d > 0)
+            view.Wait(d);
+        if (untick) {
+            data_.SavePrintLabel(document.id, false);
+            MarkSaved(document.id, false);
+        }
+    }
+    if (!view.StopRequested())
+        view.ShowInformation(kPrintCompleted);
+}
+
+PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, JobDelivery deliver)
+    : model_(model), batch_(model, std::move(deliver)) {}
+
+void PrintModelDocumentTarget::SetDocumentDate(const std::string& text) { model_.item.documentDate = Utf8ToWindows1252(text); }
+void PrintModelDocumentTarget::SetSupplier(const std::string& text) { model_.item.supplier = Utf8ToWindows1252(text); }
+void PrintModelDocumentTarget::SetInteractiveMode(bool on) { model_.InteractiveMode = on; }
+void PrintModelDocumentTarget::SetDialogDriven(bool on) { model_.DialogDriven = on; }
+std::string PrintModelDocumentTarget::StoreCode() { return model_.store.code; }
+std::string PrintModelDocumentTarget::StoreDescription() { return model_.store.description; }
+bool PrintModelDocumentTarget::UntickPrintLabel() { return model_.session.format.untickPrintLabel; }
+bool PrintModelDocumentTarget::SetLabelQtyZero() { return model_.session.format.setLabelQtyZero; }
+
+} // namespace zelkon
