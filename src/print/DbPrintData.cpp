@@ -9,6 +9,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
 namespace zelkon {
 
 namespace {
@@ -373,6 +377,309 @@ std::optional<std::string> DbBatchData::LastCode(BatchCodeTable table) {
     if (!s.Next())
         return std::nullopt;
     return s.Text(0); // as stored, so that the bound admits the code on every engine
+}
+
+} // namespace zelkon
+
+namespace zelkon {
+
+namespace {
+
+// "YYYY-MM-DD" of a date.
+QString DayText(const DateTime& d) {
+    return QString::asprintf("%04d-%02d-%02d", d.year % 10000, d.month % 100, d.day % 100);
+}
+
+// The names of the codes (without trailing blanks) in a code table, a few hundred codes
+// per statement.
+std::unordered_map<std::string, std::string> NamesByCode(const char* connection, const char* what, const char* sql,
+                                                         const std::vector<std::string>& codes) {
+    std::unordered_map<std::string, std::string> names;
+    constexpr std::size_t chunk = 500;
+    for (std::size_t first = 0; first < codes.size(); first += chunk) {
+        const std::size_t end = std::min(codes.size(), first + chunk);
+        QString marks;
+        QVariantList values;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += i == first ? "?" : ", ?";
+            values.push_back(QString::fromStdString(codes[i]));
+        }
+        Select s(connection, what, QString(sql).arg(marks), values);
+        while (s.Next())
+            names.try_emplace(s.Fixed(0), s.Text(1));
+    }
+    return names;
+}
+
+std::vector<std::string> Distinct(std::vector<std::string> codes) {
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    codes.erase(std::remove(codes.begin(), codes.end(), std::string{}), codes.end());
+    return codes;
+}
+
+// The writable stock connection, opened on first use.
+QSqlDatabase Writer(const data::TdmBarcode& module) {
+    if (!QSqlDatabase::contains(TdmBarcode::dbStkWrite))
+        data::OpenConnection(module.programFolder(), Alias::Stk, TdmBarcode::dbStkWrite, data::Access::ReadWrite);
+    return data::Connection(TdmBarcode::dbStkWrite);
+}
+
+[[noreturn]] void SaveFailed(const QSqlDatabase& db, const char* table, const QSqlError& error) {
+    throw DataError(data::ErrorText(QString(table) + ": cannot save", error), data::FailureKind(db, error));
+}
+
+// An UPDATE of one row by its key inside the writer's open transaction; the row must exist.
+void UpdateOne(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        SaveFailed(db, table, q.lastError());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        SaveFailed(db, table, q.lastError());
+    if (q.numRowsAffected() != 1)
+        throw DataError(std::string(table) + ": Record/Key deleted.", DataError::Kind::Rejected);
+}
+
+// One statement saved in a transaction of its own; a failure leaves the row as it was.
+void SaveOne(const data::TdmBarcode& module, const char* table, const QString& sql, const QVariantList& values) {
+    QSqlDatabase db = Writer(module);
+    if (!db.transaction())
+        SaveFailed(db, table, db.lastError());
+    try {
+        UpdateOne(db, table, sql, values);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        SaveFailed(db, table, error);
+    }
+}
+
+constexpr const char* kLabelQtySql = "UPDATE STK_SLEDGER SET S_LABELQTY = ? WHERE S_ID = ? AND S_SEQNO = ?";
+
+// A line read for printing. Held, it is read and written in one transaction of the writable
+// connection that locks it against every other writer until Commit or the end of the claim.
+class DbLineClaim : public LineClaim {
+public:
+    DbLineClaim(const data::TdmBarcode& module, const std::string& documentId, int seqNo, bool hold)
+        : id_(QString::fromStdString(documentId)), seqNo_(seqNo) {
+        const QString read = "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = ? AND S_SEQNO = ?";
+        if (!hold) {
+            Select s(TdmBarcode::dbStk, "STK_SLEDGER", read, {id_, seqNo_});
+            if (s.Next())
+                qty_ = s.Number(0);
+            return;
+        }
+        db_ = Writer(module);
+        postgres_ = data::DialectOf(db_) == SqlDialect::Postgres;
+        if (postgres_) {
+            if (!db_.transaction())
+                SaveFailed(db_, "STK_SLEDGER", db_.lastError());
+        } else {
+            // Immediate: the write lock is taken now, not at the first write, so that two
+            // workstations cannot both read the quantity before either clears it.
+            QSqlQuery begin(db_);
+            if (!begin.exec("BEGIN IMMEDIATE"))
+                SaveFailed(db_, "STK_SLEDGER", begin.lastError());
+        }
+        open_ = true;
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.prepare(read + (postgres_ ? " FOR UPDATE" : "")) || (q.addBindValue(id_), q.addBindValue(seqNo_), !q.exec())) {
+            const QSqlError error = q.lastError();
+            q = QSqlQuery();
+            End(false);
+            SaveFailed(db_, "STK_SLEDGER", error);
+        }
+        if (q.next())
+            qty_ = q.value(0).toDouble();
+    }
+    ~DbLineClaim() override {
+        try {
+            End(false);
+        } catch (...) {
+        }
+    }
+
+    std::optional<double> LabelQty() const override { return qty_; }
+
+    void Save(double labelQty) override {
+        if (!open_)
+            throw DataError("STK_SLEDGER: cannot save: the line is not held", DataError::Kind::Rejected);
+        UpdateOne(db_, "STK_SLEDGER", kLabelQtySql, {labelQty, id_, seqNo_});
+        qty_ = labelQty;
+    }
+
+    void Commit() override {
+        if (!open_)
+            return;
+        End(true);
+    }
+
+private:
+    void End(bool commit) {
+        if (!open_)
+            return;
+        open_ = false;
+        if (postgres_) {
+            if (commit && !db_.commit()) {
+                const QSqlError error = db_.lastError();
+                db_.rollback();
+                SaveFailed(db_, "STK_SLEDGER", error);
+            }
+            if (!commit)
+                db_.rollback();
+            return;
+        }
+        QSqlQuery q(db_);
+        if (commit && !q.exec("COMMIT")) {
+            const QSqlError error = q.lastError();
+            q.exec("ROLLBACK");
+            SaveFailed(db_, "STK_SLEDGER", error);
+        }
+        if (!commit)
+            q.exec("ROLLBACK");
+    }
+
+    QString id_;
+    int seqNo_;
+    QSqlDatabase db_;
+    bool postgres_ = false;
+    bool open_ = false;
+    std::optional<double> qty_;
+};
+
+} // namespace
+
+DbDocumentData::DbDocumentData(data::TdmBarcode& module) : module_(module) {}
+
+std::vector<DocumentRow> DbDocumentData::Documents(const DocumentSearch& search) {
+    const bool receiving = search.kind == DocumentKind::Receiving;
+    const char* store = receiving ? "S_STORE_FROM" : "S_STORE_TO";
+    const bool postgres = data::DialectOf(data::Connection(TdmBarcode::dbStk)) == SqlDialect::Postgres;
+    // The days compare as dates whatever the time of day stored and, on SQLite, whichever text
+    // form the date was written in.
+    QString dates;
+    QVariantList values{receiving ? "R" : "O", FixedKey(search.store)};
+    if (postgres) {
+        dates = "S_DATE >= CAST(? AS TIMESTAMP) AND S_DATE < CAST(? AS TIMESTAMP) + INTERVAL '1 day'";
+        values << DayText(search.from) + " 00:00:00" << DayText(search.to) + " 00:00:00";
+    } else {
+        dates = "date(S_DATE) >= ? AND date(S_DATE) <= ?";
+        values << DayText(search.from) << DayText(search.to);
+    }
+    Select s(TdmBarcode::dbStk, receiving ? "tblMLReceive" : "tblMLTransfer",
+             QString("SELECT S_ID, S_REFNO, S_STATUS, S_STORE_FROM, S_STORE_TO, S_SUPPLIER, S_DATE, S_PRINTLABEL "
+                     "FROM STK_MLEDGER WHERE S_DOCUMENT = ? AND %1 = ? AND %2")
+                     .arg(store, dates) +
+                 OrderBy(TdmBarcode::dbStk, {store, "S_DATE", "S_REFNO", "S_ID"}),
+             values);
+    std::vector<DocumentRow> rows;
+    std::vector<std::string> codes;
+    while (s.Next()) {
+        DocumentRow r;
+        r.id = s.Text(0);
+        r.refNo = s.Text(1);
+        r.status = s.Fixed(2);
+        r.storeFrom = s.Fixed(3);
+        r.storeTo = s.Fixed(4);
+        r.supplier = s.Fixed(5);
+        r.date = s.Date(6);
+        r.printLabel = s.Fixed(7);
+        codes.push_back(receiving ? r.supplier : r.storeTo);
+        rows.push_back(std::move(r));
+    }
+    const auto names =
+        receiving ? NamesByCode(TdmBarcode::dbApp, "qrySupplier",
+                                "SELECT M_CODE, M_DESC FROM Mas_Supplier WHERE M_CODE IN (%1)", Distinct(codes))
+                  : NamesByCode(TdmBarcode::dbSys, "tblStore", "SELECT M_CODE, M_DESC FROM Mas_Store WHERE M_CODE IN (%1)",
+                                Distinct(codes));
+    for (DocumentRow& r : rows) {
+        const auto name = names.find(receiving ? r.supplier : r.storeTo);
+        if (name != names.end())
+            r.description = name->second;
+    }
+    return rows;
+}
+
+std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
+    Select s(TdmBarcode::dbStk, "tblSLReceive",
+             "SELECT S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY FROM STK_SLEDGER WHERE S_ID = ?" +
+                 OrderBy(TdmBarcode::dbStk, {"S_ID", "S_SEQNO"}),
+             {TextKey(documentId)});
+    std::vector<DocumentLine> lines;
+    std::vector<std::string> links;
+    while (s.Next()) {
+        DocumentLine l;
+        l.documentId = s.Text(0);
+        l.seqNo = static_cast<int>(s.Number(1));
+        l.linkId = s.Text(2);
+        l.pluCode = s.Text(3);
+        l.quantity = s.Number(4);
+        l.labelQty = s.Number(5);
+        links.push_back(l.linkId);
+        lines.push_back(std::move(l));
+    }
+    // The items as the stock table shows them: hidden items leave the descriptions empty.
+    links = Distinct(links);
+    struct Names {
+        std::string description, attribute, size;
+    };
+    std::unordered_map<std::string, Names> items;
+    constexpr std::size_t chunk = 500;
+    for (std::size_t first = 0; first < links.size(); first += chunk) {
+        const std::size_t end = std::min(links.size(), first + chunk);
+        QString marks;
+        QVariantList values;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += i == first ? "?" : ", ?";
+            values.push_back(TextKey(links[i]));
+        }
+        Select item(TdmBarcode::dbApp, "tblStock",
+                    QString("SELECT M_PLULINKID, M_DESC, M_COLOR, M_SIZE FROM MAS_STOCK WHERE %1 AND M_PLULINKID IN (%2)")
+                        .arg(kVisible, marks),
+                    values);
+        while (item.Next())
+            items.try_emplace(item.Text(0), Names{item.Text(1), item.Text(2), item.Text(3)});
+    }
+    for (DocumentLine& l : lines) {
+        const auto it = items.find(l.linkId);
+        if (it != items.end()) {
+            l.description = it->second.description;
+            l.attribute = it->second.attribute;
+            l.size = it->second.size;
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> DbDocumentData::SerialNumbers(const DocumentLine& line) {
+    Select s(TdmBarcode::dbStk, "tblSLedSN",
+             "SELECT S_SN FROM STK_SLEDGER_SN WHERE S_ID = ? AND S_SEQNO = ? AND S_PLULINKID = ?" +
+                 OrderBy(TdmBarcode::dbStk, {"S_SN"}),
+             {TextKey(line.documentId), line.seqNo, TextKey(line.linkId)});
+    std::vector<std::string> units;
+    while (s.Next())
+        units.push_back(s.Text(0));
+    return units;
+}
+
+void DbDocumentData::SavePrintLabel(const std::string& documentId, bool mark) {
+    SaveOne(module_, "STK_MLEDGER", "UPDATE STK_MLEDGER SET S_PRINTLABEL = ? WHERE S_ID = ?",
+            {QString(mark ? "T" : "F"), TextKey(documentId)});
+}
+
+void DbDocumentData::SaveLabelQty(const std::string& documentId, int seqNo, double labelQty) {
+    SaveOne(module_, "STK_SLEDGER", kLabelQtySql, {labelQty, TextKey(documentId), seqNo});
+}
+
+std::unique_ptr<LineClaim> DbDocumentData::ClaimLine(const std::string& documentId, int seqNo, bool hold) {
+    return std::make_unique<DbLineClaim>(module_, documentId, seqNo, hold);
 }
 
 } // namespace zelkon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchModel.h"
+#include "batch/DocumentModel.h"
 #include "print/PrintData.h"
 
 #include <optional>
@@ -50,6 +51,26 @@ public:
     FreeSerialNumbers(const std::vector<std::string>& linkIds) override;
     std::optional<std::string> MaxPluCode() override;
     std::optional<std::string> LastCode(BatchCodeTable table) override;
+};
+
+// The document dialog's reads over the data module's stock connection (names and descriptions
+// from the other two), and its writes of S_PRINTLABEL and S_LABELQTY over the writable stock
+// connection, each save one transaction. A line claimed with `hold` is locked for the claim's
+// length: FOR UPDATE on PostgreSQL, an immediate transaction on SQLite. Failures throw
+// data::DataError. The module must outlive this object.
+class DbDocumentData : public DocumentData {
+public:
+    explicit DbDocumentData(data::TdmBarcode& module);
+
+    std::vector<DocumentRow> Documents(const DocumentSearch& search) override;
+    std::vector<DocumentLine> Lines(const std::string& documentId) override;
+    std::vector<std::string> SerialNumbers(const DocumentLine& line) override;
+    void SavePrintLabel(const std::string& documentId, bool mark) override;
+    void SaveLabelQty(const std::string& documentId, int seqNo, double labelQty) override;
+    std::unique_ptr<LineClaim> ClaimLine(const std::string& documentId, int seqNo, bool hold) override;
+
+private:
+    data::TdmBarcode& module_;
 };
 
 } // namespace zelkon
