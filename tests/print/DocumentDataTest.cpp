@@ -5,6 +5,8 @@
 #include "data/dm_Barcode.h"
 #include "print/DbPrintData.h"
 #include "print/PrintFixture.h"
+#include "print/PrintModel.h"
+#include "print/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,64 @@ TEST_F(DbDocumentDataTest, AHeldLineIsLockedUntilItsClaimEndsAndKeepsOnlyWhatWas
     EXPECT_EQ(db->ClaimLine("R1", 9, true)->LabelQty(), std::nullopt);
     EXPECT_EQ(db->ClaimLine("R1", 1, false)->LabelQty(), 5.0);
     EXPECT_TRUE(OthersCanTake("R1", 1)) << "a claim that only reads holds nothing";
+}
+
+// The run over the real print screen model and the database: what each print action had on the
+// screen when its job went out, the waits, and what the run wrote back.
+struct RunView : BatchRunView {
+    std::vector<std::string> events;
+    void Wait(int ms) override { events.push_back("wait " + std::to_string(ms)); }
+    void ShowProgress(const std::string&) override {}
+    bool StopRequested() override { return false; }
+    void ShowInformation(const std::string& text) override { events.push_back(text); }
+};
+
+TEST(DocumentRunOverDb, PrintsMarkedDocumentsOfTheStoreAndClearsWhatItPrinted) {
+    DocumentShop shop;
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_LABELQTY = 0 WHERE S_ID = 'R1' AND S_SEQNO = 2");
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_LABELQTY = 3.5 WHERE S_ID = 'R1' AND S_SEQNO = 3");
+    shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nDELAY_MSEC=100\r\nUN_TICK_PRINT_LABEL=1\r\n"
+                                  "SET_LABEL_QTY_ZERO=1\r\n[OS214]\r\nNO_COLUMN=1\r\nSTART_PRINT=L\r\nEND_PRINT=E\r\n");
+    shop.WriteFile("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n");
+    AppSettings settings = LoadAppSettings(shop.Folder());
+    RecordingView screen;
+    data::TdmBarcode module(settings);
+    DbPrintData printData(module);
+    PrintScreenModel printScreen(settings, printData, screen);
+    printScreen.FormCreate();
+    printScreen.FormShow();
+
+    RunView view;
+    PrintModelDocumentTarget target(printScreen, [&](const LabelJob&) {
+        const LabelItem& i = printScreen.item;
+        view.events.push_back("job " + i.documentDate + " " + i.supplier + " " + i.pluText + " x" + i.quantityText);
+    });
+    DbDocumentData documents(module);
+    DocumentModel dialog(documents, target);
+    dialog.FormCreate(DateTime{2026, 12, 31});
+    EXPECT_TRUE(printScreen.DialogDriven);
+    dialog.FormShow();
+    ASSERT_EQ(dialog.documents.size(), 3u); // R1, R7, R2 of December in HQ
+    dialog.Print(view);
+    EXPECT_EQ(view.events, (std::vector<std::string>{"job 01/12/2026 SUP01 1001 x2", "wait 200",
+                                                     "job 01/12/2026 SUP01 1002 x4", "wait 400", "wait 100",
+                                                     "wait 100", "Print Completed."}));
+    EXPECT_TRUE(printScreen.InteractiveMode);
+    EXPECT_EQ(shop.Column(Alias::Stk, "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = 'R1' ORDER BY S_SEQNO"),
+              (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(shop.Column(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID IN ('R1', 'R2', 'R7') "
+                                      "ORDER BY S_ID"),
+              (QStringList{"F", "F", "F"}));
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'R3'"), "T");
+
+    // Printed once: a second run finds nothing to print.
+    view.events.clear();
+    dialog.Search();
+    dialog.Print(view);
+    EXPECT_EQ(view.events, std::vector<std::string>{"Print Completed."});
+    dialog.FormClose();
+    EXPECT_FALSE(printScreen.DialogDriven);
 }
 
 } // namespace
