@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -37,6 +38,23 @@ std::string RightTrimmed(std::string text) {
 // a text parameter compared with a CHAR column may not.
 QVariant FixedKey(const std::string& code) { return QString::fromStdString(RightTrimmed(code)); }
 QVariant TextKey(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs `read` once per slice of at most 500 keys, with the slice's placeholders ("?, ?, ...") and
+// its values bound in order, so that a statement with an IN list of keys works for any count.
+void ForEachKeySlice(const std::vector<std::string>& keys,
+                     const std::function<void(const QString& marks, const QVariantList& values)>& read) {
+    constexpr std::size_t slice = 500;
+    for (std::size_t first = 0; first < keys.size(); first += slice) {
+        const std::size_t end = std::min(keys.size(), first + slice);
+        QString marks;
+        QVariantList values;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += i == first ? "?" : ", ?";
+            values.push_back(TextKey(keys[i]));
+        }
+        read(marks, values);
+    }
+}
 
 // A date stored as text in the usual forms ("yyyy-MM-dd", then " HH:mm:ss" or "THH:mm:ss", then
 // ".zzz"), read digit by digit: the general reading goes through the time zone, which costs more
@@ -339,22 +357,14 @@ std::unordered_map<std::string, PriceRow> DbBatchData::LevelPriceRows(const Batc
 std::unordered_map<std::string, std::vector<std::string>>
 DbBatchData::FreeSerialNumbers(const std::vector<std::string>& linkIds) {
     std::unordered_map<std::string, std::vector<std::string>> units;
-    constexpr std::size_t chunk = 500;
-    for (std::size_t first = 0; first < linkIds.size(); first += chunk) {
-        const std::size_t end = std::min(linkIds.size(), first + chunk);
-        QString marks;
-        QVariantList values;
-        for (std::size_t i = first; i < end; ++i) {
-            marks += i == first ? "?" : ", ?";
-            values.push_back(TextKey(linkIds[i]));
-        }
+    ForEachKeySlice(linkIds, [&](const QString& marks, const QVariantList& values) {
         Select s(TdmBarcode::dbStk, "TempSNBatch",
                  "SELECT S_PLULINKID, S_SN FROM STK_MOVEMENT_SN WHERE S_STATUS = 'F' AND S_PLULINKID IN (" + marks +
                      ")" + OrderBy(TdmBarcode::dbStk, {"S_PLULINKID", "S_SN"}),
                  values);
         while (s.Next())
             units[s.Text(0)].push_back(s.Text(1));
-    }
+    });
     return units;
 }
 
@@ -395,19 +405,11 @@ QString DayText(const DateTime& d) {
 std::unordered_map<std::string, std::string> NamesByCode(const char* connection, const char* what, const char* sql,
                                                          const std::vector<std::string>& codes) {
     std::unordered_map<std::string, std::string> names;
-    constexpr std::size_t chunk = 500;
-    for (std::size_t first = 0; first < codes.size(); first += chunk) {
-        const std::size_t end = std::min(codes.size(), first + chunk);
-        QString marks;
-        QVariantList values;
-        for (std::size_t i = first; i < end; ++i) {
-            marks += i == first ? "?" : ", ?";
-            values.push_back(QString::fromStdString(codes[i]));
-        }
+    ForEachKeySlice(codes, [&](const QString& marks, const QVariantList& values) {
         Select s(connection, what, QString(sql).arg(marks), values);
         while (s.Next())
             names.try_emplace(s.Fixed(0), s.Text(1));
-    }
+    });
     return names;
 }
 
@@ -631,22 +633,14 @@ std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
         std::string description, attribute, size;
     };
     std::unordered_map<std::string, Names> items;
-    constexpr std::size_t chunk = 500;
-    for (std::size_t first = 0; first < links.size(); first += chunk) {
-        const std::size_t end = std::min(links.size(), first + chunk);
-        QString marks;
-        QVariantList values;
-        for (std::size_t i = first; i < end; ++i) {
-            marks += i == first ? "?" : ", ?";
-            values.push_back(TextKey(links[i]));
-        }
+    ForEachKeySlice(links, [&](const QString& marks, const QVariantList& values) {
         Select item(TdmBarcode::dbApp, "tblStock",
                     QString("SELECT M_PLULINKID, M_DESC, M_COLOR, M_SIZE FROM MAS_STOCK WHERE %1 AND M_PLULINKID IN (%2)")
                         .arg(kVisible, marks),
                     values);
         while (item.Next())
             items.try_emplace(item.Text(0), Names{item.Text(1), item.Text(2), item.Text(3)});
-    }
+    });
     for (DocumentLine& l : lines) {
         const auto it = items.find(l.linkId);
         if (it != items.end()) {

@@ -28,6 +28,17 @@ namespace zelkon::tool {
 
 namespace {
 
+// Qt's SQL drivers are plugins, which need the application object: made here unless one exists.
+std::unique_ptr<QCoreApplication> CoreApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "zelkon-label";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+
 // The print screen's boxes and dialogs for a process without a screen: every message goes to
 // standard error as UTF-8, a "\r\n" or "\n\r" as one line break. The serial number list cannot
 // be shown: the serial number comes from --serial and must be one the list would offer.
@@ -128,14 +139,7 @@ int Print(CommandContext& ctx) {
 
     AppSettings settings = LoadAppSettings(ctx.folder);
     RequireLabelModel(settings);
-    // Qt's SQL drivers are plugins, which need the application object.
-    std::unique_ptr<QCoreApplication> application;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "zelkon-label";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const auto application = CoreApplication();
     ConsoleView view(ctx.err, serialNumber);
 
     // What the print screen does when it is created and shown.
@@ -275,13 +279,7 @@ int Batch(CommandContext& ctx) {
 
     AppSettings settings = LoadAppSettings(ctx.folder);
     RequireLabelModel(settings);
-    std::unique_ptr<QCoreApplication> application;
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "zelkon-label";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const auto application = CoreApplication();
     ConsoleView view(ctx.err, {});
 
     // The print screen as created and shown, then the dialog over it.
