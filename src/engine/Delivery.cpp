@@ -170,7 +170,9 @@ void DeliverJob(const LabelJob& job, const DeliveryTargets& targets) {
     if (targets.viewPrintFormat)
         targets.viewPrintFormat->checked = false;
     if (UsesPrinterQueue(targets.printerDriver)) {
-        SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages);
+        if (!SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages) &&
+            targets.refusalEndsAction)
+            throw SilentAbort{};
         return;
     }
     targets.serialPort.Open(targets.port);

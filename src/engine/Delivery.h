@@ -132,11 +132,14 @@ struct DeliveryTargets {
     UserMessages& messages;
     PrintingLog* printingLog = nullptr;
     ViewPrintFormat* viewPrintFormat = nullptr;
+    // A refused job ends the print action with a SilentAbort after its message, so that a run
+    // which writes back what was printed does not count it; the single label print goes on.
+    bool refusalEndsAction = false;
 };
 
 // Delivers one job, in this order: the job file "Barcode.Txt", the printing log, the View Print
 // Format check, then the send: to the print queue when printerDriver is not blank (a failure is
-// shown and the caller goes on), else the serial port is (re)opened and the job written without
+// shown and the caller goes on, unless refusalEndsAction), else the serial port is (re)opened and the job written without
 // waiting. A job file or port failure throws UserError and stops the print action; what was done
 // before it stays done.
 void DeliverJob(const LabelJob& job, const DeliveryTargets& targets);

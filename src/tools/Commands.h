@@ -33,6 +33,7 @@ int Job(CommandContext& ctx);
 int Demo(CommandContext& ctx); // DemoCommand.cpp
 int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int Batch(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
+int Documents(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and

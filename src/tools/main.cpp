@@ -36,6 +36,19 @@ commands:
                                 price, remark; tab-separated), --dry-run the jobs in order, else
                                 they are printed paced by DELAY_MSEC with progress on standard
                                 error
+  documents --kind receiving|transfer [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--store CODE]
+        [--tick-all | --untick-all [--with-details] | --tick-details REFNO |
+         --untick-details REFNO | --print [--dry-run]]
+                                the stock documents of the store between the two days (default:
+                                the first of this month to today; the print screen's store) as
+                                the document dialog lists them: each document, then its lines
+                                after a tab (tab-separated; in serial number mode each line's
+                                serial numbers after two tabs). The tick options do what the
+                                dialog's buttons do, then list; --print prints every marked
+                                document's lines, paced by DELAY_MSEC, and writes back what
+                                UN_TICK_PRINT_LABEL and SET_LABEL_QTY_ZERO ask for, a line only
+                                once its job was delivered; --dry-run writes the jobs to standard
+                                output and changes nothing
   formatsets                    the format sets: index, name, file, and "start" for the set
                                 chosen at start (tab-separated)
   formatsets new NAME           a new format set, a copy of the default set's file
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
         {"batch", &Batch},
+        {"documents", &Documents},
 #endif
     };
     try {

@@ -328,6 +328,20 @@ TEST_P(QueueOutcome, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheActio
     EXPECT_EQ(Errors(bench.messages), GetParam().messages);
 }
 
+// A run that writes back what was printed must not count a refused job: the refusal ends the
+// print action quietly once its message is out; a sent job goes on as always.
+TEST_P(QueueOutcome, RefusalEndsTheActionWhenTheRunRecordsWhatWasPrinted) {
+    DeliveryBench bench;
+    bench.queue.result = GetParam().result;
+    DeliveryTargets targets = bench.Targets(" Label 1 ");
+    targets.refusalEndsAction = true;
+    if (GetParam().result.outcome == RawPrintQueue::Outcome::Sent)
+        EXPECT_NO_THROW(DeliverJob("JOB", targets));
+    else
+        EXPECT_THROW(DeliverJob("JOB", targets), SilentAbort);
+    EXPECT_EQ(Errors(bench.messages), GetParam().messages);
+}
+
 INSTANTIATE_TEST_SUITE_P(DeliverJob, QueueOutcome, ::testing::ValuesIn(std::vector<QueueOutcomeCase>{
         {{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
         {{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
