@@ -171,7 +171,7 @@ bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value,
         const std::optional<double> quantity = ReadQuantity(value.toString());
         saved = RunUserAction(messages_, [&] {
             if (!quantity)
-                throw UserError("'" + value.toString().toStdString() + "' is not a valid label quantity");
+                throw UserError("'" + QtMessages::FromQString(value.toString()) + "' is not a valid label quantity");
             model_.SetLabelQty(index.row(), *quantity);
         });
     }
@@ -260,13 +260,23 @@ QWidget* TdlgCallReceive::BuildPanel(DocumentKind kind, QTableView*& documents, 
                     LineChosen(current.row());
             });
 
+    // The descriptions take the width the other columns leave; every other column is at least as
+    // wide as its title in the user's language.
+    for (const auto& [view, description] : {std::pair{documents, 4}, std::pair{lines, 1}}) {
+        QHeaderView* header = view->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(description, QHeaderView::Stretch);
+        for (int c = 0; c < header->count(); ++c)
+            if (c != description)
+                header->resizeSection(c, std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
+    }
+
+    // Documents, then the current document's lines, then the current line's serial numbers.
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(documents, 3);
-    auto* details = new QHBoxLayout;
-    details->addWidget(lines, 3);
-    details->addWidget(serials, 1);
-    layout->addLayout(details, 2);
+    layout->addWidget(lines, 3);
+    layout->addWidget(serials, 2);
     return panel;
 }
 
@@ -373,8 +383,13 @@ void TdlgCallReceive::ReadControls() {
 void TdlgCallReceive::ShowModel() {
     panels->setCurrentWidget(model_.ReceivingPanelShown() ? Panel1 : Panel2);
     // Outside serial mode the serial number grids are collapsed.
-    for (QTableView* serials : {wwDBGrid2, wwDBGrid6})
+    for (QTableView* serials : {wwDBGrid2, wwDBGrid6}) {
         serials->setVisible(model_.serialGridsShown);
+        auto* panel = static_cast<QBoxLayout*>(serials->parentWidget()->layout());
+        panel->setStretchFactor(serials, model_.serialGridsShown ? 2 : 0);
+        // Laid out again at once, not at the next paint.
+        panel->activate();
+    }
     for (DocumentGridModel* grid : grids_)
         grid->Reset();
     ShowCurrentRows();

@@ -642,6 +642,24 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                 batch->BitBtn2->click();
             });
             f.BitBtn4->click();
+            OnNextModal([&](QWidget* modal) {
+                auto* documents = qobject_cast<TdlgCallReceive*>(modal);
+                ASSERT_NE(documents, nullptr);
+                documents->wwDBDateTimePicker1->setDate(QDate::currentDate().addDays(-60));
+                documents->BitBtn7->click();
+                if (language == "ms") {
+                    EXPECT_EQ(documents->windowTitle().toStdString(),
+                              "Dapatkan Dokumen Untuk Cetakan Label [Ibu Pejabat Kuala Lumpur]");
+                    EXPECT_EQ(documents->wwDBGrid1->model()->headerData(5, Qt::Horizontal).toString().toStdString(),
+                              "Cetak Label");
+                }
+                check(documents, "documents, receiving");
+                documents->ComboBox1->setCurrentIndex(1);
+                check(documents, "documents, transfer");
+                checkList(documents->ComboBox1, "document kinds");
+                documents->BitBtn2->click();
+            });
+            f.BitBtn3->click();
         });
         std::string all;
         for (const std::string& p : problems)
