@@ -176,6 +176,21 @@ TEST(DocumentsCommand, DryRunWritesTheJobsAndChangesNothing) {
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");
 }
 
+// A print queue that refuses the job: its message, the run ends, and neither the line nor the
+// document is recorded as printed.
+TEST(DocumentsCommand, AJobTheQueueRefusesIsNotWrittenBack) {
+    DocumentShop shop(2);
+    SCOPED_TRACE(BackendName());
+    shop.WriteFile("Barcode.Ini", kSettings + kModel + "PRINTER_DRIVER=Label Queue\r\n");
+    std::vector<std::string> args{"--folder", shop.Folder(), "documents", "--kind", "receiving", "--print"};
+    args.insert(args.end(), kDecember.begin(), kDecember.end());
+    ToolRun r = RunLabelTool(args, shop.Folder(), "CUPS_SERVER=" + shop.Folder() + "/no-server.sock");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Error 1282 (Label Queue: the print service is not running)\n");
+    EXPECT_EQ(shop.LabelQuantities(), (QStringList{"1", "2"}));
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");
+}
+
 // ---- printing at several workstations, and killed runs --------------------------------------
 
 // A pseudo-terminal standing in for a label printer on a serial port: the program writes to its
