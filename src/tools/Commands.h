@@ -35,6 +35,9 @@ int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data mod
 int Batch(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int Documents(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
+int Init(CommandContext& ctx);     // InstallCommands.cpp, in builds with the data module
+int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the data module
+int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).

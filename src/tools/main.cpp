@@ -54,6 +54,20 @@ commands:
   formatsets new NAME           a new format set, a copy of the default set's file
   formatsets rename INDEX NAME  changes the display name of a named set (its file stays)
   formatsets default INDEX      the set chosen at start (0: the default set)
+  init [--database sqlite|postgresql --host HOST [--port PORT] --dbname NAME] [--create-schema]
+                                prepares the program folder for a shop: the settings files with
+                                their defaults and comments, Database.ini for the engine (SQLite
+                                files under Data/ by default), the log and report folders, the
+                                translations and the default shelf tag templates; a file that
+                                exists is kept. --create-schema creates the tables and indexes
+                                in the databases, which must hold none of them
+  check                         checks the installation in the program folder, one line each
+                                ("ok" or "WRONG"): the settings files, the format set and model,
+                                the communication settings, the serial port or print queue, each
+                                database with its tables, columns and indexes, and the writable
+                                connection; status 1 when something is wrong
+  language [CODE | --english]   shows the language the program starts in and the installed
+                                translations; CODE chooses one, --english the built-in texts
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
@@ -83,6 +97,9 @@ int main(int argc, char** argv) {
         {"print", &Print},
         {"batch", &Batch},
         {"documents", &Documents},
+        {"init", &Init},
+        {"check", &Check},
+        {"language", &Language},
 #endif
     };
     try {
