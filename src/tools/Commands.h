@@ -28,6 +28,7 @@ struct CommandContext {
 
 // Each returns the process exit status.
 int Models(CommandContext& ctx);
+int Keys(CommandContext& ctx);
 int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
 int Demo(CommandContext& ctx); // DemoCommand.cpp

@@ -65,7 +65,7 @@ std::string WithCrLf(const std::string& text) {
 // Where the installation keeps what it ships beside the program: the folder of this executable,
 // else (in a build tree) the screens' build folder.
 std::string ShippedFolder(const std::string& name) {
-    const std::string own = ProgramFolder({}) + "/" + name;
+    const std::string own = ExecutableFolder() + "/" + name;
     if (IsFolder(own))
         return own;
 #ifdef ZELKON_BUILD_SHIPPED_DIR

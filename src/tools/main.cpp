@@ -13,6 +13,8 @@ const char* const kUsage = R"(usage: zelkon-label [--folder DIR] COMMAND [option
 
 commands:
   models                        the printer model catalogue, one tab-separated line per model
+  keys                          every settings key the program reads or writes, with its values,
+                                default and meaning (Markdown tables, as in docs/ADMIN.md)
   format [--model CODE]         the label format as the print screen loads it
   format [--model CODE] --set KEY=VALUE [--set KEY=VALUE ...]
                                 stores label format keys of the model's section of the current
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::map<std::string, int (*)(CommandContext&)> commands{
         {"models", &Models},
+        {"keys", &Keys},
         {"format", &Format},
         {"job", &Job},
         {"demo", &Demo},
