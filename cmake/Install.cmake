@@ -19,7 +19,8 @@ endif()
 
 foreach(NAME zelkon-barcode zelkon-label)
   set(SHOP_FOLDER ${ZELKON_SHOP_FOLDER})
-  set(PROGRAM_DIR "${CMAKE_INSTALL_PREFIX}/${ZELKON_PROGRAM_DIR}")
+  # The programs' folder from the launchers' own, so that the package may be installed anywhere.
+  file(RELATIVE_PATH PROGRAM_DIR "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${ZELKON_PROGRAM_DIR}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/launcher.sh.in ${PROJECT_BINARY_DIR}/launchers/${NAME} @ONLY)
   install(PROGRAMS ${PROJECT_BINARY_DIR}/launchers/${NAME} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
@@ -29,7 +30,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelkon-barcode.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelkon-label.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/ADMIN.md ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelkon-barcode)
 
 # cpack -G DEB in the build folder makes the package.
 set(CPACK_GENERATOR "DEB")

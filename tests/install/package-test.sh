@@ -30,7 +30,9 @@ for file in usr/lib/zelkon-barcode/zelkon-barcode usr/lib/zelkon-barcode/zelkon-
 done
 grep -q '^Exec=zelkon-barcode$' "$root/usr/share/applications/zelkon-barcode.desktop" || fail "desktop entry"
 grep -q 'ZELKON_BARCODE_FOLDER:=/var/lib/zelkon-barcode' "$root/usr/bin/zelkon-label" || fail "launcher"
-grep -q 'exec "/usr/lib/zelkon-barcode/zelkon-label"' "$root/usr/bin/zelkon-label" || fail "launcher target"
+# The launcher starts the installed program, wherever the package's root is.
+launched="$(ZELKON_BARCODE_FOLDER="$scratch/shop" "$root/usr/bin/zelkon-label" models)" || fail "launcher"
+grep -q $'CX200\t' <<<"$launched" || fail "launcher: $launched"
 
 # The installed tool runs and knows its models; init copies the installed translation.
 models="$("$root/usr/lib/zelkon-barcode/zelkon-label" models)"
