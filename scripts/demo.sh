@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Only what the demo runs: the program, its translations and zelkon-label (the tests are built by
+# the test command).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target zelkon-barcode zelkon-barcode_lrelease zelkon-label
 folder="$PWD/demo"
 label=build/src/tools/zelkon-label
 # Settings files, Database.ini and SQLite databases of generated items; a folder made before is
