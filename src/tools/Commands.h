@@ -34,6 +34,7 @@ int Demo(CommandContext& ctx); // DemoCommand.cpp
 int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int Batch(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
+int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).
