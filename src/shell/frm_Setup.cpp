@@ -2,6 +2,7 @@
 
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
+#include "engine/NetworkPrinter.h"
 #include "shell/CurrentPrinter.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
@@ -225,6 +226,9 @@ void TfrmSetup::BuildLayout() {
     auto* printerLabel = new QLabel(tr("Select Printer :"), controller);
     ComboEdit2 = Edit(controller, "ComboEdit2");
     ComboEdit2->setMinimumWidth(220);
+    ComboEdit2->setPlaceholderText(tr("serial port"));
+    ComboEdit2->setToolTip(tr("A print queue, socket://HOST[:PORT] for a network printer without a queue "
+                              "(port 9100 when left out), or empty for the serial port"));
     printerLabel->setBuddy(ComboEdit2);
     ComboEdit2Button = new QToolButton(controller);
     ComboEdit2Button->setObjectName("ComboEdit2Button");
@@ -381,7 +385,12 @@ void TfrmSetup::ComboEdit2ButtonClick() {
             services_.printerQueues ? services_.printerQueues() : std::vector<std::string>{};
         if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text())) {
             ComboEdit2->setText(*chosen);
-            SetCurrentPrinter(*chosen); // the queue picked becomes the program's current printer
+            if (IsSocketAddress(chosen->toStdString())) {
+                ComboEdit2->setFocus(); // the host and port are typed in after the scheme
+                ComboEdit2->setCursorPosition(static_cast<int>(chosen->size()));
+            } else {
+                SetCurrentPrinter(*chosen); // the queue picked becomes the program's current printer
+            }
         }
     });
 }
@@ -395,14 +404,24 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     list->setObjectName("lstPrinters");
     for (const std::string& name : queues)
         list->addItem(QString::fromStdString(name));
+    // Last, the network printer without a queue: the address in the edit when it holds one, else
+    // the bare scheme for the host to be typed after it.
+    auto* network = new QListWidgetItem(IsSocketAddress(current.toStdString()) ? current.trimmed() : QStringLiteral("socket://"), list);
+    network->setToolTip(TfrmSetup::tr("Network printer without a print queue"));
     auto* none = new QLabel(TfrmSetup::tr("No print queues found"), &dialog);
     none->setObjectName("lblNoPrinters");
     none->setVisible(queues.empty());
+    auto* hint = new QLabel(TfrmSetup::tr("socket://HOST[:PORT]: a network printer without a print queue "
+                                          "(port 9100 when left out)"),
+                            &dialog);
+    hint->setObjectName("lblNetworkPrinter");
+    hint->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(TfrmSetup::tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(TfrmSetup::tr("Cancel"));
-    const auto matches = list->findItems(current, Qt::MatchExactly);
+    const auto matches = list->findItems(IsSocketAddress(current.toStdString()) ? current.trimmed() : current,
+                                         Qt::MatchExactly);
     list->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
     ok->setEnabled(list->currentItem() != nullptr);
     QObject::connect(list, &QListWidget::currentItemChanged,
@@ -413,6 +432,7 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     auto* column = new QVBoxLayout(&dialog);
     column->addWidget(none);
     column->addWidget(list);
+    column->addWidget(hint);
     column->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
         return std::nullopt;

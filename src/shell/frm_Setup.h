@@ -103,7 +103,8 @@ private:
     std::array<QComboBox*, CodeDescriptionCount> codeDescriptionLists_{};
 };
 
-// The print queue choice behind the ellipsis: the queues by name, the current one marked when it
+// The print queue choice behind the ellipsis: the queues by name, then the network printer's
+// "socket://" form (the current address when the edit holds one), the current one marked when it
 // is listed. Returns the name chosen and confirmed, or nothing when cancelled.
 std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
                                         const QString& current);
