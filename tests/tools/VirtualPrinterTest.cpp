@@ -4,6 +4,7 @@
 #include "engine/NetworkPrinter.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,52 @@ TEST_P(VirtualPrinter, FiftyJobsBackToBackGiveFiftyFilesEqualToWhatWasSent) {
 INSTANTIATE_TEST_SUITE_P(PrinterCommand, VirtualPrinter,
                          ::testing::Values(RunCase{"over TCP", Line::Tcp}, RunCase{"over a pseudo terminal", Line::Pty}),
                          [](const auto& row) { return testing::RowName(row.param.name); });
+
+#ifdef ZELKON_LABEL_SEND
+// The program's own delivery reaches the virtual printer on both paths: the network printer's
+// address, then the serial port named in Ports.ini as the printer's pseudo-terminal.
+TEST(PrinterCommand, ProgramPrintsToItOverTheNetworkAndTheSerialPort) {
+    TempFolder dir;
+    const std::string link = dir.File("line");
+    PrinterProcess printer(dir, {"--listen", "tcp:0", "--listen", "pty:" + link, "--out", dir.File("jobs"), "--gap", "50"});
+    const std::string port = printer.WaitForLine(R"(listening on tcp 127\.0\.0\.1:(\d+)\n)");
+    ASSERT_NE(port, "") << printer.Out() << dir.Read("printer.err");
+    ASSERT_NE(printer.WaitForLine(R"(listening on pty .*\n)"), "");
+
+    // An Argox OS-214 label: STX-headed lines, one column.
+    const std::string model = "START_PRINT=L\r\nCOMPANY=Y\r\n1_COMPANY=C\r\nQUANTITY=Q\r\nEND_PRINT=E\r\n";
+    const std::string job = "\x02L\r\nCKedai\r\nQ0002\r\nE";
+    dir.Write("item.ini", "[LABEL]\r\npluCode=1001\r\ncompany=Kedai\r\nquantity=2\r\n");
+    dir.Write("Ports.ini", "[PORTS]\r\nCOM1=" + link + "\r\n");
+    const auto send = [&](const std::string& driver) {
+        dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\n[OS214]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\n"
+                                 "DATA_BITS=8\r\nSTOP_BITS=1\r\nPRINTER_DRIVER=" + driver + "\r\n" + model);
+        return testing::RunLabelTool({"--folder", dir.Path(), "job", "--item", dir.File("item.ini"), "--send"},
+                                     dir.Path());
+    };
+    const testing::ToolRun network = send("socket://127.0.0.1:" + port);
+    EXPECT_EQ(network.status, 0) << network.err;
+    ASSERT_NE(printer.WaitForLine(R"((job 1\t20 bytes\ttcp 127\.0\.0\.1:\d+\t.*)\n)"), "") << printer.Out();
+    const testing::ToolRun serial = send("");
+    EXPECT_EQ(serial.status, 0) << serial.err;
+    ASSERT_NE(printer.WaitForLine(R"((job 2\t20 bytes\tpty .*)\n)"), "") << printer.Out();
+    EXPECT_EQ(printer.Stop(), 0);
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("jobs")))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(ReadFile(files[0]), job);
+    EXPECT_EQ(ReadFile(files[1]), job);
+
+    // A printer that is gone: the message, status 1, and the job file still written.
+    const testing::ToolRun refused = send("socket://127.0.0.1:" + port);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Unable to connect to printer: 111 (127.0.0.1:" + port + ": Connection refused)\n");
+    EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), job + "\r\n");
+}
+#endif
 
 } // namespace
 } // namespace zelkon
