@@ -72,7 +72,7 @@ public:
         std::filesystem::create_directories(path_, ec);
         if (!std::filesystem::is_directory(path_))
             throw UserError("Cannot create " + path_ + "/");
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("job-", 0) != 0)
                 continue;
