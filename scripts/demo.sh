@@ -40,7 +40,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   listed() { grep -c '^job ' "$folder/Log/printer.log" || true; }
   before=$(listed)
   "$label" --folder "$folder" print --key 100001
-  # A serial job ends after the printer's quiet gap (half a second); then it is listed.
+  # A serial job ends after the printer's quiet gap (200 ms); then it is listed.
   for _ in $(seq 50); do [ "$(listed)" -gt "$before" ] && break; sleep 0.1; done
   last=$(grep '^job ' "$folder/Log/printer.log" | tail -n 1 | cut -f 4)
   echo "Job of PLU 100001 as it reached the printer, $last (bytes shown with escapes):"

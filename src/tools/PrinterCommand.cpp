@@ -33,7 +33,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDefaultGapMilliseconds = 500;
+// The program writes a job in one go and pauses DELAY_MSEC per label before the next (300 in the
+// demo folder), so a job on the serial line never has a gap this long inside it.
+constexpr int kDefaultGapMilliseconds = 200;
 
 // The self-pipe that SIGINT and SIGTERM write to, so that poll wakes up.
 int stopPipe[2] = {-1, -1};

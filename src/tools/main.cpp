@@ -51,7 +51,7 @@ commands:
                                 COM port in Ports.ini), and writes each job to DIR as
                                 job-N-YYYYMMDD-HHMMSS.prn, listed on standard output with its
                                 size; a TCP job ends with its connection, a serial one after MS
-                                quiet milliseconds (default 500); runs until SIGINT or SIGTERM
+                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 
