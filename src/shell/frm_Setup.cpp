@@ -383,7 +383,9 @@ void TfrmSetup::ComboEdit2ButtonClick() {
     RunUserAction(Messages(), [this] {
         const std::vector<std::string> queues =
             services_.printerQueues ? services_.printerQueues() : std::vector<std::string>{};
-        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text())) {
+        // The shelf tags go to a page printer's queue; the network form is for label printers.
+        const bool labelPrinter = settings_.CurrentModel != "SHELF";
+        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text(), labelPrinter)) {
             ComboEdit2->setText(*chosen);
             if (IsSocketAddress(chosen->toStdString())) {
                 ComboEdit2->setFocus(); // the host and port are typed in after the scheme
@@ -396,7 +398,7 @@ void TfrmSetup::ComboEdit2ButtonClick() {
 }
 
 std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
-                                        const QString& current) {
+                                        const QString& current, bool offerNetworkPrinter) {
     QDialog dialog(parent);
     dialog.setObjectName("PrinterSetup");
     dialog.setWindowTitle(TfrmSetup::tr("Select Printer"));
@@ -406,8 +408,11 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
         list->addItem(QString::fromStdString(name));
     // Last, the network printer without a queue: the address in the edit when it holds one, else
     // the bare scheme for the host to be typed after it.
-    auto* network = new QListWidgetItem(IsSocketAddress(current.toStdString()) ? current.trimmed() : QStringLiteral("socket://"), list);
-    network->setToolTip(TfrmSetup::tr("Network printer without a print queue"));
+    if (offerNetworkPrinter) {
+        auto* network = new QListWidgetItem(
+            IsSocketAddress(current.toStdString()) ? current.trimmed() : QStringLiteral("socket://"), list);
+        network->setToolTip(TfrmSetup::tr("Network printer without a print queue"));
+    }
     auto* none = new QLabel(TfrmSetup::tr("No print queues found"), &dialog);
     none->setObjectName("lblNoPrinters");
     none->setVisible(queues.empty());
@@ -416,6 +421,7 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
                             &dialog);
     hint->setObjectName("lblNetworkPrinter");
     hint->setWordWrap(true);
+    hint->setVisible(offerNetworkPrinter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(TfrmSetup::tr("OK"));

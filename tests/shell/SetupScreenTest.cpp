@@ -472,7 +472,7 @@ class SetupNetworkPrinter : public ::testing::TestWithParam<NetworkChoiceCase> {
 TEST_P(SetupNetworkPrinter, ChoiceOffersTheSocketFormAndKeepsTheCurrentPrinter) {
     const NetworkChoiceCase& c = GetParam();
     SetCurrentPrinter("<before>");
-    Shop shop("SHELF", std::string("[SHELF]\r\nPRINTER_DRIVER=") + c.driver + "\r\n");
+    Shop shop("CX200", std::string("[CX200]\r\nCOM_PORT=1\r\nPRINTER_DRIVER=") + c.driver + "\r\n");
     MessageRecorder messages;
     TfrmSetup f(shop.settings, {[] { return std::vector<std::string>{"Label-Room", "Office"}; }, &messages});
     f.show();
@@ -497,7 +497,7 @@ TEST_P(SetupNetworkPrinter, ChoiceOffersTheSocketFormAndKeepsTheCurrentPrinter) 
     EXPECT_EQ(f.ComboEdit2->text(), c.entry);
     EXPECT_EQ(CurrentPrinter(), "<before>") << "an address is no printer of the system";
     f.bbtnApply->click();
-    EXPECT_EQ(shop.Read("SHELF", "PRINTER_DRIVER"), c.entry);
+    EXPECT_EQ(shop.Read("CX200", "PRINTER_DRIVER"), c.entry);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -509,6 +509,28 @@ INSTANTIATE_TEST_SUITE_P(
         {"serial port before", "", "socket://", false},
     }),
     [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST(SetupScreen, ShelfTagPrinterChoiceOffersOnlyTheQueues) {
+    Shop shop("SHELF", "[SHELF]\r\nPRINTER_DRIVER=Office\r\n");
+    MessageRecorder messages;
+    TfrmSetup f(shop.settings, {[] { return std::vector<std::string>{"Label-Room", "Office"}; }, &messages});
+    f.show();
+    QStringList listed;
+    bool hintShown = true;
+    OnNextModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* list = modal->findChild<QListWidget*>("lstPrinters");
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        hintShown = modal->findChild<QLabel*>("lblNetworkPrinter")->isVisibleTo(modal);
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    f.ComboEdit2Button->click();
+    EXPECT_EQ(listed, (QStringList{"Label-Room", "Office"}));
+    EXPECT_FALSE(hintShown);
+    EXPECT_EQ(f.ComboEdit2->text(), "Office");
+}
 
 TEST(SetupScreen, ClearedPrinterStoresAnEmptyDriver) {
     Shop shop("CX200", "[CX200]\r\nPRINTER_DRIVER=Label-Room\r\n");
