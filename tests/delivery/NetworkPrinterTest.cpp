@@ -184,8 +184,12 @@ struct NetworkBench {
                 .printQueue = queue,
                 .messages = messages,
                 .printingLog = &log,
-                .networkTimeouts = {std::chrono::milliseconds(1000), std::chrono::milliseconds(1000)}};
+                .networkTimeouts = timeouts};
     }
+    // The printer's own time (5 s) for the jobs that arrive; the printers that never answer are
+    // given up on sooner.
+    NetworkTimeouts timeouts{};
+    void Impatient() { timeouts = {std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)}; }
 };
 
 // Every byte value, then a run long enough to need many sends.
@@ -252,6 +256,7 @@ TEST_P(NetworkFailure, GivesItsMessageAndNoSuccessAfterFileAndLog) {
     Listener printer(c.kind);
     ASSERT_TRUE(printer.Ready());
     NetworkBench bench;
+    bench.Impatient();
     const std::string job = EveryByte(c.jobSize);
     try {
         DeliverJob(job, bench.Targets(printer.Driver()));
