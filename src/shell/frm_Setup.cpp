@@ -226,9 +226,6 @@ void TfrmSetup::BuildLayout() {
     auto* printerLabel = new QLabel(tr("Select Printer :"), controller);
     ComboEdit2 = Edit(controller, "ComboEdit2");
     ComboEdit2->setMinimumWidth(220);
-    ComboEdit2->setPlaceholderText(tr("serial port"));
-    ComboEdit2->setToolTip(tr("A print queue, socket://HOST[:PORT] for a network printer without a queue "
-                              "(port 9100 when left out), or empty for the serial port"));
     printerLabel->setBuddy(ComboEdit2);
     ComboEdit2Button = new QToolButton(controller);
     ComboEdit2Button->setObjectName("ComboEdit2Button");

@@ -1609,16 +1609,6 @@ Sila cuba lagi.</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <location filename="../frm_Setup.cpp" line="229"/>
-        <source>serial port</source>
-        <translation>port bersiri</translation>
-    </message>
-    <message>
-        <location filename="../frm_Setup.cpp" line="230"/>
-        <source>A print queue, socket://HOST[:PORT] for a network printer without a queue (port 9100 when left out), or empty for the serial port</source>
-        <translation>Baris gilir cetakan, socket://HOS[:PORT] untuk pencetak rangkaian tanpa baris gilir (port 9100 jika tidak dinyatakan), atau kosong untuk port bersiri</translation>
-    </message>
-    <message>
         <location filename="../frm_Setup.cpp" line="410"/>
         <source>Network printer without a print queue</source>
         <translation>Pencetak rangkaian tanpa baris gilir cetakan</translation>
