@@ -39,6 +39,7 @@ int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
 int Init(CommandContext& ctx);     // InstallCommands.cpp, in builds with the data module
 int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the data module
 int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
+int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).

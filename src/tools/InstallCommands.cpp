@@ -16,6 +16,7 @@
 #include "engine/CupsPrintQueue.h"
 #include "engine/Delivery.h"
 #include "engine/DeliveryDevices.h"
+#include "engine/NetworkPrinter.h"
 #include "engine/PrintSession.h"
 
 #include <QCoreApplication>
@@ -521,7 +522,16 @@ int Check(CommandContext& ctx) {
                 report.Wrong("label format of " + settings->CurrentModel + ": " + e.what());
             }
             session.LoadOptions();
-            if (UsesPrinterQueue(session.printerDriver)) {
+            if (IsSocketAddress(session.printerDriver)) {
+                // A connection that sends nothing: the printer answers and prints nothing.
+                try {
+                    const SocketAddress address = ParseSocketAddress(session.printerDriver);
+                    SendToNetworkPrinter(address, {});
+                    report.Ok("network printer " + SocketAddressText(address) + " answers");
+                } catch (const UserError& e) {
+                    report.Wrong(std::string("network printer: ") + e.what());
+                }
+            } else if (UsesPrinterQueue(session.printerDriver)) {
                 const std::string queue = Trim(session.printerDriver);
                 const std::vector<std::string> queues = CupsQueueNames();
                 if (std::find(queues.begin(), queues.end(), queue) != queues.end())

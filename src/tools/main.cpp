@@ -73,6 +73,14 @@ commands:
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
+  printer --listen tcp:PORT|pty:PATH [--listen ...] [--bind ADDRESS] --out DIR [--gap MS]
+                                a virtual label printer: takes raw jobs on TCP PORT (on the
+                                loopback unless --bind names another address; PORT 0 picks a
+                                free one) and on a pseudo-terminal linked as PATH (name it as a
+                                COM port in Ports.ini), and writes each job to DIR as
+                                job-N-YYYYMMDD-HHMMSS.prn, listed on standard output with its
+                                size; a TCP job ends with its connection, a serial one after MS
+                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
         {"job", &Job},
         {"demo", &Demo},
         {"formatsets", &FormatSets},
+        {"printer", &Printer},
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
         {"batch", &Batch},

@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
         {"a format set that cannot be written",
          [](TestShop& s) { ::chmod((s.Folder() + "/Barcode.Ini").c_str(), 0444); },
          "WRONG " /* the file's name follows */},
+        {"a network printer that does not answer",
+         [](TestShop& s) {
+             IniFile(s.Folder() + "/Barcode.Ini").WriteString("OS214", "PRINTER_DRIVER", "socket://127.0.0.1:1");
+         },
+         "WRONG network printer: Unable to connect to printer: 111 (127.0.0.1:1: Connection refused)"},
         {"a missing index",
          [](TestShop& s) { s.Exec(Alias::Stk, "DROP INDEX IX_MLEDGER_RECEIVE"); },
          "WRONG index IX_MLEDGER_RECEIVE of STK_MLEDGER is missing; the searches need it: CREATE INDEX "

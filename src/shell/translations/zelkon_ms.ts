@@ -181,6 +181,36 @@ tagnya disusun oleh laporan tag rak.</translation>
         <source>Print Completed.</source>
         <translation>Cetakan Selesai.</translation>
     </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="44"/>
+        <source>Printer address not valid: </source>
+        <translation>Alamat pencetak tidak sah: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="45"/>
+        <source>Printer not found: </source>
+        <translation>Pencetak tidak ditemui: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="46"/>
+        <source>Unable to connect to printer: </source>
+        <translation>Tidak dapat menyambung ke pencetak: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="47"/>
+        <source>Printer does not answer: </source>
+        <translation>Pencetak tidak menjawab: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="48"/>
+        <source>Connection to printer lost: </source>
+        <translation>Sambungan ke pencetak terputus: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="59"/>
+        <source>the job was not printed whole</source>
+        <translation>kerja cetakan tidak dicetak sepenuhnya</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TdlgBatchLabel</name>
@@ -1745,6 +1775,16 @@ Sila cuba lagi.</translation>
         <location filename="../frm_Setup.cpp" line="398"/>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="410"/>
+        <source>Network printer without a print queue</source>
+        <translation>Pencetak rangkaian tanpa baris gilir cetakan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="414"/>
+        <source>socket://HOST[:PORT]: a network printer without a print queue (port 9100 when left out)</source>
+        <translation>socket://HOS[:PORT]: pencetak rangkaian tanpa baris gilir cetakan (port 9100 jika tidak dinyatakan)</translation>
     </message>
 </context>
 <context>
