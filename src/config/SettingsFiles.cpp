@@ -24,21 +24,26 @@ std::string FormatSetPath(const std::string& folder, int index) {
 
 namespace {
 
-int RegistryNumber(const std::string& folder, const std::string& key) {
-    return StrictSettingToInt(ReportIniAccess(folder, "BARCODE", key, "RC"), "BARCODE", key, ReportIniPath(folder));
+int RegistryNumber(const std::string& folder, const std::string& section, const std::string& key) {
+    return StrictSettingToInt(ReportIniAccess(folder, section, key, "RC"), section, key, ReportIniPath(folder));
 }
 
 } // namespace
 
 void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection) {
+    ReadRegistryListing(folder, "BARCODE", listing, selection);
+}
+
+void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
+                         const std::string& selection) {
     listing = {};
-    const int count = RegistryNumber(folder, "REPORT_COUNT");
+    const int count = RegistryNumber(folder, section, "REPORT_COUNT");
     const IniSnapshot registry = IniFile(ReportIniPath(folder)).Load(); // one read for all the names
     for (int i = 1; i <= count; ++i)
-        listing.names.push_back(registry.ReadString("BARCODE", std::to_string(i), ""));
+        listing.names.push_back(registry.ReadString(section, std::to_string(i), ""));
     int index = count;
     if (selection == "D")
-        index = RegistryNumber(folder, "DEFAULT_REPORT");
+        index = RegistryNumber(folder, section, "DEFAULT_REPORT");
     else if (selection != "L" && !TryToInt(selection, index))
         throw InvalidInteger(selection);
     listing.selected = index >= 0 && index <= count ? index : -1;

@@ -16,16 +16,21 @@ std::string ReportIniPath(const std::string& folder);
 // Index 0 is the default set "Barcode.Ini"; index n the named set "Barcode n.ini".
 std::string FormatSetPath(const std::string& folder, int index);
 
-// The format sets as the main screen lists them: the default set (index 0, not stored) and the
-// named sets 1 to REPORT_COUNT of the BARCODE registry in Report.ini.
+// The entries of a registry as its panel lists them: the default entry (index 0, not stored) and
+// the named entries 1 to REPORT_COUNT of its section in Report.ini (the format sets: BARCODE).
 struct FormatSetListing {
     std::vector<std::string> names; // of the named sets, in index order (names[0] is set 1)
     int selected = -1;              // the index selected, or -1 when it lies outside 0..names.size()
 };
 
-// Reads the listing entry by entry into `listing` and selects: "D" the start set (DEFAULT_REPORT),
-// "L" the last entry, otherwise the index in decimal. REPORT_COUNT or an index that is not a whole
-// number throws InvalidInteger, and the entries read before it stay in `listing`.
+// Reads the listing of a registry section of Report.ini (BARCODE for the format sets, the layout
+// name for shelf tag templates) entry by entry into `listing` and selects: "D" the start entry
+// (DEFAULT_REPORT), "L" the last entry, otherwise the index in decimal. REPORT_COUNT or an index
+// that is not a whole number throws InvalidInteger, and the entries read before it stay in
+// `listing`.
+void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
+                         const std::string& selection = "D");
+// The BARCODE registry: the format sets.
 void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection = "D");
 
 // The index of the set chosen at start: DEFAULT_REPORT, or the default set when it lies outside

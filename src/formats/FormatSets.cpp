@@ -9,21 +9,25 @@
 
 namespace zelkon {
 
-FormatSetPanel::FormatSetPanel(std::string folder, UserMessages& messages, std::string defaultName)
-    : folder_(std::move(folder)), messages_(messages), defaultName_(std::move(defaultName)) {
+RegistryFiles FormatSetRegistry() { return {"BARCODE", &FormatSetPath}; }
+
+RegistryPanel::RegistryPanel(std::string folder, UserMessages& messages, std::string defaultName,
+                             RegistryFiles registry)
+    : folder_(std::move(folder)), messages_(messages), defaultName_(std::move(defaultName)),
+      registry_(std::move(registry)) {
     entries_.push_back(defaultName_);
 }
 
-void FormatSetPanel::Show(const FormatSetListing& listing) {
+void RegistryPanel::Show(const FormatSetListing& listing) {
     entries_.assign(1, defaultName_);
     entries_.insert(entries_.end(), listing.names.begin(), listing.names.end());
     Select(listing.selected);
 }
 
-void FormatSetPanel::ViewSubReport(const std::string& selection) {
+void RegistryPanel::ViewSubReport(const std::string& selection) {
     FormatSetListing listing;
     try {
-        ReadFormatSetListing(folder_, listing, selection);
+        ReadRegistryListing(folder_, registry_.section, listing, selection);
     } catch (const UserError&) {
         Show(listing); // what was read before the bad value stays listed
         throw;
@@ -31,16 +35,16 @@ void FormatSetPanel::ViewSubReport(const std::string& selection) {
     Show(listing);
 }
 
-void FormatSetPanel::Select(int index) {
+void RegistryPanel::Select(int index) {
     selected_ = index >= 0 && index < static_cast<int>(entries_.size()) ? index : -1;
 }
 
-void FormatSetPanel::MakeSelectedCurrent(AppSettings& settings) {
+void RegistryPanel::MakeSelectedCurrent(AppSettings& settings) {
     current_ = SelectedSet();
-    settings.CurrentFormatSet = IniFile(FormatSetPath(folder_, current_));
+    settings.CurrentFormatSet = IniFile(registry_.path(folder_, current_));
 }
 
-void FormatSetPanel::New() {
+void RegistryPanel::New() {
     if (!CanNew())
         return;
     entryText_.clear();
@@ -48,7 +52,7 @@ void FormatSetPanel::New() {
     entering_ = true;
 }
 
-void FormatSetPanel::Rename() {
+void RegistryPanel::Rename() {
     if (!CanRename())
         return;
     if (selected_ == 0) {
@@ -60,9 +64,9 @@ void FormatSetPanel::Rename() {
     entering_ = true;
 }
 
-void FormatSetPanel::LeaveEntry() { entering_ = false; }
+void RegistryPanel::LeaveEntry() { entering_ = false; }
 
-void FormatSetPanel::Cancel() {
+void RegistryPanel::Cancel() {
     if (!Entering())
         return;
     entryText_.clear();
@@ -70,7 +74,7 @@ void FormatSetPanel::Cancel() {
     LeaveEntry();
 }
 
-void FormatSetPanel::Save() {
+void RegistryPanel::Save() {
     if (!Entering())
         return;
     // A line break would end the name's line in Report.ini and turn the rest into a line of its own.
@@ -82,7 +86,7 @@ void FormatSetPanel::Save() {
         SaveNew(name);
     } else if (mode_ == EntryMode::Rename && selected_ > 0) {
         const int renamed = selected_;
-        ReportIniAccess(folder_, "BARCODE", std::to_string(renamed), "W", name);
+        ReportIniAccess(folder_, registry_.section, std::to_string(renamed), "W", name);
         ViewSubReport(std::to_string(renamed));
     }
 }
@@ -91,16 +95,16 @@ void FormatSetPanel::Save() {
 // Its file is a copy of the default set's file; a numbered file left from earlier use is taken as
 // it is. The count and the name go into Report.ini in one write, so that a refused write registers
 // nothing, and the copy made for it is removed again.
-void FormatSetPanel::SaveNew(const std::string& name) {
+void RegistryPanel::SaveNew(const std::string& name) {
     const int number = static_cast<int>(entries_.size());
-    const std::string file = FormatSetPath(folder_, number);
+    const std::string file = registry_.path(folder_, number);
     const bool existed = PathExists(ResolvePath(file));
-    if (!CopyDefaultReport(FormatSetPath(folder_, 0), file, messages_))
+    if (!CopyDefaultReport(registry_.path(folder_, 0), file, messages_))
         return;
     const std::string key = std::to_string(number);
     const std::array<IniFile::KeyValue, 2> registration{{{"REPORT_COUNT", key}, {key, name}}};
     try {
-        IniFile(ReportIniPath(folder_)).WriteStrings("BARCODE", registration);
+        IniFile(ReportIniPath(folder_)).WriteStrings(registry_.section, registration);
     } catch (const UserError&) {
         if (!existed)
             std::remove(ResolvePath(file).c_str());
@@ -109,13 +113,13 @@ void FormatSetPanel::SaveNew(const std::string& name) {
     ViewSubReport("L");
 }
 
-void FormatSetPanel::Default() {
+void RegistryPanel::Default() {
     if (!CanSetDefault())
         return;
     const int index = selected_;
     if (!messages_.Confirm(entries_[static_cast<std::size_t>(index)] + " Set As Default Report ?"))
         return;
-    ReportIniAccess(folder_, "BARCODE", "DEFAULT_REPORT", "W", std::to_string(index));
+    ReportIniAccess(folder_, registry_.section, "DEFAULT_REPORT", "W", std::to_string(index));
 }
 
 } // namespace zelkon

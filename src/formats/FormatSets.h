@@ -2,6 +2,7 @@
 
 #include "config/SettingsFiles.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,18 +10,29 @@ namespace zelkon {
 
 class UserMessages;
 
-// The format set panel of the main screen without its widgets: the list of sets, the entry of a
-// new or changed display name, and what its five buttons do to Report.ini and the set files.
+// A registry of named variants in Report.ini: its section, and the file of entry i (0 the default
+// file, which is not registered).
+struct RegistryFiles {
+    std::string section;
+    std::function<std::string(const std::string& folder, int index)> path;
+};
+// The format sets: section BARCODE, "Barcode.Ini" and "Barcode i.ini".
+RegistryFiles FormatSetRegistry();
+
+// A registry panel without its widgets: the list of entries, the entry of a new or changed display
+// name, and what its five buttons do to Report.ini and the files. The format set panel of the main
+// screen is one (FormatSetPanel); the shelf tag report dialogs keep their templates with another.
 //
-// The list holds the default set at index 0 and the named set i at index i; the names are the
-// BARCODE registry of Report.ini. A new set is always a copy of the default set's file, numbered
-// after the existing sets; a rename changes only the display name, never the file.
-class FormatSetPanel {
+// The list holds the default entry at index 0 and the named entry i at index i. A new entry is
+// always a copy of the default file, numbered after the existing entries; a rename changes only
+// the display name, never the file.
+class RegistryPanel {
 public:
     enum class EntryMode { None, New, Rename };
 
-    // `defaultName` is how the default set is listed (translated by the screen).
-    FormatSetPanel(std::string folder, UserMessages& messages, std::string defaultName = "Default Format");
+    // `defaultName` is how the default entry is listed (translated by the screen).
+    RegistryPanel(std::string folder, UserMessages& messages, std::string defaultName = "Default Format",
+                  RegistryFiles registry = FormatSetRegistry());
 
     // Lists the sets of a listing read at start (LoadAppSettings) and selects its start set.
     void Show(const FormatSetListing& listing);
@@ -75,6 +87,7 @@ private:
     std::string folder_;
     UserMessages& messages_;
     std::string defaultName_;
+    RegistryFiles registry_;
     std::vector<std::string> entries_;
     int selected_ = -1;
     int current_ = 0;
@@ -82,5 +95,7 @@ private:
     bool entering_ = false;
     std::string entryText_;
 };
+
+using FormatSetPanel = RegistryPanel;
 
 } // namespace zelkon
