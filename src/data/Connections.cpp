@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace zelkon::data {
 
 namespace {
@@ -149,6 +151,21 @@ QSqlDatabase Connection(const QString& connectionName) {
 
 SqlDialect DialectOf(const QSqlDatabase& db) {
     return db.driverName() == "QPSQL" ? SqlDialect::Postgres : SqlDialect::Sqlite;
+}
+
+void ForEachKeySlice(const std::vector<std::string>& keys,
+                     const std::function<void(const QString& marks, const QVariantList& values)>& read) {
+    constexpr std::size_t slice = 500;
+    for (std::size_t first = 0; first < keys.size(); first += slice) {
+        const std::size_t end = std::min(keys.size(), first + slice);
+        QString marks;
+        QVariantList values;
+        for (std::size_t i = first; i < end; ++i) {
+            marks += i == first ? "?" : ", ?";
+            values.push_back(QString::fromStdString(keys[i]));
+        }
+        read(marks, values);
+    }
 }
 
 } // namespace zelkon::data

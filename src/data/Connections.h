@@ -4,6 +4,10 @@
 #include "data/Schema.h"
 
 #include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
 
 #include <string>
 
@@ -64,5 +68,11 @@ std::string ErrorText(const QString& what, const QSqlError& error);
 // What kind of failure a failed statement on `db` is: the connection's (the server ended the
 // session or cannot be reached, whatever the driver calls the error) or the statement's own.
 DataError::Kind FailureKind(const QSqlDatabase& db, const QSqlError& error);
+
+// Runs `read` once per slice of at most 500 keys, with the slice's placeholders ("?, ?, ...") and
+// its values bound in order, so that a statement with an IN list of keys works for any count on
+// every engine (none has to take thousands of values in one statement).
+void ForEachKeySlice(const std::vector<std::string>& keys,
+                     const std::function<void(const QString& marks, const QVariantList& values)>& read);
 
 } // namespace zelkon::data

@@ -39,23 +39,6 @@ std::string RightTrimmed(std::string text) {
 QVariant FixedKey(const std::string& code) { return QString::fromStdString(RightTrimmed(code)); }
 QVariant TextKey(const std::string& text) { return QString::fromStdString(text); }
 
-// Runs `read` once per slice of at most 500 keys, with the slice's placeholders ("?, ?, ...") and
-// its values bound in order, so that a statement with an IN list of keys works for any count.
-void ForEachKeySlice(const std::vector<std::string>& keys,
-                     const std::function<void(const QString& marks, const QVariantList& values)>& read) {
-    constexpr std::size_t slice = 500;
-    for (std::size_t first = 0; first < keys.size(); first += slice) {
-        const std::size_t end = std::min(keys.size(), first + slice);
-        QString marks;
-        QVariantList values;
-        for (std::size_t i = first; i < end; ++i) {
-            marks += i == first ? "?" : ", ?";
-            values.push_back(TextKey(keys[i]));
-        }
-        read(marks, values);
-    }
-}
-
 // A date stored as text in the usual forms ("yyyy-MM-dd", then " HH:mm:ss" or "THH:mm:ss", then
 // ".zzz"), read digit by digit: the general reading goes through the time zone, which costs more
 // than the rest of a row when a hundred thousand price rows are read. Nothing for another form.
@@ -357,7 +340,7 @@ std::unordered_map<std::string, PriceRow> DbBatchData::LevelPriceRows(const Batc
 std::unordered_map<std::string, std::vector<std::string>>
 DbBatchData::FreeSerialNumbers(const std::vector<std::string>& linkIds) {
     std::unordered_map<std::string, std::vector<std::string>> units;
-    ForEachKeySlice(linkIds, [&](const QString& marks, const QVariantList& values) {
+    data::ForEachKeySlice(linkIds, [&](const QString& marks, const QVariantList& values) {
         Select s(TdmBarcode::dbStk, "TempSNBatch",
                  "SELECT S_PLULINKID, S_SN FROM STK_MOVEMENT_SN WHERE S_STATUS = 'F' AND S_PLULINKID IN (" + marks +
                      ")" + OrderBy(TdmBarcode::dbStk, {"S_PLULINKID", "S_SN"}),
@@ -405,7 +388,7 @@ QString DayText(const DateTime& d) {
 std::unordered_map<std::string, std::string> NamesByCode(const char* connection, const char* what, const char* sql,
                                                          const std::vector<std::string>& codes) {
     std::unordered_map<std::string, std::string> names;
-    ForEachKeySlice(codes, [&](const QString& marks, const QVariantList& values) {
+    data::ForEachKeySlice(codes, [&](const QString& marks, const QVariantList& values) {
         Select s(connection, what, QString(sql).arg(marks), values);
         while (s.Next())
             names.try_emplace(s.Fixed(0), s.Text(1));
@@ -633,7 +616,7 @@ std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
         std::string description, attribute, size;
     };
     std::unordered_map<std::string, Names> items;
-    ForEachKeySlice(links, [&](const QString& marks, const QVariantList& values) {
+    data::ForEachKeySlice(links, [&](const QString& marks, const QVariantList& values) {
         Select item(TdmBarcode::dbApp, "tblStock",
                     QString("SELECT M_PLULINKID, M_DESC, M_COLOR, M_SIZE FROM MAS_STOCK WHERE %1 AND M_PLULINKID IN (%2)")
                         .arg(kVisible, marks),

@@ -1,0 +1,185 @@
+// The shelf tag screen's rules: the price texts, the statements, and the list over fake data.
+#include "shelf/ShelfModel.h"
+#include "support/RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zelkon {
+namespace {
+
+struct PriceTextCase {
+    double price;
+    const char* whole;
+    const char* fraction;
+};
+
+class ShelfPriceSplit : public ::testing::TestWithParam<PriceTextCase> {};
+
+TEST_P(ShelfPriceSplit, IntoItsWholeAndCents) {
+    const ShelfPriceTexts texts = ShelfPriceText(GetParam().price);
+    EXPECT_EQ(texts.whole, GetParam().whole);
+    EXPECT_EQ(texts.fraction, GetParam().fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, ShelfPriceSplit, ::testing::Values(
+    PriceTextCase{12.45, "12", ".45"}, PriceTextCase{7, "7", ".00"}, PriceTextCase{0.99, "0", ".99"},
+    PriceTextCase{0, "0", ".00"}, PriceTextCase{1234567.5, "1234567", ".50"},
+    // a price that rounds to the next whole amount is shown as that amount, never as "12" ".00"
+    PriceTextCase{12.9999, "13", ".00"}, PriceTextCase{12.995, "13", ".00"}, PriceTextCase{12.994, "12", ".99"},
+    // a price just below a whole amount by less than the nudge
+    PriceTextCase{2.9999999, "3", ".00"}));
+
+TEST(Shelf, RoundToModeRoundsDownUpAndNearest) {
+    EXPECT_EQ(RoundToMode(12.45, 0, 1), 12);
+    EXPECT_EQ(RoundToMode(-12.45, 0, 1), -13);
+    EXPECT_EQ(RoundToMode(12.45, 0, 2), 13);
+    EXPECT_EQ(RoundToMode(12.5, 0, 0), 13);
+    EXPECT_EQ(RoundToMode(12.345, 1, 1), 12.3);
+    EXPECT_EQ(RoundByMode(0, 1, false, 12.45), 12.45);
+    EXPECT_EQ(RoundByMode(0, 1, true, 0), 0);
+    EXPECT_EQ(RoundByMode(0, 1, true, 6.9999995), 7) << "nudged up before rounding down";
+}
+
+TEST(Shelf, SearchStatementsAreTheScreensTexts) {
+    ShelfCriteria c;
+    c.pluOnly = true;
+    c.plu = {"100001", "10'9"};
+    EXPECT_EQ(ShelfSearchStatement(c), "Select * From Mas_Stock Where M_PluCode Between '100001' And '10''9' "
+                                       "And M_Active='T' ORDER BY M_PLULINKID ");
+    c.pluOnly = false;
+    c.brand = {"B1", "B9"};
+    c.category = {"C1", "C9"};
+    c.group = {"G1", "G9"};
+    c.department = {"D1", "D9"};
+    c.supplier = {"S1", "S9"};
+    c.shelf = {"", "R9"};
+    EXPECT_EQ(ShelfSearchStatement(c),
+              "Select * From Mas_Stock Where (M_Brand Between 'B1' And 'B9') And \n\r"
+              "(M_Category Between 'C1' And 'C9') And \n\r(M_Group Between 'G1' And 'G9') And \n\r"
+              "(M_Department Between 'D1' And 'D9') And \n\r(M_Default_Supplier Between 'S1' And 'S9') And \n\r"
+              "(M_Shelf Between '' And 'R9')  And M_Active='T' ORDER BY M_PLULINKID");
+    EXPECT_EQ(ShelfPrintStatementHead(ShelfPricing::Offer2),
+              "Select S.*, P.M_LEVEL, P.M_PRICE M_NORMAL_PRICE, P.M_DATEFROM2 M_DATE_FROM, P.M_DATETO2 M_DATE_TO, "
+              "P.M_TIMEFROM2 M_TIME_FROM, P.M_TIMETO2 M_TIME_TO, P.M_DISCPRICE2 M_OFFER_PRICE, P.M_DISCPERC2 "
+              "M_OFFER_PERC From Mas_Stock S Inner Join Mas_Stock_Price P on P.M_PluLinkID=S.M_PluLinkID Where "
+              "S.M_PluLinkID in (");
+}
+
+// Items "L1".."Ln" at the prices given (none: no row at the level).
+struct FakeShelf : ShelfData {
+    std::vector<ShelfItem> items;
+    std::map<std::string, double> prices;
+    std::vector<std::string> statements;
+    std::vector<std::vector<std::string>> printed;
+
+    std::optional<StoreRow> FindStore(const std::string& code) override {
+        if (code != "HQ")
+            return std::nullopt;
+        return StoreRow{"HQ", "Head Office", "", "HQ Shop", "RETAIL"};
+    }
+    std::vector<ShelfCode> PriceLevels() override { return {{"RETAIL", ""}}; }
+    std::vector<ShelfCode> Codes(ShelfCodeTable table) override {
+        if (table == ShelfCodeTable::Shelf)
+            return {};
+        return {{"A1", ""}, {"Z9", ""}};
+    }
+    std::optional<ShelfRange> PluBounds() override { return ShelfRange{"100001", "100099"}; }
+    std::unique_ptr<ShelfCursor> Search(const std::string& statement) override {
+        statements.push_back(statement);
+        struct Cursor : ShelfCursor {
+            std::vector<ShelfItem> items;
+            std::size_t at = 0;
+            std::vector<ShelfItem> Next(int count) override {
+                std::vector<ShelfItem> page;
+                while (at < items.size() && static_cast<int>(page.size()) < count)
+                    page.push_back(items[at++]);
+                return page;
+            }
+        };
+        auto cursor = std::make_unique<Cursor>();
+        cursor->items = items;
+        return cursor;
+    }
+    std::vector<std::optional<double>> Prices(const std::vector<std::string>& keys, const std::string&,
+                                              ShelfPricing) override {
+        std::vector<std::optional<double>> out;
+        for (const std::string& k : keys)
+            out.push_back(prices.contains(k) ? std::optional(prices[k]) : std::nullopt);
+        return out;
+    }
+    ShelfRecords PrintRecords(const std::vector<std::string>& keys, const std::string&, ShelfPricing) override {
+        printed.push_back(keys);
+        ShelfRecords r;
+        r.columns = {"M_PLULINKID", "M_OFFER_PRICE"};
+        for (const std::string& k : keys)
+            if (prices.contains(k))
+                r.rows.push_back({k, std::to_string(prices[k])});
+        return r;
+    }
+};
+
+TEST(ShelfScreen, CreationTakesTheStoreItsLevelAndEveryRangeFromFirstToLast) {
+    FakeShelf data;
+    ShelfScreenModel screen(data, "HQ");
+    screen.FormCreate();
+    EXPECT_EQ(screen.storeDescription, "Head Office");
+    EXPECT_EQ(screen.storeShortDescription, "HQ Shop");
+    EXPECT_EQ(screen.priceLevel, "RETAIL");
+    EXPECT_EQ(screen.layout, 1);
+    EXPECT_EQ(screen.criteria.plu.to, "100099");
+    EXPECT_EQ(screen.criteria.brand.from, "A1");
+    EXPECT_EQ(screen.criteria.brand.to, "Z9");
+    EXPECT_EQ(screen.criteria.shelf.from, "") << "an empty list leaves its range empty";
+    EXPECT_FALSE(screen.criteria.pluOnly);
+
+    ShelfScreenModel unknown(data, "XX");
+    unknown.FormCreate();
+    EXPECT_EQ(unknown.storeDescription, "<Na>");
+    EXPECT_EQ(unknown.priceLevel, "");
+}
+
+TEST(ShelfScreen, RefreshListsPageByPageWithPricesTicksAndPrintsTheTicked) {
+    FakeShelf data;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        data.items.push_back({"10000" + n, "Item " + n, "955" + n, "ALU" + n, i == 2 ? "  " : "Red", "", "L" + n});
+    }
+    data.prices = {{"L1", 12.45}, {"L2", 0}, {"L4", 3}, {"L5", 0.99}};
+    ShelfScreenModel screen(data, "HQ");
+    screen.FormCreate();
+    screen.Refresh();
+    EXPECT_TRUE(screen.LoadPage(2));
+    EXPECT_EQ(screen.recordText, "# Record : 2");
+    EXPECT_TRUE(screen.LoadPage(2));
+    EXPECT_FALSE(screen.LoadPage(2));
+    EXPECT_FALSE(screen.loading);
+    ASSERT_EQ(screen.rows.size(), 5u);
+    EXPECT_EQ(screen.recordText, "# Record : 5");
+    std::vector<std::string> prices, colors;
+    for (const ShelfRow& r : screen.rows) {
+        prices.push_back(r.priceText);
+        colors.push_back(r.color);
+    }
+    EXPECT_EQ(prices, (std::vector<std::string>{"12.45", "0.00", "0.00", "3.00", "0.99"}));
+    EXPECT_EQ(colors, (std::vector<std::string>{"Red", "", "Red", "Red", "Red"}));
+
+    screen.UntickZeroPrice();
+    EXPECT_EQ(screen.TickedCount(), 3);
+    const auto records = screen.PrintRecords();
+    ASSERT_TRUE(records);
+    EXPECT_EQ(data.printed.back(), (std::vector<std::string>{"L1", "L4", "L5"}));
+    ASSERT_EQ(records->columns.back(), "M_Price2");
+    EXPECT_EQ(records->rows[0], (std::vector<std::string>{"L1", std::to_string(12.45), "12", ".45"}));
+
+    screen.TickAll(false);
+    EXPECT_FALSE(screen.PrintRecords()) << "nothing ticked: nothing printed";
+    EXPECT_EQ(data.printed.size(), 1u);
+    screen.ClearAll();
+    EXPECT_TRUE(screen.rows.empty());
+    EXPECT_EQ(screen.recordText, "# Record : 5") << "the counter keeps its text";
+}
+
+} // namespace
+} // namespace zelkon
