@@ -1,16 +1,20 @@
 // Shelf tags of layout 2 written to PDF: the time and the peak memory for several tag counts.
 // Each count runs in a process of its own, so that its peak memory is its own; the peak stays flat
-// as the count grows because pages are laid out and written one at a time.
+// as the count grows because pages are laid out and written one at a time. Then the time the
+// preview window takes to show its first page, for a small and a large number of tags.
 //
-//   report_bench            runs 1,000, 5,000 and 20,000 tags
-//   report_bench --count N  runs N tags (the PDF goes to the temporary folder and is removed)
+//   report_bench              runs 1,000, 5,000 and 20,000 tags, and the preview of 1,000 and
+//                             1,000,000 tags
+//   report_bench --count N    runs N tags (the PDF goes to the temporary folder and is removed)
+//   report_bench --preview N  opens the preview on N tags
 #include "report/DefaultTemplates.h"
 #include "report/ReportOutput.h"
+#include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <sys/resource.h>
 
@@ -86,18 +90,35 @@ int RunOne(long count) {
     return 0;
 }
 
+int RunPreview(long count) {
+    const Template tmpl = ParseTemplate(DefaultTemplateFiles()[1].text, DefaultTemplateFiles()[1].name);
+    GeneratedItems items(count);
+    const auto start = std::chrono::steady_clock::now();
+    ReportPreview preview(tmpl, {}, items, {});
+    preview.show();
+    QApplication::processEvents(); // the first page is drawn by now
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("preview of %7ld tags: first page shown in %5.0f ms\n", count, ms);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--count") == 0) {
+    if (argc == 3 && (std::strcmp(argv[1], "--count") == 0 || std::strcmp(argv[1], "--preview") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        return RunOne(std::atol(argv[2]));
+        QApplication app(argc, argv);
+        return std::strcmp(argv[1], "--count") == 0 ? RunOne(std::atol(argv[2])) : RunPreview(std::atol(argv[2]));
     }
     std::printf("Shelf tags of layout 2 to PDF\n");
     std::fflush(stdout);
     for (const long count : {1000L, 5000L, 20000L}) {
         const std::string command = std::string("'") + argv[0] + "' --count " + std::to_string(count);
+        if (std::system(command.c_str()) != 0)
+            return 1;
+    }
+    for (const long count : {1000L, 1000000L}) {
+        const std::string command = std::string("'") + argv[0] + "' --preview " + std::to_string(count);
         if (std::system(command.c_str()) != 0)
             return 1;
     }

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace zelkon::report {
 
 namespace {
@@ -115,20 +117,28 @@ ReportPreview::ReportPreview(const Template& tmpl, QString folder, DataSource& s
 
 ReportPreview::~ReportPreview() = default;
 
+namespace {
+constexpr std::size_t kCachedPages = 300;
+} // namespace
+
 bool ReportPreview::LayOutNext() {
     if (complete_)
         return false;
+    std::optional<Page> page;
     try {
-        if (auto page = layout_->NextPage()) {
-            pages_.push_back(std::move(*page));
-            return true;
-        }
+        page = layout_->NextPage();
     } catch (...) {
         complete_ = true;
         throw;
     }
-    complete_ = true;
-    return false;
+    if (!page) {
+        complete_ = true;
+        return false;
+    }
+    ++laidOut_;
+    if (cache_.size() < kCachedPages || std::abs(laidOut_ - current_) <= 2 || std::abs(laidOut_ - wanted_) <= 2)
+        cache_.emplace(laidOut_, std::move(*page));
+    return true;
 }
 
 void ReportPreview::LayOutAll() {
@@ -139,9 +149,45 @@ void ReportPreview::LayOutAll() {
     UpdateControls();
 }
 
-void ReportPreview::ShowPage(int number) {
-    while (number > KnownPages() && LayOutNext()) {
+const Page* ReportPreview::PageAt(int number) {
+    wanted_ = number;
+    while (!complete_ && laidOut_ < number && LayOutNext()) {
     }
+    auto it = cache_.find(number);
+    if (it != cache_.end())
+        return &it->second;
+    if (number < 1 || number > laidOut_)
+        return nullptr;
+    // Dropped from the cache: laid out again from the first record, once the background pass has
+    // finished with the source.
+    LayOutAll();
+    while (cache_.size() >= kCachedPages) {
+        // The page farthest from the one asked for goes; the first page stays.
+        auto far = cache_.begin();
+        for (auto i = std::next(cache_.begin()); i != cache_.end(); ++i)
+            if (std::abs(i->first - number) > std::abs(far->first - number) || far->first == 1)
+                far = i;
+        cache_.erase(far);
+    }
+    PageLayout again(tmpl_, source_);
+    for (int n = 1; n <= number; ++n) {
+        auto page = again.NextPage();
+        if (!page)
+            return nullptr;
+        if (n >= number - 1)
+            cache_.insert_or_assign(n, std::move(*page));
+    }
+    return &cache_.at(number);
+}
+
+const Page* ReportPreview::ShownPage() const {
+    const auto it = cache_.find(current_);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+void ReportPreview::ShowPage(int number) {
+    number = std::max(number, 1);
+    RunUserAction(this, [&] { PageAt(number); });
     number = std::clamp(number, 1, std::max(KnownPages(), 1));
     current_ = number;
     Redraw();
@@ -171,9 +217,11 @@ void ReportPreview::ZoomToWholePage() {
 }
 
 void ReportPreview::Redraw() {
-    if (!pages_.empty()) {
+    const Page* page = nullptr;
+    RunUserAction(this, [&] { page = PageAt(current_); });
+    if (page) {
         const double ratio = devicePixelRatioF();
-        QImage image = painter_.Render(tmpl_, pages_[static_cast<std::size_t>(current_ - 1)], kScreenDpi * zoom_ * ratio);
+        QImage image = painter_.Render(tmpl_, *page, kScreenDpi * zoom_ * ratio);
         image.setDevicePixelRatio(ratio);
         view_->setPixmap(QPixmap::fromImage(image));
         view_->resize(image.size() / ratio);

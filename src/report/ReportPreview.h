@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace zelkon::report {
 // The report on the screen: opened maximised and zoomed to the page width, with page
 // navigation, zoom, print (on the report's printer queue) and export. The first page is laid out
 // and drawn at once; the other pages are laid out in the background as the count of pages grows,
-// and drawn when they are shown.
+// and drawn when they are shown. A few hundred pages are kept; a page dropped from that cache
+// is laid out again from the first record when it is shown.
 class ReportPreview : public QDialog {
     Q_OBJECT
 
@@ -31,9 +33,11 @@ public:
 
     int CurrentPage() const { return current_; }
     // Pages laid out so far, and whether that is all of them.
-    int KnownPages() const { return static_cast<int>(pages_.size()); }
+    int KnownPages() const { return laidOut_; }
     bool AllPagesKnown() const { return complete_; }
     double Zoom() const { return zoom_; }
+    // The page description on the screen.
+    const Page* ShownPage() const;
 
     void ShowPage(int number);
     void SetZoom(double zoom);
@@ -53,6 +57,7 @@ protected:
 
 private:
     bool LayOutNext();
+    const Page* PageAt(int number);
     void Redraw();
     void UpdateControls();
     void ChooseExport();
@@ -62,7 +67,9 @@ private:
     DataSource& source_;
     QString printerName_;
     std::unique_ptr<PageLayout> layout_;
-    std::vector<Page> pages_;
+    std::map<int, Page> cache_; // by page number
+    int laidOut_ = 0;
+    int wanted_ = 1; // the page being looked for
     bool complete_ = false;
     int current_ = 1;
     double zoom_ = 1;

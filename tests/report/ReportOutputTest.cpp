@@ -255,6 +255,24 @@ TEST(ReportPreview, OpensMaximisedAtPageWidthWithTheFirstPageOnly) {
     EXPECT_EQ(preview.CurrentPage(), 1);
 }
 
+TEST(ReportPreview, PagesLeftOutOfTheCacheAreLaidOutAgain) {
+    const Template t = Shipped(4); // 40 tags on a page
+    TableSource items = Items(40 * 400 + 3);
+    ReportPreview preview(t, {}, items, {});
+    preview.LayOutAll();
+    EXPECT_EQ(preview.KnownPages(), 401);
+    for (const int page : {401, 350, 2, 399, 1}) {
+        SCOPED_TRACE(page);
+        preview.ShowPage(page);
+        ASSERT_EQ(preview.CurrentPage(), page);
+        const Page* shown = preview.ShownPage();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->number, page);
+        EXPECT_EQ(shown->firstRecord, 40L * (page - 1));
+        EXPECT_EQ(shown->items.front().text, "ITEM " + std::to_string(40 * (page - 1) + 1) + " DESC");
+    }
+}
+
 TEST(ReportPreview, ExportFromThePreviewWritesEveryPage) {
     testing::TempFolder folder;
     const Template t = Shipped(2);
