@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -374,6 +376,7 @@ ReportDesigner::ReportDesigner(Template tmpl, const QString& path, DataSource* s
         Changed();
     });
     bar->addSeparator();
+    action("actPage", tr("Pa&ge..."), QKeySequence(), [this] { EditPage(); });
     action("actPreview", tr("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Preview(); });
     bar->addSeparator();
     bar->addWidget(new QLabel(tr(" Zoom "), bar));
@@ -649,6 +652,58 @@ void ReportDesigner::Save() {
 void ReportDesigner::SaveAs(const QString& path) {
     model_.SaveAs(path.toStdString());
     UpdateTitle();
+}
+
+void ReportDesigner::EditPage() {
+    QDialog dialog(this);
+    dialog.setObjectName("PageSetup");
+    dialog.setWindowTitle(tr("Page"));
+    auto* form = new QFormLayout(&dialog);
+    const Template& t = model_.Doc();
+    const auto lengthBox = [&](const char* name, const QString& label, Length value, double low) {
+        auto* box = new QDoubleSpinBox(&dialog);
+        box->setObjectName(name);
+        box->setRange(low, 2000);
+        box->setDecimals(2);
+        box->setSuffix(" mm");
+        box->setValue(value.ToMm());
+        form->addRow(label, box);
+        return box;
+    };
+    QDoubleSpinBox* width = lengthBox("edtPageWidth", tr("Width"), t.page.width, 1);
+    QDoubleSpinBox* height = lengthBox("edtPageHeight", tr("Height"), t.page.height, 1);
+    auto* orientation = new QComboBox(&dialog);
+    orientation->setObjectName("cboOrientation");
+    orientation->addItems({tr("Portrait"), tr("Landscape")});
+    orientation->setCurrentIndex(static_cast<int>(t.page.orientation));
+    form->addRow(tr("Orientation"), orientation);
+    QDoubleSpinBox* left = lengthBox("edtLeft", tr("Left margin"), t.page.left, 0);
+    QDoubleSpinBox* top = lengthBox("edtTop", tr("Top margin"), t.page.top, 0);
+    QDoubleSpinBox* right = lengthBox("edtRight", tr("Right margin"), t.page.right, 0);
+    QDoubleSpinBox* bottom = lengthBox("edtBottom", tr("Bottom margin"), t.page.bottom, 0);
+    auto* count = new QSpinBox(&dialog);
+    count->setObjectName("edtColumns");
+    count->setRange(1, 50);
+    count->setValue(t.columns.count);
+    form->addRow(tr("Columns"), count);
+    QDoubleSpinBox* columnWidth = lengthBox("edtColumnWidth", tr("Column width (0: shared)"), t.columns.width, 0);
+    QDoubleSpinBox* spacing = lengthBox("edtSpacing", tr("Column spacing"), t.columns.spacing, 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PageSetup page;
+    page.width = Length::Mm(width->value());
+    page.height = Length::Mm(height->value());
+    page.orientation = static_cast<Orientation>(orientation->currentIndex());
+    page.left = Length::Mm(left->value());
+    page.top = Length::Mm(top->value());
+    page.right = Length::Mm(right->value());
+    page.bottom = Length::Mm(bottom->value());
+    model_.SetPage(page, Columns{count->value(), Length::Mm(columnWidth->value()), Length::Mm(spacing->value())});
+    Changed();
 }
 
 void ReportDesigner::Preview() {

@@ -83,6 +83,8 @@ public:
     void Save();
     void SaveAs(const QString& path);
     void Preview();
+    // The page's size, orientation and margins and the detail columns, in a dialog.
+    void EditPage();
     // Adds an element of a kind in the detail band at its top left corner (a double click on the
     // palette or on a field).
     void AddToDetail(ElementKind kind, const QString& field = {});

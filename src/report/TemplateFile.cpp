@@ -3,6 +3,7 @@
 #include "common/Files.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -142,7 +143,7 @@ public:
         if (const auto text = Take(key)) {
             double value = 0;
             const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-            if (ec != std::errc{} || end != text->data() + text->size() || value <= 0)
+            if (ec != std::errc{} || end != text->data() + text->size() || !std::isfinite(value) || value <= 0)
                 reader_.Fail(key + "=" + *text + " is not a positive number");
             target = value;
         }
@@ -263,7 +264,7 @@ Element ReadElement(ElementKind kind, Settings& s) {
 std::string Quote(const std::string& text) {
     bool plain = !text.empty();
     for (const char c : text)
-        if (c == ' ' || c == '\t' || c == '"' || c == '\\' || c == '#' || c == '=' || c == '\n')
+        if (c == ' ' || c == '\t' || c == '"' || c == '\\' || c == '#' || c == '=' || c == '\n' || c == '\r')
             plain = false;
     if (plain)
         return text;

@@ -3,11 +3,14 @@
 // band, an element dragged with the mouse, and a change in the property panel.
 #include "report/ReportDesigner.h"
 #include "report/TemplateFile.h"
+#include "support/ModalAnswer.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTest>
@@ -131,6 +134,28 @@ TEST_F(DesignerTest, PropertyPanelChangesTheSelectedElement) {
     designer->findChild<QAction*>("actUndo")->trigger();
     EXPECT_EQ(DetailElement(designer->Model().Doc(), 0).font.points, 14);
     EXPECT_EQ(size->value(), 14);
+}
+
+TEST_F(DesignerTest, PageDialogSetsTheColumnsAndTheDetailBandNarrows) {
+    const int wide = designer->Canvas().sizeHint().width();
+    testing::OnNextModal([](QWidget* modal) {
+        ASSERT_TRUE(modal && modal->objectName() == "PageSetup");
+        modal->findChild<QSpinBox*>("edtColumns")->setValue(3);
+        modal->findChild<QDoubleSpinBox*>("edtSpacing")->setValue(1.5);
+        modal->findChild<QDoubleSpinBox*>("edtBottom")->setValue(0);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    designer->findChild<QAction*>("actPage")->trigger();
+    const Template& t = designer->Model().Doc();
+    EXPECT_EQ(t.columns.count, 3);
+    EXPECT_EQ(t.columns.spacing, Length::Mm(1.5));
+    EXPECT_EQ(t.page.bottom, Length{});
+    EXPECT_EQ(t.page.left, 5_mm);
+    EXPECT_EQ(t.ColumnWidth(), 29_mm); // (90 - 2 x 1.5) / 3
+    // The page header keeps the page's width; the detail band is one column wide.
+    EXPECT_EQ(designer->Canvas().sizeHint().width(), wide);
+    designer->findChild<QAction*>("actUndo")->trigger();
+    EXPECT_EQ(designer->Model().Doc().columns.count, 1);
 }
 
 } // namespace
