@@ -1,15 +1,16 @@
 // zelkon-screenshots: renders the main screen, the setup screen, the label format editor of the
-// current model (Page 2), the print screen with an item found and the batch dialog over it to PNG
-// files, on Qt's offscreen platform unless another is chosen. With --all it renders every window
-// the program shows (the splash, the password dialog, each page of the setup screen and its
-// unlocked security page, the print queue choice, each page of the Sato CX200 and the Bixolon
-// SLP-T400 format editors, each page of the print screen, the print price level list, the store
-// list, the stock search list, the shelf tag report preview and designer, and the serial number
-// list) for a look at the layout; with --language it renders them in that language (Language/zelkon_LANG.qm of the
-// program folder, else of the tool's own folder).
+// current model (Page 2), the print screen with an item found and the batch and document dialogs
+// over it to PNG files, on Qt's offscreen platform unless another is chosen. With --all it renders
+// every window the program shows (the splash, the password dialog, each page of the setup screen
+// and its unlocked security page, the print queue choice, each page of the Sato CX200 and the
+// Bixolon SLP-T400 format editors, each page of the print screen, the print price level list, the
+// store list, the stock search list, the shelf tag report preview and designer, and the serial
+// number list) for a look at the layout; with --language it renders them in that language
+// (Language/zelkon_LANG.qm of the program folder, else of the tool's own folder).
 //
 //   zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]
 #include "batch/dlg_BatchLabel.h"
+#include "batch/dlg_CallReceive.h"
 #include "batch/dlg_SNEntry.h"
 #include "common/Errors.h"
 #include "common/Files.h"
@@ -32,6 +33,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDate>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -231,6 +234,19 @@ int main(int argc, char** argv) {
         });
         screen.BitBtn4->click();
         if (!batchSaved)
+            return 1;
+        // The document dialog from "&Document", over the receiving documents of the last weeks.
+        bool documentsSaved = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* documents = qobject_cast<zelkon::TdlgCallReceive*>(QApplication::activeModalWidget())) {
+                documents->wwDBDateTimePicker1->setDate(QDate::currentDate().addDays(-30));
+                documents->BitBtn7->click();
+                documentsSaved = Save(*documents, out + "/document-dialog.png");
+                documents->close();
+            }
+        });
+        screen.BitBtn3->click();
+        if (!documentsSaved)
             return 1;
         if (!all)
             return 0;

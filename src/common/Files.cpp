@@ -283,17 +283,20 @@ bool MakeFolders(const std::string& path) {
     return !ec && std::filesystem::is_directory(ResolvePath(path), ec);
 }
 
+std::string ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
 std::string ProgramFolder(const std::string& option) {
     std::string folder = option;
     if (folder.empty()) {
         if (const char* env = std::getenv("ZELKON_BARCODE_FOLDER"); env && *env)
             folder = env;
     }
-    if (folder.empty()) {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        folder = ec ? std::string(".") : exe.parent_path().string();
-    }
+    if (folder.empty())
+        folder = ExecutableFolder();
     while (!folder.empty() && folder.back() == '/')
         folder.pop_back();
     return folder;

@@ -43,6 +43,8 @@ bool MakeFolders(const std::string& path);
 // `option` when not empty, else $ZELKON_BARCODE_FOLDER when set and not empty, else the folder
 // of the running executable.
 std::string ProgramFolder(const std::string& option = {});
+// The folder of the running executable (symbolic links followed).
+std::string ExecutableFolder();
 
 // "\" in a path read from settings turned into "/".
 std::string SettingsPathToNative(std::string_view path);

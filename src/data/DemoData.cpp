@@ -487,14 +487,17 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
             if (s == 1 && k % 2 == 0 && n > 3)
                 item = 3 + 5 * Pick(u, 34, (n - 3 + 4) / 5);
             const DemoItem keys = DemoItemKeys(item);
-            const double qty = s % 4 == 0 ? 2.5 : static_cast<double>(1 + Pick(u * 8 + static_cast<std::uint64_t>(s), 35, 24));
+            // whole quantities, and halves that round down (2.5) and up (3.5)
+            const double qty = s % 4 == 0 ? (k % 2 == 0 ? 2.5 : 3.5)
+                                          : static_cast<double>(1 + Pick(u * 8 + static_cast<std::uint64_t>(s), 35, 24));
             line.Clear();
             line.Text("S_ID", id);
             line.Int("S_SEQNO", s);
             line.Text("S_PLULINKID", keys.linkId);
             line.Text("S_PLUCODE", keys.pluCode);
             line.Real("S_QTY", qty);
-            line.Real("S_LABELQTY", s % 3 == 2 ? 0.0 : qty);
+            // some lines already labelled (0), one returned short (a negative label quantity)
+            line.Real("S_LABELQTY", s % 3 == 2 ? 0.0 : s == 6 ? -1.0 : qty);
             line.Emit(sink, counts);
             if (item % 5 == 3) {
                 const int units = std::min(3, static_cast<int>(qty));

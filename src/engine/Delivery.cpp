@@ -75,7 +75,9 @@ void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& s
     settings.escapePrefix = usingWinXp ? "\x1b" : "";
 }
 
-bool UsesPrinterQueue(std::string_view printerDriver) { return !TrimView(printerDriver).empty(); }
+bool UsesPrinterQueue(std::string_view printerDriver) {
+    return !TrimView(printerDriver).empty() && !IsSocketAddress(printerDriver);
+}
 
 std::string SerialDeviceOf(const std::string& programFolder, int port) {
     const std::string key = "COM" + std::to_string(port);
@@ -169,8 +171,14 @@ void DeliverJob(const LabelJob& job, const DeliveryTargets& targets) {
     // and no box waits for a click in the middle of a batch run.
     if (targets.viewPrintFormat)
         targets.viewPrintFormat->checked = false;
+    if (IsSocketAddress(targets.printerDriver)) {
+        SendToNetworkPrinter(ParseSocketAddress(targets.printerDriver), job, targets.networkTimeouts);
+        return;
+    }
     if (UsesPrinterQueue(targets.printerDriver)) {
-        SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages);
+        if (!SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages) &&
+            targets.refusalEndsAction)
+            throw SilentAbort{};
         return;
     }
     targets.serialPort.Open(targets.port);

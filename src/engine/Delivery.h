@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "engine/LabelItem.h"
+#include "engine/NetworkPrinter.h"
 
 #include <chrono>
 #include <cstddef>
@@ -40,7 +41,8 @@ struct CommSettings {
 void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& settings, UserMessages& messages);
 
 // True when the job goes to the named print queue, false for the serial port: a name that is
-// blank after trimming selects the port.
+// blank after trimming selects the port. A "socket://" value (IsSocketAddress) is no queue: it
+// names a network printer.
 bool UsesPrinterQueue(std::string_view printerDriver);
 
 // The device file of COM`port` (1 to 8): the entry COMn of section PORTS in Ports.ini in the
@@ -132,13 +134,19 @@ struct DeliveryTargets {
     UserMessages& messages;
     PrintingLog* printingLog = nullptr;
     ViewPrintFormat* viewPrintFormat = nullptr;
+    // A refused job ends the print action with a SilentAbort after its message, so that a run
+    // which writes back what was printed does not count it; the single label print goes on.
+    bool refusalEndsAction = false;
+    NetworkTimeouts networkTimeouts{}; // for a "socket://" printer
 };
 
 // Delivers one job, in this order: the job file "Barcode.Txt", the printing log, the View Print
-// Format check, then the send: to the print queue when printerDriver is not blank (a failure is
-// shown and the caller goes on), else the serial port is (re)opened and the job written without
-// waiting. A job file or port failure throws UserError and stops the print action; what was done
-// before it stays done.
+// Format check, then the send: straight to the network printer when printerDriver is a
+// "socket://" address (waiting until the printer has taken the whole job), to the print queue when
+// printerDriver is another text that is not blank (a failure is shown and the caller goes on,
+// unless refusalEndsAction), else the serial port is (re)opened and the job written without
+// waiting. A job file, network or port failure throws UserError and stops the print action; what
+// was done before it stays done.
 void DeliverJob(const LabelJob& job, const DeliveryTargets& targets);
 
 } // namespace zelkon

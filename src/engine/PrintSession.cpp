@@ -68,7 +68,8 @@ DeliveryTargets PrintSession::Targets(const PrintDevices& devices) const {
             .printQueue = devices.printQueue,
             .messages = devices.messages,
             .printingLog = devices.printingLog,
-            .viewPrintFormat = devices.viewPrintFormat};
+            .viewPrintFormat = devices.viewPrintFormat,
+            .refusalEndsAction = devices.refusalEndsAction};
 }
 
 JobDelivery PrintSession::Delivery(const PrintDevices& devices) const {

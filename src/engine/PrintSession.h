@@ -26,6 +26,9 @@ struct PrintDevices {
     UserMessages& messages;
     PrintingLog* printingLog = nullptr;
     ViewPrintFormat* viewPrintFormat = nullptr;
+    // A job the print queue refused ends the print action quietly once its message is shown, for
+    // runs that record which labels went out (see DeliveryTargets).
+    bool refusalEndsAction = false;
 };
 
 // Everything that printing labels on the current model reads from the settings, loaded in one

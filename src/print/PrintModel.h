@@ -105,6 +105,9 @@ public:
 
     bool DialogDriven = false;
     bool InteractiveMode = true;
+    // Set by the document run, which writes back what was printed: a job the print queue refused
+    // then ends the print action instead of passing for printed.
+    bool RefusedJobEndsAction = false;
     std::string title = "Print"; // the model's print title, without the output suffix
     std::string windowTitle;     // the title as shown: the print title and the output suffix
     // The current model's format, options, pictures and port settings. FormCreate loads the

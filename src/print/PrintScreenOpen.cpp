@@ -1,6 +1,7 @@
 #include "print/PrintScreenOpen.h"
 
 #include "batch/dlg_BatchLabel.h"
+#include "batch/dlg_CallReceive.h"
 #include "common/Errors.h"
 #include "data/Connections.h"
 #include "data/LookDlg.h"
@@ -11,7 +12,9 @@
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -98,6 +101,40 @@ private:
     TfrmPrint& screen_;
 };
 
+// The document run's hand-over to the print screen itself, as the batch's: the document date and
+// supplier go into the screen's fields, and a job the print queue refuses ends the run instead of
+// counting as printed.
+class ScreenDocumentTarget : public PrintModelDocumentTarget {
+public:
+    explicit ScreenDocumentTarget(TfrmPrint& screen)
+        : PrintModelDocumentTarget(screen.Model(), [](const LabelJob&) {}), screen_(screen) {}
+
+    void FillItem(const std::string& linkId) override {
+        screen_.edtPlu->setText(QString::fromStdString(linkId));
+        if (!screen_.FillItemFields())
+            throw SilentAbort{};
+    }
+    void SetScanCode(const std::string& code) override { screen_.edtBar->setText(QString::fromStdString(code)); }
+    void SetQuantity(int quantity) override { screen_.SedtQty->setValue(std::clamp(quantity, 1, 9999)); }
+    void Print() override {
+        screen_.Model().RefusedJobEndsAction = true;
+        const bool printed = screen_.BitBtn1Click();
+        screen_.Model().RefusedJobEndsAction = false;
+        if (!printed)
+            throw SilentAbort{};
+    }
+    int Quantity() override { return screen_.SedtQty->value(); }
+    void SetDocumentDate(const std::string& text) override {
+        screen_.edtDocumentDate->setText(QString::fromStdString(text));
+    }
+    void SetSupplier(const std::string& text) override {
+        screen_.edtSupplier->setCurrentText(QString::fromStdString(text));
+    }
+
+private:
+    TfrmPrint& screen_;
+};
+
 // The rows of a code table in code order; a table the print screen did not have open is closed
 // again.
 std::vector<BatchCodeRow> CodeRows(data::TdmBarcode& dm, BatchCodeTable table) {
@@ -168,6 +205,16 @@ PrintScreenServices PrintScreenSession::Services() {
         ScreenBatchTarget target(*screen);
         DbBatchData data;
         TdlgBatchLabel dialog(data, target, std::move(batch), screen);
+        dialog.exec();
+    };
+    services.openDocumentDialog = [&dm](QWidget* parent) {
+        auto* screen = qobject_cast<TfrmPrint*>(parent);
+        if (!screen)
+            return;
+        ScreenDocumentTarget target(*screen);
+        DbDocumentData data(dm);
+        const QDate today = QDate::currentDate();
+        TdlgCallReceive dialog(data, target, DateTime{today.year(), today.month(), today.day()}, screen);
         dialog.exec();
     };
     return services;

@@ -613,7 +613,8 @@ bool TfrmPrint::FillItemFields() {
 bool TfrmPrint::BitBtn1Click() {
     const bool completed = Run([this] {
         model_->Print(model_->session.Delivery(
-            {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_}));
+            {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_,
+             model_->RefusedJobEndsAction}));
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     return completed;

@@ -41,15 +41,22 @@ const char* const kPrefixes[] = {
     QT_TRANSLATE_NOOP("Messages", "Cannot connect to "),
     QT_TRANSLATE_NOOP("Messages", "Language folder not found:\r\n"),
     QT_TRANSLATE_NOOP("Messages", "Error "),
+    QT_TRANSLATE_NOOP("Messages", "Printer address not valid: "),
+    QT_TRANSLATE_NOOP("Messages", "Printer not found: "),
+    QT_TRANSLATE_NOOP("Messages", "Unable to connect to printer: "),
+    QT_TRANSLATE_NOOP("Messages", "Printer does not answer: "),
+    QT_TRANSLATE_NOOP("Messages", "Connection to printer lost: "),
 };
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
+    QT_TRANSLATE_NOOP("Messages", "' is not a valid label quantity"),
     QT_TRANSLATE_NOOP("Messages", " Set As Default Report ?"),
     QT_TRANSLATE_NOOP("Messages", " cannot hold a line break."),
 };
 // The program's own words for a reason that follows a value, translated where they stand.
 const char* const kReasons[] = {
     QT_TRANSLATE_NOOP("Messages", "the print service is not running"),
+    QT_TRANSLATE_NOOP("Messages", "the job was not printed whole"),
 };
 
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }

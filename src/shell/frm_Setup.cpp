@@ -2,6 +2,7 @@
 
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
+#include "engine/NetworkPrinter.h"
 #include "shell/CurrentPrinter.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
@@ -379,15 +380,22 @@ void TfrmSetup::ComboEdit2ButtonClick() {
     RunUserAction(Messages(), [this] {
         const std::vector<std::string> queues =
             services_.printerQueues ? services_.printerQueues() : std::vector<std::string>{};
-        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text())) {
+        // The shelf tags go to a page printer's queue; the network form is for label printers.
+        const bool labelPrinter = settings_.CurrentModel != "SHELF";
+        if (const std::optional<QString> chosen = ChoosePrintQueue(this, queues, ComboEdit2->text(), labelPrinter)) {
             ComboEdit2->setText(*chosen);
-            SetCurrentPrinter(*chosen); // the queue picked becomes the program's current printer
+            if (IsSocketAddress(chosen->toStdString())) {
+                ComboEdit2->setFocus(); // the host and port are typed in after the scheme
+                ComboEdit2->setCursorPosition(static_cast<int>(chosen->size()));
+            } else {
+                SetCurrentPrinter(*chosen); // the queue picked becomes the program's current printer
+            }
         }
     });
 }
 
 std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
-                                        const QString& current) {
+                                        const QString& current, bool offerNetworkPrinter) {
     QDialog dialog(parent);
     dialog.setObjectName("PrinterSetup");
     dialog.setWindowTitle(TfrmSetup::tr("Select Printer"));
@@ -395,14 +403,28 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     list->setObjectName("lstPrinters");
     for (const std::string& name : queues)
         list->addItem(QString::fromStdString(name));
+    // Last, the network printer without a queue: the address in the edit when it holds one, else
+    // the bare scheme for the host to be typed after it.
+    if (offerNetworkPrinter) {
+        auto* network = new QListWidgetItem(
+            IsSocketAddress(current.toStdString()) ? current.trimmed() : QStringLiteral("socket://"), list);
+        network->setToolTip(TfrmSetup::tr("Network printer without a print queue"));
+    }
     auto* none = new QLabel(TfrmSetup::tr("No print queues found"), &dialog);
     none->setObjectName("lblNoPrinters");
     none->setVisible(queues.empty());
+    auto* hint = new QLabel(TfrmSetup::tr("socket://HOST[:PORT]: a network printer without a print queue "
+                                          "(port 9100 when left out)"),
+                            &dialog);
+    hint->setObjectName("lblNetworkPrinter");
+    hint->setWordWrap(true);
+    hint->setVisible(offerNetworkPrinter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(TfrmSetup::tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(TfrmSetup::tr("Cancel"));
-    const auto matches = list->findItems(current, Qt::MatchExactly);
+    const auto matches = list->findItems(IsSocketAddress(current.toStdString()) ? current.trimmed() : current,
+                                         Qt::MatchExactly);
     list->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
     ok->setEnabled(list->currentItem() != nullptr);
     QObject::connect(list, &QListWidget::currentItemChanged,
@@ -413,6 +435,7 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     auto* column = new QVBoxLayout(&dialog);
     column->addWidget(none);
     column->addWidget(list);
+    column->addWidget(hint);
     column->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
         return std::nullopt;

@@ -103,10 +103,12 @@ private:
     std::array<QComboBox*, CodeDescriptionCount> codeDescriptionLists_{};
 };
 
-// The print queue choice behind the ellipsis: the queues by name, the current one marked when it
-// is listed. Returns the name chosen and confirmed, or nothing when cancelled.
+// The print queue choice behind the ellipsis: the queues by name, then, when offerNetworkPrinter
+// (a label printer model), the network printer's "socket://" form (the current address when the
+// edit holds one) with a hint; the current one marked when it is listed. Returns the name chosen
+// and confirmed, or nothing when cancelled.
 std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
-                                        const QString& current);
+                                        const QString& current, bool offerNetworkPrinter = true);
 
 // The Setup button of the main screen: opens the setup screen modally over the system's CUPS
 // print queues and the program's message boxes.

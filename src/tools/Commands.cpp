@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
+#include "config/SettingsReference.h"
 #include "config/SettingsFiles.h"
 #include "engine/Delivery.h"
 #include "engine/PrintAction.h"
@@ -83,6 +84,12 @@ std::string RequireLabelModel(const AppSettings& settings, const std::string& op
     if (!isLabelPrinter(settings.CurrentModel))
         throw UserError(problem + ": MODEL " + settings.CurrentModel + " is not a label printer model");
     return settings.CurrentModel;
+}
+
+int Keys(CommandContext& ctx) {
+    RequireNoMoreArgs(ctx.args);
+    ctx.out << SettingsReferenceMarkdown() << std::flush;
+    return 0;
 }
 
 int Models(CommandContext& ctx) {

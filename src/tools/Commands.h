@@ -28,12 +28,18 @@ struct CommandContext {
 
 // Each returns the process exit status.
 int Models(CommandContext& ctx);
+int Keys(CommandContext& ctx);
 int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
 int Demo(CommandContext& ctx); // DemoCommand.cpp
 int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int Batch(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
+int Documents(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
 int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
+int Init(CommandContext& ctx);     // InstallCommands.cpp, in builds with the data module
+int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the data module
+int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
+int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).

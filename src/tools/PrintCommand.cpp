@@ -1,5 +1,6 @@
 // zelkon-label print: one label of a database item, as a user prints it on the print screen.
 // zelkon-label batch: the batch label run over code ranges.
+// zelkon-label documents: the stock documents' labels, as the document dialog prints them.
 #include "tools/Commands.h"
 
 #include "common/CodePage.h"
@@ -10,6 +11,7 @@
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
 #include "batch/BatchModel.h"
+#include "batch/DocumentModel.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
 #include "print/RegionalDates.h"
@@ -99,15 +101,28 @@ int QuantityOption(const std::string& text) {
 }
 
 // DD/MM/YYYY, a date of the calendar.
-DateTime DateOption(const std::string& text) {
+DateTime DateOption(const std::string& text, const std::string& what = "offer date") {
     int day = 0, month = 0, year = 0;
     const bool form = text.size() == 10 && text[2] == '/' && text[5] == '/' &&
                       TryToInt(text.substr(0, 2), day) && TryToInt(text.substr(3, 2), month) &&
                       TryToInt(text.substr(6, 4), year) &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
     if (!form || !QDate(year, month, day).isValid())
-        throw UserError("'" + text + "' is not a valid offer date: DD/MM/YYYY is needed");
+        throw UserError("'" + text + "' is not a valid " + what + ": DD/MM/YYYY is needed");
     return {year, month, day};
+}
+
+// What the print screen does when it is created and shown. False when the label format did not
+// load (its message is out); a port value that is not accepted is shown and the screen still
+// opens.
+bool ShowPrintScreen(PrintScreenModel& screen, ConsoleView& view) {
+    screen.session.LoadCommunication(view);
+    view.TakeError();
+    screen.FormCreate();
+    if (view.TakeError())
+        return false;
+    screen.FormShow();
+    return true;
 }
 
 const char* SearchName(const PrintScreenModel& model) {
@@ -146,12 +161,8 @@ int Print(CommandContext& ctx) {
     data::TdmBarcode module(settings);
     DbPrintData printData(module);
     PrintScreenModel model(settings, printData, view);
-    model.session.LoadCommunication(view);
-    view.TakeError(); // a port value that is not accepted is shown, and the screen still opens
-    model.FormCreate();
-    if (view.TakeError()) // the label format did not load
+    if (!ShowPrintScreen(model, view))
         return 1;
-    model.FormShow();
 
     // The store list and the print price level list offer only what the database has.
     if (!store.empty()) {
@@ -286,12 +297,8 @@ int Batch(CommandContext& ctx) {
     data::TdmBarcode module(settings);
     DbPrintData printData(module);
     PrintScreenModel screen(settings, printData, view);
-    screen.session.LoadCommunication(view);
-    view.TakeError();
-    screen.FormCreate();
-    if (view.TakeError())
+    if (!ShowPrintScreen(screen, view))
         return 1;
-    screen.FormShow();
 
     std::unique_ptr<DeliveryDevices> devices;
     JobDelivery deliver = [&ctx](const LabelJob& job) { ctx.out << job << std::flush; };
@@ -333,6 +340,163 @@ int Batch(CommandContext& ctx) {
     if (devices)
         devices->Port().Close();
     return view.TakeError() ? 1 : 0;
+}
+
+namespace {
+
+// A run that prints without writing anything back: every read as it stands, no save, no lock.
+class DryRunDocuments : public DocumentData {
+public:
+    explicit DryRunDocuments(DocumentData& data) : data_(data) {}
+    std::vector<DocumentRow> Documents(const DocumentSearch& search) override { return data_.Documents(search); }
+    std::vector<DocumentLine> Lines(const std::string& documentId) override { return data_.Lines(documentId); }
+    std::vector<std::string> SerialNumbers(const DocumentLine& line) override { return data_.SerialNumbers(line); }
+    void SavePrintLabel(const std::string&, bool) override {}
+    void SaveLabelQty(const std::string&, int, double) override {}
+    std::unique_ptr<LineClaim> ClaimLine(const std::string& documentId, int seqNo, bool) override {
+        struct ReadOnly : LineClaim {
+            std::unique_ptr<LineClaim> read;
+            std::optional<double> LabelQty() const override { return read->LabelQty(); }
+            void Save(double) override {}
+            void Commit() override {}
+        };
+        auto claim = std::make_unique<ReadOnly>();
+        claim->read = data_.ClaimLine(documentId, seqNo, false);
+        return claim;
+    }
+
+private:
+    DocumentData& data_;
+};
+
+// The documents as the dialog lists them, tab-separated: each document's grid row, then its lines
+// (after one tab) and, in serial number mode, each line's serial numbers (after two).
+void ListDocuments(DocumentModel& dialog, bool serials, std::ostream& out) {
+    const auto row = [&out](const std::string& indent, const std::vector<std::string>& cells) {
+        out << indent;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out << (i ? "\t" : "") << cells[i];
+        out << '\n';
+    };
+    for (int d = 0; d < static_cast<int>(dialog.documents.size()); ++d) {
+        dialog.SelectDocument(d);
+        const DocumentRow& document = dialog.documents[static_cast<std::size_t>(d)];
+        std::vector<std::string> cells;
+        for (int c = 0; c < static_cast<int>(DocumentGridColumns(dialog.kind).size()); ++c)
+            cells.push_back(DocumentCellText(document, c));
+        row("", cells);
+        for (int l = 0; l < static_cast<int>(dialog.lines.size()); ++l) {
+            cells.clear();
+            for (int c = 0; c < static_cast<int>(LineGridColumns().size()); ++c)
+                cells.push_back(LineCellText(dialog.lines[static_cast<std::size_t>(l)], c));
+            row("\t", cells);
+            if (!serials)
+                continue;
+            dialog.SelectLine(l);
+            for (const std::string& unit : dialog.serialNumbers)
+                row("\t\t", {unit});
+        }
+    }
+    out << std::flush;
+}
+
+} // namespace
+
+int Documents(CommandContext& ctx) {
+    const std::string kind = TakeOption(ctx.args, "--kind");
+    const std::string from = TakeOption(ctx.args, "--from");
+    const std::string to = TakeOption(ctx.args, "--to");
+    const std::string store = TakeOption(ctx.args, "--store");
+    const bool tickAll = TakeFlag(ctx.args, "--tick-all");
+    const bool untickAll = TakeFlag(ctx.args, "--untick-all");
+    const bool withDetails = TakeFlag(ctx.args, "--with-details");
+    const std::string tickDetails = TakeOption(ctx.args, "--tick-details");
+    const std::string untickDetails = TakeOption(ctx.args, "--untick-details");
+    const bool print = TakeFlag(ctx.args, "--print");
+    const bool dryRun = TakeFlag(ctx.args, "--dry-run");
+    RequireNoMoreArgs(ctx.args);
+    if (kind != "receiving" && kind != "transfer")
+        throw UsageError{"documents needs --kind receiving or --kind transfer"};
+    const int actions = int{tickAll} + int{untickAll} + int{!tickDetails.empty()} + int{!untickDetails.empty()} +
+                        int{print};
+    if (actions > 1)
+        throw UsageError{"give one of --tick-all, --untick-all, --tick-details, --untick-details and --print"};
+    if (withDetails && !tickAll && !untickAll)
+        throw UsageError{"--with-details goes with --tick-all or --untick-all"};
+    if (dryRun && !print)
+        throw UsageError{"--dry-run goes with --print"};
+    const std::optional<DateTime> fromDate = from.empty() ? std::nullopt : std::optional(DateOption(from, "date"));
+    const std::optional<DateTime> toDate = to.empty() ? std::nullopt : std::optional(DateOption(to, "date"));
+
+    AppSettings settings = LoadAppSettings(ctx.folder);
+    if (print)
+        RequireLabelModel(settings);
+    const auto application = CoreApplication();
+    ConsoleView view(ctx.err, {});
+
+    // The print screen as created and shown, then the dialog over it.
+    data::TdmBarcode module(settings);
+    DbPrintData printData(module);
+    PrintScreenModel screen(settings, printData, view);
+    if (!ShowPrintScreen(screen, view) && print)
+        return 1;
+    if (!store.empty()) {
+        if (!printData.FindStore(store))
+            throw UserError("Store not found: " + store);
+        screen.ChooseStore(store);
+    }
+
+    std::unique_ptr<DeliveryDevices> devices;
+    JobDelivery deliver = [&ctx](const LabelJob& job) { ctx.out << job << std::flush; };
+    if (print && !dryRun) {
+        devices = std::make_unique<DeliveryDevices>(settings.ProgramFolder);
+        // A refused job ends the run, so that it is not written back as printed.
+        deliver = screen.session.Delivery({devices->Port(), devices->Queue(), view, nullptr, nullptr, true});
+    }
+    PrintModelDocumentTarget target(screen, deliver);
+    DbDocumentData stock(module);
+    DryRunDocuments unchanged(stock);
+    DocumentModel dialog(dryRun ? static_cast<DocumentData&>(unchanged) : stock, target);
+    dialog.FormCreate(LocalToday());
+    dialog.kind = kind == "transfer" ? DocumentKind::Transfer : DocumentKind::Receiving;
+    if (fromDate)
+        dialog.dateFrom = *fromDate;
+    if (toDate)
+        dialog.dateTo = *toDate;
+    dialog.FormShow();
+
+    if (print) {
+        ConsoleRun run(ctx.err, !dryRun);
+        try {
+            dialog.Print(run);
+        } catch (const SilentAbort&) {
+            // The print action stopped; its message, if any, is out. What was printed before stays
+            // written back.
+            if (!view.TakeError())
+                ctx.err << "The run stopped before every marked line was printed.\n";
+            return 1;
+        }
+        if (devices)
+            devices->Port().Close(); // lets the last job leave the port before the process ends
+        return view.TakeError() ? 1 : 0;
+    }
+    if (tickAll || untickAll)
+        dialog.TickDocuments(tickAll, withDetails);
+    for (const auto& [refNo, tick] : {std::pair{tickDetails, true}, std::pair{untickDetails, false}}) {
+        if (refNo.empty())
+            continue;
+        bool found = false;
+        for (int d = 0; d < static_cast<int>(dialog.documents.size()); ++d)
+            if (dialog.documents[static_cast<std::size_t>(d)].refNo == refNo) {
+                dialog.SelectDocument(d);
+                dialog.TickDetails(tick);
+                found = true;
+            }
+        if (!found)
+            throw UserError("Document not listed: " + refNo);
+    }
+    ListDocuments(dialog, screen.scanType == PrintScreenModel::ScanSerialNumber, ctx.out);
+    return 0;
 }
 
 } // namespace zelkon::tool

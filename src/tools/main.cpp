@@ -13,6 +13,8 @@ const char* const kUsage = R"(usage: zelkon-label [--folder DIR] COMMAND [option
 
 commands:
   models                        the printer model catalogue, one tab-separated line per model
+  keys                          every settings key the program reads or writes, with its values,
+                                default and meaning (Markdown tables, as in docs/ADMIN.md)
   format [--model CODE]         the label format as the print screen loads it
   format [--model CODE] --set KEY=VALUE [--set KEY=VALUE ...]
                                 stores label format keys of the model's section of the current
@@ -36,14 +38,49 @@ commands:
                                 price, remark; tab-separated), --dry-run the jobs in order, else
                                 they are printed paced by DELAY_MSEC with progress on standard
                                 error
+  documents --kind receiving|transfer [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--store CODE]
+        [--tick-all | --untick-all [--with-details] | --tick-details REFNO |
+         --untick-details REFNO | --print [--dry-run]]
+                                the stock documents of the store between the two days (default:
+                                the first of this month to today; the print screen's store) as
+                                the document dialog lists them: each document, then its lines
+                                after a tab (tab-separated; in serial number mode each line's
+                                serial numbers after two tabs). The tick options do what the
+                                dialog's buttons do, then list; --print prints every marked
+                                document's lines, paced by DELAY_MSEC, and writes back what
+                                UN_TICK_PRINT_LABEL and SET_LABEL_QTY_ZERO ask for, a line only
+                                once its job was delivered; --dry-run writes the jobs to standard
+                                output and changes nothing
   formatsets                    the format sets: index, name, file, and "start" for the set
                                 chosen at start (tab-separated)
   formatsets new NAME           a new format set, a copy of the default set's file
   formatsets rename INDEX NAME  changes the display name of a named set (its file stays)
   formatsets default INDEX      the set chosen at start (0: the default set)
+  init [--database sqlite|postgresql --host HOST [--port PORT] --dbname NAME] [--create-schema]
+                                prepares the program folder for a shop: the settings files with
+                                their defaults and comments, Database.ini for the engine (SQLite
+                                files under Data/ by default), the log and report folders, the
+                                translations and the default shelf tag templates; a file that
+                                exists is kept. --create-schema creates the tables and indexes
+                                in the databases, which must hold none of them
+  check                         checks the installation in the program folder, one line each
+                                ("ok" or "WRONG"): the settings files, the format set and model,
+                                the communication settings, the serial port or print queue, each
+                                database with its tables, columns and indexes, and the writable
+                                connection; status 1 when something is wrong
+  language [CODE | --english]   shows the language the program starts in and the installed
+                                translations; CODE chooses one, --english the built-in texts
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
+  printer --listen tcp:PORT|pty:PATH [--listen ...] [--bind ADDRESS] --out DIR [--gap MS]
+                                a virtual label printer: takes raw jobs on TCP PORT (on the
+                                loopback unless --bind names another address; PORT 0 picks a
+                                free one) and on a pseudo-terminal linked as PATH (name it as a
+                                COM port in Ports.ini), and writes each job to DIR as
+                                job-N-YYYYMMDD-HHMMSS.prn, listed on standard output with its
+                                size; a TCP job ends with its connection, a serial one after MS
+                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 
@@ -62,13 +99,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::map<std::string, int (*)(CommandContext&)> commands{
         {"models", &Models},
+        {"keys", &Keys},
         {"format", &Format},
         {"job", &Job},
         {"demo", &Demo},
         {"formatsets", &FormatSets},
+        {"printer", &Printer},
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
         {"batch", &Batch},
+        {"documents", &Documents},
+        {"init", &Init},
+        {"check", &Check},
+        {"language", &Language},
 #endif
     };
     try {

@@ -1,6 +1,7 @@
 // The delivery rules without devices: port settings, the job file, the order of the steps and the
 // path a job takes. The devices themselves are tested against socat and cupsd elsewhere.
 #include "common/Errors.h"
+#include "common/Text.h"
 #include "engine/Delivery.h"
 #include "config/SettingsFiles.h"
 #include "engine/PrintAction.h"
@@ -158,7 +159,65 @@ INSTANTIATE_TEST_SUITE_P(DeliveryPath, PrinterDriver, ::testing::ValuesIn(std::v
         {"Label", true},
         {" Label ", true},
         {"a", true},
+        // a network printer's address is not a queue name
+        {"socket://10.0.0.5", false},
+        {" SOCKET://label-1:9101/ ", false},
+        {"socket:/label", true},
+        {"sockets://label", true},
 }));
+
+struct AddressCase {
+    const char* name;
+    const char* driver;
+    SocketAddress expected; // host "" when the value is refused
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+
+class NetworkAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(NetworkAddress, SocketValueNamesHostAndPort) {
+    const AddressCase& c = GetParam();
+    ASSERT_TRUE(IsSocketAddress(c.driver));
+    if (c.expected.host.empty()) {
+        try {
+            ParseSocketAddress(c.driver);
+            ADD_FAILURE() << "accepted";
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.what(), "Printer address not valid: " + Trim(c.driver));
+        }
+        return;
+    }
+    EXPECT_EQ(ParseSocketAddress(c.driver), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeliveryPath, NetworkAddress, ::testing::ValuesIn(std::vector<AddressCase>{
+        {"name without port takes 9100", "socket://label-1", {"label-1", 9100}},
+        {"IPv4 with port", "socket://192.168.1.50:9101", {"192.168.1.50", 9101}},
+        {"scheme in any case, blanks around", "  Socket://Label.shop.lan:1 ", {"Label.shop.lan", 1}},
+        {"one closing slash", "socket://10.0.0.5:9100/", {"10.0.0.5", 9100}},
+        {"highest port", "socket://p:65535", {"p", 65535}},
+        {"IPv6 in brackets", "socket://[::1]", {"::1", 9100}},
+        {"IPv6 with port", "socket://[fe80::1:2]:9200", {"fe80::1:2", 9200}},
+        {"no host", "socket://", {"", 0}},
+        {"port without host", "socket://:9100", {"", 0}},
+        {"port zero", "socket://p:0", {"", 0}},
+        {"port above 65535", "socket://p:65536", {"", 0}},
+        {"empty port", "socket://p:", {"", 0}},
+        {"port with letters", "socket://p:91a0", {"", 0}},
+        {"IPv6 without brackets", "socket://fe80::1", {"", 0}},
+        {"unclosed bracket", "socket://[::1:9100", {"", 0}},
+        {"text after the bracket", "socket://[::1]9100", {"", 0}},
+        {"empty brackets", "socket://[]:9100", {"", 0}},
+        {"blank inside", "socket://label 1", {"", 0}},
+        {"a path", "socket://p:9100/queue", {"", 0}},
+        {"options", "socket://p?timeout=5", {"", 0}},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST(NetworkAddress, TextPutsIpv6InBrackets) {
+    EXPECT_EQ(SocketAddressText({"label-1", 9100}), "label-1:9100");
+    EXPECT_EQ(SocketAddressText({"fe80::1", 9101}), "[fe80::1]:9101");
+}
 
 TEST(SerialDevice, PortsIniNamesTheDevicesOthersAreTtyS) {
     TempFolder dir;
@@ -325,6 +384,20 @@ TEST_P(QueueOutcome, QueuePathSendsToTheNameAsHeldAndAFailureDoesNotStopTheActio
     bench.queue.result = GetParam().result;
     DeliverJob("JOB", bench.Targets(" Label 1 "));
     EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "queue [ Label 1 ] JOB file=JOB\r\n"}));
+    EXPECT_EQ(Errors(bench.messages), GetParam().messages);
+}
+
+// A run that writes back what was printed must not count a refused job: the refusal ends the
+// print action quietly once its message is out; a sent job goes on as always.
+TEST_P(QueueOutcome, RefusalEndsTheActionWhenTheRunRecordsWhatWasPrinted) {
+    DeliveryBench bench;
+    bench.queue.result = GetParam().result;
+    DeliveryTargets targets = bench.Targets(" Label 1 ");
+    targets.refusalEndsAction = true;
+    if (GetParam().result.outcome == RawPrintQueue::Outcome::Sent)
+        EXPECT_NO_THROW(DeliverJob("JOB", targets));
+    else
+        EXPECT_THROW(DeliverJob("JOB", targets), SilentAbort);
     EXPECT_EQ(Errors(bench.messages), GetParam().messages);
 }
 

@@ -1,6 +1,7 @@
 // The program end to end: the real screens on a demo program folder made by zelkon-label demo,
 // its SQLite databases, and jobs that reach a socat pseudo-terminal and a private CUPS raw queue.
 #include "batch/dlg_BatchLabel.h"
+#include "batch/dlg_CallReceive.h"
 #include "batch/dlg_SNEntry.h"
 #include "config/IniFile.h"
 #include "data/LookDlg.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -427,6 +429,70 @@ TEST_F(Program, BatchRunEndsWhenThePrinterCannotBeOpened) {
     EXPECT_EQ(seen.progress, "# Print : 1/4");
 }
 
+// A document run from the real print screen: F6 ("Retrieve Document") opens the dialog on the
+// print screen's store, the days are widened to the demo's documents, and Print sends what
+// zelkon-label documents --dry-run writes for the same days; then the marks and the printed
+// lines' quantities are cleared, so a second run has nothing to print.
+TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinted) {
+    FormatSet().WriteString("GENERAL", "UN_TICK_PRINT_LABEL", "1");
+    FormatSet().WriteString("GENERAL", "SET_LABEL_QTY_ZERO", "1");
+    const QDate from = QDate::currentDate().addDays(-60);
+    const std::vector<std::string> listing{"--folder", dir.Path(), "documents", "--kind", "receiving", "--from",
+                                           from.toString("dd/MM/yyyy").toStdString()};
+    std::vector<std::string> dryRun = listing;
+    dryRun.insert(dryRun.end(), {"--print", "--dry-run"});
+    const ToolRun expected = RunLabelTool(dryRun, dir.Path());
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_FALSE(expected.out.empty());
+    const ToolRun before = RunLabelTool(listing, dir.Path());
+    ASSERT_NE(before.out.find("\tT\n"), std::string::npos) << "a marked document";
+
+    PrinterEnd printer(testing::PtyDir() + "/printer");
+    printer.Start();
+    bool opened = false;
+    QString title;
+    QStringList boxes;
+    RunPrintScreen([&](TfrmPrint& f) {
+        int tries = 0;
+        std::function<void()> onDialog = [&] {
+            auto* dialog = qobject_cast<TdlgCallReceive*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (++tries < 500)
+                    QTimer::singleShot(10, onDialog);
+                return;
+            }
+            opened = true;
+            title = dialog->windowTitle();
+            EXPECT_TRUE(f.Model().DialogDriven);
+            dialog->wwDBDateTimePicker1->setDate(from);
+            QTest::mouseClick(dialog->BitBtn7, Qt::LeftButton);
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    boxes.push_back(box->text());
+                    box->button(QMessageBox::Ok)->click();
+                }
+            });
+            answer.start(10);
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, onDialog);
+        QTest::keyClick(f.edtPlu, Qt::Key_F6);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return opened && !QApplication::activeModalWidget()->inherits("zelkon::TdlgCallReceive"); }, 20000));
+        EXPECT_FALSE(f.Model().DialogDriven);
+    });
+    EXPECT_TRUE(opened) << "F6 did not open the document dialog";
+    EXPECT_EQ(title, "Retrieve Document For Label Printing [Ibu Pejabat Kuala Lumpur]");
+    EXPECT_EQ(boxes, QStringList{"Print Completed."});
+    EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
+
+    const ToolRun after = RunLabelTool(listing, dir.Path());
+    EXPECT_EQ(after.out.find("\tT\n"), std::string::npos) << after.out;
+    EXPECT_EQ(RunLabelTool(dryRun, dir.Path()).out, "") << "printed once";
+}
+
 TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
     QTranslator malay;
     ASSERT_TRUE(malay.load(QString(ZELKON_LANGUAGE_DIR) + "/zelkon_ms.qm"));
@@ -576,6 +642,24 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                 batch->BitBtn2->click();
             });
             f.BitBtn4->click();
+            OnNextModal([&](QWidget* modal) {
+                auto* documents = qobject_cast<TdlgCallReceive*>(modal);
+                ASSERT_NE(documents, nullptr);
+                documents->wwDBDateTimePicker1->setDate(QDate::currentDate().addDays(-60));
+                documents->BitBtn7->click();
+                if (language == "ms") {
+                    EXPECT_EQ(documents->windowTitle().toStdString(),
+                              "Dapatkan Dokumen Untuk Cetakan Label [Ibu Pejabat Kuala Lumpur]");
+                    EXPECT_EQ(documents->wwDBGrid1->model()->headerData(5, Qt::Horizontal).toString().toStdString(),
+                              "Cetak Label");
+                }
+                check(documents, "documents, receiving");
+                documents->ComboBox1->setCurrentIndex(1);
+                check(documents, "documents, transfer");
+                checkList(documents->ComboBox1, "document kinds");
+                documents->BitBtn2->click();
+            });
+            f.BitBtn3->click();
         });
         std::string all;
         for (const std::string& p : problems)

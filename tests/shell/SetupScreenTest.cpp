@@ -457,6 +457,81 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
+// The network printer's form sits in the choice beside the queues.
+struct NetworkChoiceCase {
+    const char* name;
+    const char* driver; // PRINTER_DRIVER before
+    const char* entry;  // the network entry as listed
+    bool marked;        // the entry is the current item
+};
+
+void PrintTo(const NetworkChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupNetworkPrinter : public ::testing::TestWithParam<NetworkChoiceCase> {};
+
+TEST_P(SetupNetworkPrinter, ChoiceOffersTheSocketFormAndKeepsTheCurrentPrinter) {
+    const NetworkChoiceCase& c = GetParam();
+    SetCurrentPrinter("<before>");
+    Shop shop("CX200", std::string("[CX200]\r\nCOM_PORT=1\r\nPRINTER_DRIVER=") + c.driver + "\r\n");
+    MessageRecorder messages;
+    TfrmSetup f(shop.settings, {[] { return std::vector<std::string>{"Label-Room", "Office"}; }, &messages});
+    f.show();
+    QStringList listed;
+    bool marked = false, hintShown = false;
+    OnNextModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* list = modal->findChild<QListWidget*>("lstPrinters");
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(list && buttons);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        hintShown = modal->findChild<QLabel*>("lblNetworkPrinter")->isVisibleTo(modal);
+        marked = list->currentItem() && list->currentItem()->text() == c.entry;
+        list->setCurrentItem(list->item(list->count() - 1));
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    f.ComboEdit2Button->click();
+    EXPECT_EQ(listed, (QStringList{"Label-Room", "Office", c.entry}));
+    EXPECT_TRUE(hintShown);
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(f.ComboEdit2->text(), c.entry);
+    EXPECT_EQ(CurrentPrinter(), "<before>") << "an address is no printer of the system";
+    f.bbtnApply->click();
+    EXPECT_EQ(shop.Read("CX200", "PRINTER_DRIVER"), c.entry);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setup, SetupNetworkPrinter,
+    ::testing::ValuesIn(std::vector<NetworkChoiceCase>{
+        {"a queue before: the bare scheme to complete", "Label-Room", "socket://", false},
+        {"an address before: listed and marked", "socket://10.0.0.5:9101", "socket://10.0.0.5:9101", true},
+        {"serial port before", "", "socket://", false},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
+
+TEST(SetupScreen, ShelfTagPrinterChoiceOffersOnlyTheQueues) {
+    Shop shop("SHELF", "[SHELF]\r\nPRINTER_DRIVER=Office\r\n");
+    MessageRecorder messages;
+    TfrmSetup f(shop.settings, {[] { return std::vector<std::string>{"Label-Room", "Office"}; }, &messages});
+    f.show();
+    QStringList listed;
+    bool hintShown = true;
+    OnNextModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* list = modal->findChild<QListWidget*>("lstPrinters");
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        hintShown = modal->findChild<QLabel*>("lblNetworkPrinter")->isVisibleTo(modal);
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    f.ComboEdit2Button->click();
+    EXPECT_EQ(listed, (QStringList{"Label-Room", "Office"}));
+    EXPECT_FALSE(hintShown);
+    EXPECT_EQ(f.ComboEdit2->text(), "Office");
+}
+
 TEST(SetupScreen, ClearedPrinterStoresAnEmptyDriver) {
     Shop shop("CX200", "[CX200]\r\nPRINTER_DRIVER=Label-Room\r\n");
     MessageRecorder messages;

@@ -468,6 +468,13 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(QtMessages::Translated("Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)")
                       .toStdString(),
                   "Tidak dapat membuka port com: 2 (/dev/ttyUSB9: No such file or directory)");
+        // A network printer that stopped taking the job: the address kept, the rest translated.
+        EXPECT_EQ(QtMessages::Translated("Printer does not answer: 10.0.0.5:9100 (the job was not printed whole)")
+                      .toStdString(),
+                  "Pencetak tidak menjawab: 10.0.0.5:9100 (kerja cetakan tidak dicetak sepenuhnya)");
+        EXPECT_EQ(QtMessages::Translated("Connection to printer lost: [::1]:9100 (the job was not printed whole)")
+                      .toStdString(),
+                  "Sambungan ke pencetak terputus: [::1]:9100 (kerja cetakan tidak dicetak sepenuhnya)");
     }
     QApplication::removeTranslator(translator);
     delete translator;

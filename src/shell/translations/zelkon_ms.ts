@@ -133,6 +133,11 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <translation>&apos; bukan nilai integer yang sah</translation>
     </message>
     <message>
+        <location filename="../QtMessages.cpp"/>
+        <source>&apos; is not a valid label quantity</source>
+        <translation>&apos; bukan kuantiti label yang sah</translation>
+    </message>
+    <message>
         <location filename="../QtMessages.cpp" line="44"/>
         <source>the print service is not running</source>
         <translation>perkhidmatan cetakan tidak berjalan</translation>
@@ -175,6 +180,36 @@ tagnya disusun oleh laporan tag rak.</translation>
         <location filename="../QtMessages.cpp" line="31"/>
         <source>Print Completed.</source>
         <translation>Cetakan Selesai.</translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="44"/>
+        <source>Printer address not valid: </source>
+        <translation>Alamat pencetak tidak sah: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="45"/>
+        <source>Printer not found: </source>
+        <translation>Pencetak tidak ditemui: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="46"/>
+        <source>Unable to connect to printer: </source>
+        <translation>Tidak dapat menyambung ke pencetak: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="47"/>
+        <source>Printer does not answer: </source>
+        <translation>Pencetak tidak menjawab: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="48"/>
+        <source>Connection to printer lost: </source>
+        <translation>Sambungan ke pencetak terputus: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="59"/>
+        <source>the job was not printed whole</source>
+        <translation>kerja cetakan tidak dicetak sepenuhnya</translation>
     </message>
 </context>
 <context>
@@ -352,6 +387,169 @@ tagnya disusun oleh laporan tag rak.</translation>
         <location filename="../../batch/dlg_BatchLabel.cpp" line="535"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::TdlgCallReceive</name>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Doc.Date</source>
+        <translation>Tarikh Dok.</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Ref.No.</source>
+        <translation>No.Ruj.</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Store</source>
+        <translation>Kedai</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Trf.From</source>
+        <translation>Pindah Dari</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Print Label</source>
+        <translation>Cetak Label</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Plu Code</source>
+        <translation>Kod Plu</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Attribute</source>
+        <translation>Atribut</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>   Quantity</source>
+        <translation>   Kuantiti</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>  Label Qty</source>
+        <translation>  Kuantiti Label</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Seq No.</source>
+        <translation>No. Urutan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Serial Number</source>
+        <translation>Nombor Siri</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Post</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Hold</source>
+        <translation>Tahan</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Trash</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Lock</source>
+        <translation>Kunci</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Stock Receiving</source>
+        <translation>Penerimaan Stok</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Stock Transfer</source>
+        <translation>Pindahan Stok</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;Search &gt;&gt;</source>
+        <translation>&amp;Cari &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;1. Tick all documents</source>
+        <translation>&amp;1. Tanda semua dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;2. Un-tick all documents</source>
+        <translation>&amp;2. Nyahtanda semua dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;3. Tick all details</source>
+        <translation>&amp;3. Tanda semua butiran</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;4. Un-tick all details</source>
+        <translation>&amp;4. Nyahtanda semua butiran</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;5. Tick all doc. &amp;&amp; details</source>
+        <translation>&amp;5. Tanda semua dok. &amp;&amp; butiran</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;6. Un-tick all doc. &amp;&amp; details</source>
+        <translation>&amp;6. Nyahtanda semua dok. &amp;&amp; butiran</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;Print</source>
+        <translation>Ceta&amp;k</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Retrieve Document For Label Printing</source>
+        <translation>Dapatkan Dokumen Untuk Cetakan Label</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Doc.Date From</source>
+        <translation>Tarikh Dok. Dari</translation>
+    </message>
+    <message>
+        <location filename="../../batch/dlg_CallReceive.cpp"/>
+        <source>Doc.Date To</source>
+        <translation>Tarikh Dok. Hingga</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1775,16 @@ Sila cuba lagi.</translation>
         <location filename="../frm_Setup.cpp" line="398"/>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="410"/>
+        <source>Network printer without a print queue</source>
+        <translation>Pencetak rangkaian tanpa baris gilir cetakan</translation>
+    </message>
+    <message>
+        <location filename="../frm_Setup.cpp" line="414"/>
+        <source>socket://HOST[:PORT]: a network printer without a print queue (port 9100 when left out)</source>
+        <translation>socket://HOS[:PORT]: pencetak rangkaian tanpa baris gilir cetakan (port 9100 jika tidak dinyatakan)</translation>
     </message>
 </context>
 <context>
