@@ -143,6 +143,50 @@ TEST(ReportPng, ShippedLayoutsDrawReadableTagBarcodes) {
     }
 }
 
+// Whether any pixel of a rectangle (in mm at 100 dpi) is darker than the paper.
+bool Inked(const QImage& page, double x, double y, double w, double h) {
+    const double s = 100 / 25.4;
+    for (int py = qRound(y * s); py < qRound((y + h) * s); ++py)
+        for (int px = qRound(x * s); px < qRound((x + w) * s); ++px)
+            if (qGray(page.pixel(px, py)) < 200)
+                return true;
+    return false;
+}
+
+TEST(ReportPng, ShapesPicturesAndLongTextsAreDrawnInTheirBoxes) {
+    testing::TempFolder folder;
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(logo.save(QString::fromStdString(folder.File("logo.png"))));
+    const Template t = ParseTemplate(R"(zelkon-report 1
+page width=100 height=100
+band detail height=100
+  image x=10 y=10 w=20 h=20 file=logo.png
+  rect x=40 y=10 w=20 h=20 pen=0 fill=#0000FF
+  line x=70 y=20 w=20 h=0 pen=1
+  text x=10 y=40 w=30 h=20 text="WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW" size=20 fit=shrink
+  text x=50 y=40 w=30 h=20 text="WWWWW WWWWW WWWWW" size=20 fit=wrap
+)",
+                                     "shapes.rtm");
+    TableSource one({"A"}, {{"1"}});
+    const QString png = QString::fromStdString(folder.File("shapes.png"));
+    ExportReport({t, QString::fromStdString(folder.Path()), one}, ExportFormat::Png, png, 100);
+    const QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    const auto at = [&](double x, double y) { return page.pixelColor(qRound(x * 100 / 25.4), qRound(y * 100 / 25.4)); };
+    EXPECT_EQ(at(20, 20), QColor(255, 0, 0));  // the picture, read relative to the template
+    EXPECT_EQ(at(50, 20), QColor(0, 0, 255));  // the filled rectangle
+    EXPECT_LT(qGray(at(80, 20).rgb()), 100);   // the line
+    EXPECT_EQ(at(80, 25), QColor(255, 255, 255));
+    // The shrunk text stays on one line inside its box, in letters far smaller than 20 points;
+    // the wrapped one takes a second line.
+    EXPECT_TRUE(Inked(page, 10, 40, 30, 3));
+    EXPECT_FALSE(Inked(page, 10, 43, 30, 5));
+    EXPECT_FALSE(Inked(page, 41, 40, 8, 20));
+    EXPECT_TRUE(Inked(page, 50, 40, 30, 8));
+    EXPECT_TRUE(Inked(page, 50, 49, 30, 8));
+}
+
 TEST(ReportImages, PagesAfterTheFirstGetNumberedFiles) {
     testing::TempFolder folder;
     const Template t = Shipped(4);
