@@ -7,8 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-tools-dev qt6-l10n-tools
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzint-dev libcups2-dev cups cups-client
-  socat xvfb libxcb1-dev poppler-utils postgresql
+  libzint-dev libcups2-dev cups cups-client libxlsxwriter-dev
+  socat xvfb libxcb1-dev poppler-utils zbar-tools postgresql
   clang libclang-rt-14-dev
 )
 

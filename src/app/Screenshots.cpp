@@ -4,9 +4,9 @@
 // every window the program shows (the splash, the password dialog, each page of the setup screen
 // and its unlocked security page, the print queue choice, each page of the Sato CX200 and the
 // Bixolon SLP-T400 format editors, each page of the print screen, the print price level list, the
-// store list, the stock search list and the serial number list) for a look at the layout; with
-// --language it renders them in that language (Language/zelkon_LANG.qm of the program folder,
-// else of the tool's own folder).
+// store list, the stock search list, the shelf tag report preview and designer, and the serial
+// number list) for a look at the layout; with --language it renders them in that language
+// (Language/zelkon_LANG.qm of the program folder, else of the tool's own folder).
 //
 //   zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]
 #include "batch/dlg_BatchLabel.h"
@@ -20,6 +20,10 @@
 #include "engine/CupsPrintQueue.h"
 #include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
+#include "report/DefaultTemplates.h"
+#include "report/ReportDesigner.h"
+#include "report/ReportPreview.h"
+#include "report/TemplateFile.h"
 #include "shell/KeyboardConventions.h"
 #include "shell/QtMessages.h"
 #include "shell/dlg_Password.h"
@@ -93,6 +97,31 @@ bool SaveModal(const QString& path, const std::function<void()>& open) {
     });
     open();
     return saved;
+}
+
+// The report preview and the designer on the shelf tag template of layout 2 (the program
+// folder's, else the one built in) over a few items.
+bool SaveReportWindows(const std::string& folder, const QString& out) {
+    using namespace zelkon::report;
+    const std::string file = folder + "/Reports/Misc/Print Shelf Tag 2.rtm";
+    const Template tmpl = zelkon::PathExists(zelkon::ResolvePath(file))
+                              ? ReadTemplateFile(zelkon::ResolvePath(file))
+                              : ParseTemplate(DefaultTemplateFiles()[1].text, DefaultTemplateFiles()[1].name);
+    TableSource items({"M_PLUCODE", "M_SHORTDESC", "M_BARCODE", "M_STOCKPACK", "M_DEPARTMENT", "M_MINLEVEL", "M_ORDQTY",
+                       "M_Price1", "M_Price2"},
+                      {{"100234", "Kopi O Kaw 20x25g", "9556001002341", "PKT", "BEVERAGES", "1200", "24", "12", ".45"},
+                       {"100235", "Teh Tarik 15x40g", "9556001002358", "PKT", "BEVERAGES", "600", "12", "7", ".90"},
+                       {"100236", "Milo Tin 1.5kg", "9556001002365", "TIN", "BEVERAGES", "48", "6", "41", ".50"},
+                       {"100237", "Beras Wangi 10kg", "9556001002372", "BAG", "GROCERY", "100", "20", "32", ".00"}});
+    ReportPreview preview(tmpl, QString::fromStdString(folder + "/Reports/Misc"), items, {});
+    preview.show();
+    if (!Save(preview, out + "/report-preview.png"))
+        return false;
+    ReportDesigner designer(tmpl, QString::fromStdString(file), &items);
+    designer.show();
+    designer.Model().Select(ElementRef{BandKind::Detail, 4});
+    designer.Changed();
+    return Save(designer, out + "/report-designer.png");
 }
 
 } // namespace
@@ -233,6 +262,8 @@ int main(int argc, char** argv) {
         screen.wwDBLookupCombo13->hidePopup();
         if (!list || !SaveModal(out + "/store-list.png", [&] { screen.wwDBLookupComboDlg1->click(); }) ||
             !SaveModal(out + "/stock-search.png", [&] { screen.LookupComboDg1->click(); }))
+            return 1;
+        if (!SaveReportWindows(folder, out))
             return 1;
         zelkon::TdlgSNEntry serialNumbers({"SN-0001", "SN-0002"}, &screen);
         serialNumbers.show();

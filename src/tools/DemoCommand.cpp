@@ -3,6 +3,7 @@
 #include "common/Files.h"
 #include "data/Schema.h"
 #include "data/SqliteDemo.h"
+#include "report/DefaultTemplates.h"
 #include "tools/Commands.h"
 
 #include <chrono>
@@ -200,6 +201,8 @@ int Demo(CommandContext& ctx) {
         if (!PathExists(ResolvePath(path)))
             AtomicWriteFile(path, WithCrLf(file.text));
     }
+    // The shelf tag templates, like the settings, only where missing: the shop may have changed them.
+    report::WriteMissingDefaultTemplates(folder + "/Reports/Misc");
     AtomicWriteFile(folder + "/Data/schema-sqlite.sql", SchemaScript(SqlDialect::Sqlite));
     AtomicWriteFile(folder + "/Data/schema-postgresql.sql", SchemaScript(SqlDialect::Postgres));
 

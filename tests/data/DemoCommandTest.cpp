@@ -35,7 +35,9 @@ protected:
         ASSERT_EQ(made.status, 0) << made.err;
         EXPECT_NE(made.out.find("MAS_STOCK\t30\n"), std::string::npos) << made.out;
         for (const char* file : {"Data/ZelkSys.db", "Data/ZelkApp.db", "Data/ZelkStk.db", "Setup.ini", "Register.ini",
-                                 "Barcode.Ini", "Database.ini"})
+                                 "Barcode.Ini", "Database.ini", "Reports/Misc/Print Shelf Tag 1.rtm",
+                                 "Reports/Misc/Print Shelf Tag 2.rtm", "Reports/Misc/Print Shelf Tag 3.rtm",
+                                 "Reports/Misc/Print Shelf Tag 4.rtm"})
             EXPECT_TRUE(std::filesystem::exists(dir.File("shop/") + file)) << file;
 
         dir.Write("shop/Setup.ini", "[GENERAL]\r\nAMT_PICTURE=0.00\r\n");

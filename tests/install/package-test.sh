@@ -28,6 +28,10 @@ for file in usr/lib/zelkon-barcode/zelkon-barcode usr/lib/zelkon-barcode/zelkon-
             usr/share/doc/zelkon-barcode/ADMIN.md; do
   [ -e "$root/$file" ] || fail "$file is not in the package"
 done
+for n in 1 2 3 4; do
+  [ -e "$root/usr/lib/zelkon-barcode/Reports/Misc/Print Shelf Tag $n.rtm" ] ||
+    fail "the shelf tag template $n is not in the package"
+done
 grep -q '^Exec=zelkon-barcode$' "$root/usr/share/applications/zelkon-barcode.desktop" || fail "desktop entry"
 grep -q 'ZELKON_BARCODE_FOLDER:=/var/lib/zelkon-barcode' "$root/usr/bin/zelkon-label" || fail "launcher"
 # The launcher starts the installed program, wherever the package's root is.
@@ -39,4 +43,6 @@ models="$("$root/usr/lib/zelkon-barcode/zelkon-label" models)"
 grep -q $'CX200\t' <<<"$models" || fail "zelkon-label models: $models"
 "$root/usr/lib/zelkon-barcode/zelkon-label" --folder "$scratch/shop" init >/dev/null
 [ -e "$scratch/shop/Language/zelkon_ms.qm" ] || fail "init did not copy the installed translation"
+cmp -s "$root/usr/lib/zelkon-barcode/Reports/Misc/Print Shelf Tag 2.rtm" "$scratch/shop/Reports/Misc/Print Shelf Tag 2.rtm" ||
+  fail "init did not copy the installed shelf tag templates"
 echo "package $(basename "$deb") installs and runs"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "report/Layout.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class QPainter;
+
+namespace zelkon::report {
+
+// The bars and texts of a barcode fitted into its element's box, in millimetres from the box's
+// top left corner: EAN-13 and EAN-8 drawn from their modules (the check digit as stored), the
+// other symbologies through libzint. Empty when the data cannot be encoded.
+struct BarcodeShape {
+    struct Label {
+        QString text;
+        double x = 0;  // centre
+        double baseline = 0;
+        double size = 0; // height of the letters in mm
+    };
+    std::vector<QRectF> bars;
+    std::vector<Label> labels;
+    bool Empty() const { return bars.empty(); }
+};
+BarcodeShape ShapeBarcode(const Element& element, const std::string& data);
+
+// Paints page descriptions with QPainter: texts with their fonts, alignment, wrapping or
+// shrinking, barcodes, lines, rectangles and images. Images are read once, relative to the
+// template's folder.
+class PagePainter {
+public:
+    explicit PagePainter(QString templateFolder = {});
+    // Paints the sheet with its top left corner at the painter's origin; `dotsPerMm` are the
+    // painter's device units in a millimetre (fonts follow the device's own resolution).
+    void Paint(QPainter& painter, const Page& page, double dotsPerMm);
+    // The page as an image at a resolution (white sheet).
+    QImage Render(const Template& tmpl, const Page& page, double dpi);
+    // An area of a given size in millimetres with the items placed in it, on a transparent
+    // background.
+    QImage RenderArea(Length width, Length height, const Page& page, double dpi);
+
+private:
+    const QImage& Picture(const std::string& file);
+    QString folder_;
+    std::map<std::string, QImage> pictures_;
+};
+
+} // namespace zelkon::report
