@@ -2,6 +2,7 @@
 #include "common/Files.h"
 #include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
+#include "shelf/frm_PrintShelf.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
 #include "shell/frm_Setup.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
         zelkon::OpenFormatEditor(parent, settings, editorClass);
     };
     screens.setup = [](QWidget* parent, zelkon::AppSettings& settings) { zelkon::OpenSetupScreen(parent, settings); };
+    screens.shelf = [](QWidget* parent, zelkon::AppSettings& settings) { zelkon::OpenShelfScreen(parent, settings); };
     return zelkon::RunProgram(app, zelkon::ProgramFolder(folder), messages, std::move(screens));
 }

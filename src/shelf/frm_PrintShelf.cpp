@@ -1,0 +1,387 @@
+#include "shelf/frm_PrintShelf.h"
+
+#include "report/DataSource.h"
+#include "shelf/DbShelfData.h"
+#include "shell/QtMessages.h"
+#include "shell/UserAction.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zelkon {
+
+namespace {
+
+constexpr int kPage = 500;
+
+QString Tr(const char* text) { return QCoreApplication::translate("zelkon::TfrmPrintShelf", text); }
+
+[[maybe_unused]] const char* const kRuleCaptions[] = {
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "# Record : "),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Unit Price"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Offer Price 1"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Offer Price 2"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Print Shelf Tag"),
+};
+
+// "# Record : n" with its fixed part translated.
+QString RecordText(const std::string& text) {
+    const std::string prefix = "# Record : ";
+    if (text.rfind(prefix, 0) == 0)
+        return Tr("# Record : ") + QString::fromStdString(text.substr(prefix.size()));
+    return QString::fromStdString(text);
+}
+
+QComboBox* CodeList(QWidget* parent, const char* name, const std::vector<ShelfCode>& codes) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const ShelfCode& c : codes)
+        box->addItem(QString::fromStdString(c.code));
+    box->setMinimumWidth(100);
+    return box;
+}
+
+} // namespace
+
+ShelfRowsModel::ShelfRowsModel(ShelfScreenModel& model, QObject* parent)
+    : QAbstractTableModel(parent), model_(model) {}
+
+int ShelfRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
+int ShelfRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 8; }
+
+QVariant ShelfRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= shown_ || index.row() >= static_cast<int>(model_.rows.size()))
+        return {};
+    const ShelfRow& r = model_.rows[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) {
+        const std::string* cells[] = {&r.pluCode, &r.shortDescription, &r.priceText, &r.barcode,
+                                      &r.alu,     &r.color,            &r.size,      &r.linkId};
+        return QString::fromStdString(*cells[index.column()]);
+    }
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return r.ticked ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::TextAlignmentRole && index.column() == 2)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+bool ShelfRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole || index.row() >= shown_)
+        return false;
+    model_.rows[static_cast<std::size_t>(index.row())].ticked = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags ShelfRowsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant ShelfRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Barcode"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "ALU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Color"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Size"),     QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PluLinkID")};
+    if (orientation != Qt::Horizontal || section < 0 || section >= 8)
+        return {};
+    if (role == Qt::DisplayRole)
+        return Tr(titles[section]);
+    if (role == Qt::TextAlignmentRole && section == 2)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+void ShelfRowsModel::Appended(int first) {
+    const int last = static_cast<int>(model_.rows.size()) - 1;
+    if (last < first)
+        return;
+    beginInsertRows({}, first, last);
+    shown_ = last + 1;
+    endInsertRows();
+}
+
+void ShelfRowsModel::Reset() {
+    beginResetModel();
+    shown_ = static_cast<int>(model_.rows.size());
+    endResetModel();
+}
+
+void ShelfRowsModel::TicksChanged() {
+    if (shown_ > 0)
+        emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions, QWidget* parent)
+    : QDialog(parent), settings_(settings), model_(shelf, settings.DefaultStore), actions_(std::move(actions)),
+      messages_(std::make_unique<QtMessages>(this)) {
+    setObjectName("TfrmPrintShelf");
+    setWindowTitle(Tr(ShelfScreenModel::Caption));
+    RunUserAction(*messages_, [this] { model_.FormCreate(); });
+    std::vector<ShelfCode> levels;
+    std::array<std::vector<ShelfCode>, 6> codes;
+    RunUserAction(*messages_, [&] {
+        levels = shelf.PriceLevels();
+        for (std::size_t t = 0; t < codes.size(); ++t)
+            codes[t] = shelf.Codes(static_cast<ShelfCodeTable>(t));
+    });
+    BuildLayout();
+
+    for (const ShelfCode& level : levels)
+        wwDBLookupCombo1->addItem(QString::fromStdString(level.code));
+    wwDBLookupCombo1->setCurrentText(QString::fromStdString(model_.priceLevel));
+    QComboBox* pairs[][2] = {{wwDBLookupCombo3, wwDBLookupCombo4},   {wwDBLookupCombo5, wwDBLookupCombo6},
+                             {wwDBLookupCombo7, wwDBLookupCombo8},   {wwDBLookupCombo9, wwDBLookupCombo10},
+                             {wwDBLookupCombo11, wwDBLookupCombo12}, {wwDBLookupCombo13, wwDBLookupCombo14}};
+    const ShelfRange* ranges[] = {&model_.criteria.brand,      &model_.criteria.category, &model_.criteria.group,
+                                  &model_.criteria.department, &model_.criteria.supplier, &model_.criteria.shelf};
+    for (std::size_t t = 0; t < 6; ++t) {
+        for (QComboBox* box : pairs[t])
+            for (const ShelfCode& c : codes[t])
+                box->addItem(QString::fromStdString(c.code));
+        pairs[t][0]->setCurrentText(QString::fromStdString(ranges[t]->from));
+        pairs[t][1]->setCurrentText(QString::fromStdString(ranges[t]->to));
+    }
+    LookupComboDg2->setText(QString::fromStdString(model_.criteria.plu.from));
+    LookupComboDg3->setText(QString::fromStdString(model_.criteria.plu.to));
+    CheckBox1Click();
+}
+
+TfrmPrintShelf::~TfrmPrintShelf() {
+    // The list reads the model's rows, which go before the widgets do.
+    delete ListView1;
+    delete rows;
+}
+
+void TfrmPrintShelf::BuildLayout() {
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    Panel1 = new QGroupBox(tr("Select Store "), this);
+    Panel1->setObjectName("Panel1");
+    LookupComboDg1 = new QLineEdit(QString::fromStdString(model_.storeCode), Panel1);
+    LookupComboDg1->setObjectName("LookupComboDg1");
+    Label18 = new QLabel(QString::fromStdString(model_.storeDescription), Panel1);
+    Label18->setObjectName("Label18");
+    Label19 = new QLabel(QString::fromStdString(model_.storeShortDescription), Panel1);
+    Label19->setObjectName("Label19");
+    auto* store = new QHBoxLayout(Panel1);
+    store->addWidget(LookupComboDg1);
+    store->addWidget(Label18, 1);
+    store->addWidget(Label19, 1);
+    Panel1->setEnabled(false);
+
+    wwDBLookupCombo1 = new QComboBox(this);
+    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->addItems({"1", "2", "3", "4"});
+    ComboBox1->setCurrentIndex(model_.layout);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    for (const char* caption : ShelfPricingCaptions)
+        ComboBox2->addItem(Tr(caption));
+    auto* choices = new QGridLayout;
+    choices->addWidget(label(tr("Select Price Level")), 0, 0);
+    choices->addWidget(wwDBLookupCombo1, 0, 1);
+    choices->addWidget(label(tr("Select Shelf Columns")), 1, 0);
+    choices->addWidget(ComboBox1, 1, 1);
+    choices->addWidget(label(tr("Type Of Pricing")), 2, 0);
+    choices->addWidget(ComboBox2, 2, 1);
+
+    CheckBox1 = new QCheckBox(tr("PLU Code"), this);
+    CheckBox1->setObjectName("CheckBox1");
+    LookupComboDg2 = new QLineEdit(this);
+    LookupComboDg2->setObjectName("LookupComboDg2");
+    LookupComboDg3 = new QLineEdit(this);
+    LookupComboDg3->setObjectName("LookupComboDg3");
+    wwDBLookupCombo3 = CodeList(this, "wwDBLookupCombo3", {});
+    wwDBLookupCombo4 = CodeList(this, "wwDBLookupCombo4", {});
+    wwDBLookupCombo5 = CodeList(this, "wwDBLookupCombo5", {});
+    wwDBLookupCombo6 = CodeList(this, "wwDBLookupCombo6", {});
+    wwDBLookupCombo7 = CodeList(this, "wwDBLookupCombo7", {});
+    wwDBLookupCombo8 = CodeList(this, "wwDBLookupCombo8", {});
+    wwDBLookupCombo9 = CodeList(this, "wwDBLookupCombo9", {});
+    wwDBLookupCombo10 = CodeList(this, "wwDBLookupCombo10", {});
+    wwDBLookupCombo11 = CodeList(this, "wwDBLookupCombo11", {});
+    wwDBLookupCombo12 = CodeList(this, "wwDBLookupCombo12", {});
+    wwDBLookupCombo13 = CodeList(this, "wwDBLookupCombo13", {});
+    wwDBLookupCombo14 = CodeList(this, "wwDBLookupCombo14", {});
+    auto* ranges = new QGridLayout;
+    ranges->addWidget(CheckBox1, 0, 0);
+    ranges->addWidget(LookupComboDg2, 0, 1);
+    ranges->addWidget(label(tr("To")), 0, 2);
+    ranges->addWidget(LookupComboDg3, 0, 3);
+    const std::tuple<QString, QComboBox*, QComboBox*> pairs[] = {
+        {tr("Brand"), wwDBLookupCombo3, wwDBLookupCombo4},          {tr("Category"), wwDBLookupCombo5, wwDBLookupCombo6},
+        {tr("Group"), wwDBLookupCombo7, wwDBLookupCombo8},          {tr("Department"), wwDBLookupCombo9, wwDBLookupCombo10},
+        {tr("Default Supplier"), wwDBLookupCombo11, wwDBLookupCombo12}, {tr("Shelf"), wwDBLookupCombo13, wwDBLookupCombo14}};
+    int line = 1;
+    for (const auto& [caption, from, to] : pairs) {
+        ranges->addWidget(label(caption), line, 0);
+        ranges->addWidget(from, line, 1);
+        ranges->addWidget(label(tr("To")), line, 2);
+        ranges->addWidget(to, line, 3);
+        ++line;
+    }
+    ranges->setColumnStretch(1, 1);
+    ranges->setColumnStretch(3, 1);
+
+    ListView1 = new QTableView(this);
+    ListView1->setObjectName("ListView1");
+    rows = new ShelfRowsModel(model_, this);
+    ListView1->setModel(rows);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setWordWrap(false);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ListView1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Label17 = label(RecordText(model_.recordText));
+    Label17->setObjectName("Label17");
+
+    BitBtn1 = button("BitBtn1", tr("Refresh"));
+    BitBtn2 = button("BitBtn2", tr("Clear All"));
+    BitBtn3 = button("BitBtn3", tr("Tick All"));
+    BitBtn4 = button("BitBtn4", tr("Un-Tick All"));
+    BitBtn5 = button("BitBtn5", tr("Un-Tick Zero Price"));
+    BitBtn6 = button("BitBtn6", tr("Print"));
+    BitBtn7 = button("BitBtn7", tr("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label17);
+    buttons->addStretch();
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
+        buttons->addWidget(b);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(ranges, 1);
+    top->addLayout(choices);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel1);
+    layout->addLayout(top);
+    layout->addWidget(ListView1, 1);
+    layout->addLayout(buttons);
+    resize(900, 640);
+
+    loader_ = new QTimer(this);
+    loader_->setInterval(0);
+    connect(loader_, &QTimer::timeout, this, [this] { LoadNextPage(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        loader_->stop();
+        model_.ClearAll();
+        rows->Reset();
+    });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        model_.TickAll(true);
+        rows->TicksChanged();
+    });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] {
+        model_.TickAll(false);
+        rows->TicksChanged();
+    });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] {
+        model_.UntickZeroPrice();
+        rows->TicksChanged();
+    });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(BitBtn7, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Only the ranges of the mode can be edited: the PLU pair, or the six code pairs.
+void TfrmPrintShelf::CheckBox1Click() {
+    const bool plu = CheckBox1->isChecked();
+    LookupComboDg2->setEnabled(plu);
+    LookupComboDg3->setEnabled(plu);
+    for (QComboBox* box : {wwDBLookupCombo3, wwDBLookupCombo4, wwDBLookupCombo5, wwDBLookupCombo6, wwDBLookupCombo7,
+                           wwDBLookupCombo8, wwDBLookupCombo9, wwDBLookupCombo10, wwDBLookupCombo11, wwDBLookupCombo12,
+                           wwDBLookupCombo13, wwDBLookupCombo14})
+        box->setEnabled(!plu);
+}
+
+void TfrmPrintShelf::ReadControls() {
+    ShelfCriteria& c = model_.criteria;
+    const auto text = [](QComboBox* box) { return box->currentText().toStdString(); };
+    c.pluOnly = CheckBox1->isChecked();
+    c.plu = {LookupComboDg2->text().toStdString(), LookupComboDg3->text().toStdString()};
+    c.brand = {text(wwDBLookupCombo3), text(wwDBLookupCombo4)};
+    c.category = {text(wwDBLookupCombo5), text(wwDBLookupCombo6)};
+    c.group = {text(wwDBLookupCombo7), text(wwDBLookupCombo8)};
+    c.department = {text(wwDBLookupCombo9), text(wwDBLookupCombo10)};
+    c.supplier = {text(wwDBLookupCombo11), text(wwDBLookupCombo12)};
+    c.shelf = {text(wwDBLookupCombo13), text(wwDBLookupCombo14)};
+    model_.priceLevel = wwDBLookupCombo1->currentText().toStdString();
+    model_.layout = std::max(0, ComboBox1->currentIndex());
+    model_.pricing = static_cast<ShelfPricing>(std::max(0, ComboBox2->currentIndex()));
+}
+
+void TfrmPrintShelf::BitBtn1Click() {
+    loader_->stop();
+    ReadControls();
+    const bool started = RunUserAction(*messages_, [this] { model_.Refresh(); });
+    rows->Reset();
+    if (started)
+        loader_->start();
+}
+
+void TfrmPrintShelf::LoadNextPage() {
+    const int first = static_cast<int>(model_.rows.size());
+    bool more = false;
+    if (!RunUserAction(*messages_, [&] { more = model_.LoadPage(kPage); }))
+        more = false;
+    rows->Appended(first);
+    Label17->setText(RecordText(model_.recordText));
+    if (!more)
+        loader_->stop();
+}
+
+void TfrmPrintShelf::FinishLoading() {
+    while (loader_->isActive())
+        LoadNextPage();
+}
+
+void TfrmPrintShelf::BitBtn6Click() {
+    ReadControls();
+    std::optional<ShelfRecords> records;
+    if (!RunUserAction(*messages_, [&] { records = model_.PrintRecords(); }) || !records)
+        return;
+    report::TableSource source(records->columns, std::move(records->rows));
+    OpenShelfReport(model_.layout + 1, settings_, source, this, actions_);
+}
+
+void OpenShelfScreen(QWidget* parent, AppSettings& settings) {
+    QtMessages messages(parent);
+    std::unique_ptr<DbShelfData> data;
+    if (!RunUserAction(messages, [&] { data = std::make_unique<DbShelfData>(settings.ProgramFolder); }))
+        return;
+    TfrmPrintShelf screen(settings, *data, {}, parent);
+    screen.exec();
+}
+
+} // namespace zelkon

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "config/SettingsFiles.h"
+#include "shelf/ShelfModel.h"
+#include "shelf/dlg_Report.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class QWidget;
+
+namespace zelkon {
+
+class QtMessages;
+
+// The found items over the screen model's rows: the PLU code with its tick, then short
+// description, price, barcode, ALU code, colour, size and link key. No widget per row.
+class ShelfRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ShelfRowsModel(ShelfScreenModel& model, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Rows were added at the end (from `first`), replaced, or their ticks changed.
+    void Appended(int first);
+    void Reset();
+    void TicksChanged();
+
+private:
+    ShelfScreenModel& model_;
+    int shown_ = 0;
+};
+
+// The shelf tag screen: the store, price level, tag layout and type of pricing, the code ranges
+// or the PLU range, the found items with ticks, and Print, which opens the report dialog of the
+// layout over the ticked items' records. Every rule runs in ShelfScreenModel. Refresh reads the
+// items a page at a time between the screen's events, so the list grows while the buttons stay
+// usable.
+class TfrmPrintShelf : public QDialog {
+    Q_OBJECT
+public:
+    TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions = {}, QWidget* parent = nullptr);
+    ~TfrmPrintShelf() override;
+
+    ShelfScreenModel& Model() { return model_; }
+
+    QWidget* Panel1;
+    QLineEdit* LookupComboDg1;
+    QLabel *Label18, *Label19, *Label17;
+    QComboBox *wwDBLookupCombo1, *ComboBox1, *ComboBox2;
+    QCheckBox* CheckBox1;
+    QLineEdit *LookupComboDg2, *LookupComboDg3;
+    // The code pairs: brand 3/4, category 5/6, group 7/8, department 9/10, supplier 11/12, shelf 13/14.
+    QComboBox *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5, *wwDBLookupCombo6, *wwDBLookupCombo7,
+        *wwDBLookupCombo8, *wwDBLookupCombo9, *wwDBLookupCombo10, *wwDBLookupCombo11, *wwDBLookupCombo12,
+        *wwDBLookupCombo13, *wwDBLookupCombo14;
+    QTableView* ListView1;
+    ShelfRowsModel* rows;
+    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7;
+
+    void CheckBox1Click();
+    void BitBtn1Click(); // Refresh
+    void BitBtn6Click(); // Print
+    // Reads the rest of a refresh at once (for the tests and the pictures).
+    void FinishLoading();
+
+private:
+    void BuildLayout();
+    void ReadControls();
+    void LoadNextPage();
+
+    AppSettings& settings_;
+    ShelfScreenModel model_;
+    ReportActions actions_;
+    std::unique_ptr<QtMessages> messages_;
+    QTimer* loader_ = nullptr;
+};
+
+// The main screen's Print in the shelf tag mode: opens the screen modally over connections of its
+// own; a database that cannot be opened is shown and no screen opens.
+void OpenShelfScreen(QWidget* parent, AppSettings& settings);
+
+} // namespace zelkon
