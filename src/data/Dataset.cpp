@@ -142,6 +142,7 @@ void Dataset::setSql(const QString& sql) {
     if (open_)
         close();
     sql_ = sql;
+    searchIndex_.reset();
 }
 
 void Dataset::setFilter(const QString& filter) {
@@ -361,9 +362,17 @@ BoundSql Dataset::boundSql() const {
     // server's locale (which would turn the "é" of a search text into an "É" no column holds).
     // Likewise a query's own order puts the rows without a value first, and a backslash in a LIKE
     // pattern is a character, as on SQLite.
-    if (dialect() == SqlDialect::Postgres)
+    if (dialect() == SqlDialect::Postgres) {
         sql = QString::fromStdString(
             OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(sql.toStdString(), "\"C\""))));
+    } else if (QString narrowed = QString::fromStdString(PrefilterBySearchIndex(sql.toStdString())); narrowed != sql) {
+        // A partial match on the item table goes through its substring index when the database
+        // has it (complete, with the triggers that keep it in step); otherwise it scans the table.
+        if (!searchIndex_)
+            searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+        if (*searchIndex_)
+            sql = narrowed;
+    }
     // Each parameter is bound to the master's column of the same name (null while the master has
     // no current row).
     const bool ready = masterReady();

@@ -217,6 +217,9 @@ private:
     BoundSql lastLocateWhere_;   // the condition of the last locate, to find its position
     std::optional<int> recordCount_;
     QHash<QString, int> orderedColumnCount_;
+    // Whether the SQLite database has the item table's substring index, asked once per SQL text
+    // that could use it.
+    mutable std::optional<bool> searchIndex_;
     QHash<QString, std::optional<Row>> lookupCache_;
     std::optional<Row> editRow_;
     bool editing_ = false;

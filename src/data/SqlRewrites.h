@@ -27,6 +27,18 @@ std::string LikeBackslashesAsCharacters(std::string_view sql);
 // left alone.
 std::string OrderByNullsAsSqlite(std::string_view sql);
 
+// For SQLite with the substring index of the item table (SearchIndexes in data/Schema.h): in a
+// statement that reads MAS_STOCK alone, each condition UPPER(C) LIKE UPPER('pattern') outside
+// parentheses, on a column C of SearchIndexColumns(), whose pattern holds a run of at least three
+// characters other than "%" and "_", becomes
+//   (UPPER(C) LIKE UPPER('pattern') AND ROWID IN (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE
+//    MAS_STOCK_SEARCH MATCH '{C} : "run" AND ...'))
+// with one phrase per such run. The index finds every row whose column holds each run, case
+// folded more widely than LIKE folds it, so it only narrows the rows the unchanged condition
+// then checks: the rows found are those of the condition alone. Anything else (a negated or
+// escaped LIKE, a join, a pattern of shorter pieces, text that is not UTF-8) is left as it is.
+std::string PrefilterBySearchIndex(std::string_view sql);
+
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);
 

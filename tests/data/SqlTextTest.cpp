@@ -131,6 +131,66 @@ INSTANTIATE_TEST_SUITE_P(LikeBackslashesAsCharacters, LikeBackslashes, ::testing
         {"LIKE inside a literal", "M_DESC = 'LIKE' AND M_X = '\\'", "M_DESC = 'LIKE' AND M_X = '\\'"},
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
+// The substring index's narrowing of a statement over the item table.
+struct SearchIndexCase {
+    const char* name;
+    std::string sql;
+    std::string expected;
+};
+
+void PrintTo(const SearchIndexCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class SearchIndexPrefilter : public ::testing::TestWithParam<SearchIndexCase> {};
+
+TEST_P(SearchIndexPrefilter, NarrowsOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItemTableAlone) {
+    const SearchIndexCase& c = GetParam();
+    EXPECT_EQ(PrefilterBySearchIndex(c.sql), c.expected);
+}
+
+// What the index is asked for, as it stands in the statement.
+std::string Match(const std::string& query) {
+    return " AND ROWID IN (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "'))";
+}
+const std::string kFrom = "SELECT M_DESC FROM MAS_STOCK WHERE ";
+
+INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing::ValuesIn(std::vector<SearchIndexCase>{
+        {"the lookup list's partial match", kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + "(Upper(M_DESC) LIKE Upper('%kopi%')" + Match("{M_DESC} : \"kopi\"") + " AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
+        {"pieces between wildcards, the short ones left out", kFrom + "UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')",
+         kFrom + "(UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')" + Match("{M_PLUCODE} : \"cde\" AND {M_PLUCODE} : \"fgh\"")},
+        {"a begin match", kFrom + "UPPER(M_ALU) LIKE UPPER('alu1%')",
+         kFrom + "(UPPER(M_ALU) LIKE UPPER('alu1%')" + Match("{M_ALU} : \"alu1\"")},
+        {"two characters scan", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')"},
+        {"no three characters between wildcards", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
+        {"characters, not bytes: two accented letters", kFrom + "UPPER(M_DESC) LIKE UPPER('%éà%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%éà%')"},
+        {"characters, not bytes: three accented letters", kFrom + "UPPER(M_DESC) LIKE UPPER('%çaí%')",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%çaí%')" + Match("{M_DESC} : \"çaí\"")},
+        {"a quote in the text", kFrom + "UPPER(M_DESC) LIKE UPPER('%it''s%')",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%it''s%')" + Match("{M_DESC} : \"it''s\"")},
+        {"a double quote and a backslash in the text", kFrom + "UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')",
+         kFrom + "(UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')" + Match("{M_ODESC} : \"a\"\"b\\c\"")},
+        {"text that is not UTF-8", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')"},
+        {"a column without the index", kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')",
+         kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')"},
+        {"a negated match", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"an escape character", kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'"},
+        {"inside parentheses", kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)"},
+        {"the table under a name of its own", "SELECT * FROM MAS_STOCK S WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_STOCK S WHERE (UPPER(M_DESC) LIKE UPPER('%kopi%')" + Match("{M_DESC} : \"kopi\"")},
+        {"another table", "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"a join", "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"a union", kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') UNION " + kFrom + "UPPER(M_DESC) LIKE UPPER('%teh%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') UNION " + kFrom + "UPPER(M_DESC) LIKE UPPER('%teh%')"},
+        {"a condition inside a literal", kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'",
+         kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'"},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
 struct OrderByCase {
     const char* sql;
     bool expected;
