@@ -274,6 +274,15 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
             const std::string name = "IX_STOCK_SEARCH_" + c.substr(2);
             out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK USING GIN (UPPER(" + c + ") gin_trgm_ops)"}});
         }
+        // The stock search list opens ordered by the code the print screen searches by, in the
+        // order the statement gets on this server ("(C) IS NULL DESC, C"): these serve it, so the
+        // first page is read from the start of an index rather than sorted from the whole table.
+        // Codes only: a piece of a code is found all along their order, while a word of the
+        // descriptions may first appear far into it, where walking this order would be slow.
+        for (const char* c : {"M_PLUCODE", "M_BARCODE", "M_ALU"}) {
+            const std::string name = "IX_STOCK_LIST_" + std::string(c + 2);
+            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}});
+        }
         return out;
     }
     // The index keeps no copy of the texts (content='MAS_STOCK'): its rows are the item table's

@@ -56,7 +56,8 @@ std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect);
 // there and the statements that create it on a database that has the table and its rows.
 // SQLite: the FTS5 table MAS_STOCK_SEARCH (trigram tokenizer, its rows the item table's rowids)
 // over SearchIndexColumns(), filled when created and kept in step by three triggers.
-// PostgreSQL: the extension pg_trgm and one GIN trigram index on UPPER(column) per column.
+// PostgreSQL: the extension pg_trgm and one GIN trigram index on UPPER(column) per column, and
+// for the PLU code, barcode and ALU an index in the order the stock search list opens by.
 // Only the alias ZelkApp has any. CreateIndexStatements ends with these statements.
 struct SearchIndexDef {
     std::string name;
@@ -67,7 +68,8 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect);
 // description, other and short description.
 const std::vector<std::string>& SearchIndexColumns();
 inline constexpr std::string_view SearchIndexTable = "MAS_STOCK_SEARCH";
-// The SQLite statements that remove the substring index (the table and its triggers).
+// The statements that remove the substring indexes (SQLite: the table and its triggers;
+// PostgreSQL: the trigram indexes).
 std::vector<std::string> DropSearchIndexStatements(SqlDialect dialect);
 
 // The whole schema of one dialect as an SQL script, one statement per line group, ending in ";".
