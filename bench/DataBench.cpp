@@ -210,8 +210,8 @@ int main(int argc, char** argv) {
 
         // The lookup list: the stock search rewritten for a partial match, first page of rows, through
         // the item table's substring indexes and, beside it, as the plain scan of the table. The
-        // plain scan: on SQLite the same condition written so that it is not narrowed by the index
-        // (Upper((F)) for Upper(F)); on PostgreSQL the session without bitmap scans, the only way
+        // plain scan: the same condition written so that the data layer leaves it as it is
+        // (Upper((F)) for Upper(F)), on PostgreSQL in a session without bitmap scans, the only way
         // the server reads a GIN index.
         const std::string base = TdmBarcode::SqlE().toStdString();
         const bool onPostgres = !pgHost.empty();
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
             const QSqlDatabase db = QSqlDatabase::database(dm.qryStock->connectionName());
             if (onPostgres)
                 QSqlQuery(db).exec(plain ? "SET enable_bitmapscan = off" : "SET enable_bitmapscan = on");
-            const std::string column = plain && !onPostgres ? "(" + std::string(field) + ")" : std::string(field);
+            const std::string column = plain ? "(" + std::string(field) + ")" : std::string(field);
             const Stats s = Measure(20, [&](int) {
                 dm.qryStock->close();
                 const std::string condition = *text ? LookupCondition(MatchMode::Partial, column, text) : std::string();

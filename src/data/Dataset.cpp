@@ -143,6 +143,7 @@ void Dataset::setSql(const QString& sql) {
         close();
     sql_ = sql;
     searchIndex_.reset();
+    fewCandidates_.reset();
 }
 
 void Dataset::setFilter(const QString& filter) {
@@ -363,15 +364,36 @@ BoundSql Dataset::boundSql() const {
     // Likewise a query's own order puts the rows without a value first, and a backslash in a LIKE
     // pattern is a character, as on SQLite.
     if (dialect() == SqlDialect::Postgres) {
-        sql = QString::fromStdString(
-            OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(sql.toStdString(), "\"C\""))));
-    } else if (QString narrowed = QString::fromStdString(PrefilterBySearchIndex(sql.toStdString())); narrowed != sql) {
-        // A partial match on the item table goes through its substring index when the database
-        // has it (complete, with the triggers that keep it in step); otherwise it scans the table.
-        if (!searchIndex_)
-            searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
-        if (*searchIndex_)
-            sql = narrowed;
+        std::string text = sql.toStdString();
+        // A partial match on the item table goes through its trigram indexes when the database
+        // has them.
+        if (std::string narrowed = PrefilterByTrigramIndexes(text); narrowed != text) {
+            if (!searchIndex_)
+                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+            if (*searchIndex_)
+                text = std::move(narrowed);
+        }
+        sql = QString::fromStdString(OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(text, "\"C\""))));
+    } else {
+        // A partial match on the item table: when the database has the substring index (complete,
+        // with the triggers that keep it in step) and it gives few rows, those are read and
+        // sorted. Otherwise the list's order is walked (an index on the ordered column, when
+        // there is one) and each row tested, with a LIKE that needs no copy of the text: when
+        // many rows match, the first page is full after a short walk.
+        const std::string text = sql.toStdString();
+        if (const std::optional<std::string> candidates = SearchIndexCandidates(text, indexedSearchLimit_)) {
+            if (!searchIndex_)
+                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+            if (*searchIndex_ && !fewCandidates_) {
+                QSqlQuery q(db());
+                q.setForwardOnly(true);
+                if (!q.exec(QString::fromStdString(*candidates)) || !q.next())
+                    throw DataError(ErrorText(name_, q.lastError()), FailureKind(db(), q.lastError()));
+                fewCandidates_ = q.value(0).toLongLong() <= indexedSearchLimit_;
+            }
+        }
+        const bool narrow = searchIndex_ && *searchIndex_ && fewCandidates_ && *fewCandidates_;
+        sql = QString::fromStdString(narrow ? PrefilterBySearchIndex(text) : SqliteLikeWithoutUpper(text));
     }
     // Each parameter is bound to the master's column of the same name (null while the master has
     // no current row).
@@ -1017,6 +1039,9 @@ QVector<Row> Dataset::fetchRows(int offset, int count) {
         return {};
     if (complete_)
         return page_.mid(offset, count);
+    // The rows of the page last read (the first page, just after opening) are not read again.
+    if (offset >= pageStart_ && count >= 0 && offset + count <= pageStart_ + page_.size())
+        return page_.mid(offset - pageStart_, count);
     return runRows(pageSql(offset, count), {});
 }
 

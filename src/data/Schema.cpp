@@ -274,12 +274,13 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
             const std::string name = "IX_STOCK_SEARCH_" + c.substr(2);
             out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK USING GIN (UPPER(" + c + ") gin_trgm_ops)"}});
         }
-        // The stock search list opens ordered by the code the print screen searches by, in the
-        // order the statement gets on this server ("(C) IS NULL DESC, C"): these serve it, so the
-        // first page is read from the start of an index rather than sorted from the whole table.
-        // Codes only: a piece of a code is found all along their order, while a word of the
-        // descriptions may first appear far into it, where walking this order would be slow.
-        for (const char* c : {"M_PLUCODE", "M_BARCODE", "M_ALU"}) {
+        // The lookup lists open ordered by the column they search (the stock search list by the
+        // code the print screen searches by), in the order the statement gets on this server
+        // ("(C) IS NULL DESC, C"): these serve it, so the first page is read from the start of an
+        // index rather than sorted from the whole table.
+        // A partial match is narrowed by the trigram indexes first (PrefilterByTrigramIndexes), so
+        // the server does not walk these to find matching rows far into the order.
+        for (const char* c : {"M_PLUCODE", "M_BARCODE", "M_ALU", "M_DESC", "M_ODESC"}) {
             const std::string name = "IX_STOCK_LIST_" + std::string(c + 2);
             out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}});
         }

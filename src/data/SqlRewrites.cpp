@@ -269,9 +269,17 @@ std::optional<std::string> SearchIndexQuery(std::string_view column, std::string
     return query;
 }
 
-} // namespace
+// A condition UPPER(C) LIKE UPPER('pattern') of a statement over the item table alone that the
+// substring index could narrow: where it stands, its column, its pattern and the index's query
+// for it (none when the pattern has no run of three characters).
+struct IndexedLike {
+    std::size_t begin, end, patternBegin, patternEnd;
+    std::string column;
+    std::optional<std::string> query;
+};
 
-std::string PrefilterBySearchIndex(std::string_view sql) {
+std::vector<IndexedLike> IndexedLikes(std::string_view sql) {
+    std::vector<IndexedLike> out;
     const std::vector<Token> t = Tokens(sql);
     auto word = [&](std::size_t k, std::string_view w) { return k < t.size() && t[k].kind == Token::Word && t[k].upper == w; };
     auto punct = [&](std::size_t k, char c) { return k < t.size() && t[k].kind == Token::Punct && t[k].upper[0] == c; };
@@ -282,7 +290,7 @@ std::string PrefilterBySearchIndex(std::string_view sql) {
         if (t[k].depth != 0 || t[k].kind != Token::Word)
             continue;
         if (t[k].upper == "UNION" || t[k].upper == "EXCEPT" || t[k].upper == "INTERSECT")
-            return std::string(sql);
+            return out;
         if (t[k].upper != "FROM")
             continue;
         ++froms;
@@ -297,10 +305,8 @@ std::string PrefilterBySearchIndex(std::string_view sql) {
         stockAlone = word(k + 1, "MAS_STOCK") && aliasOk;
     }
     if (froms != 1 || !stockAlone)
-        return std::string(sql);
+        return out;
 
-    std::string out;
-    std::size_t copied = 0;
     const std::vector<std::string>& columns = SearchIndexColumns();
     for (std::size_t k = 0; k + 8 < t.size(); ++k) {
         // UPPER ( column ) LIKE UPPER ( 'pattern' ), not after NOT, not followed by ESCAPE.
@@ -316,16 +322,70 @@ std::string PrefilterBySearchIndex(std::string_view sql) {
         if (literal.size() < 2 || literal.back() != '\'')
             continue;
         const std::string pattern = ReplaceAll(literal.substr(1, literal.size() - 2), "''", "'");
-        const std::optional<std::string> query = SearchIndexQuery(column, pattern);
-        if (!query)
-            continue;
-        const std::string table(SearchIndexTable);
-        out.append(sql.substr(copied, t[k].begin - copied));
-        out += "(";
-        out.append(sql.substr(t[k].begin, t[k + 8].end - t[k].begin));
-        out += " AND ROWID IN (SELECT ROWID FROM " + table + " WHERE " + table + " MATCH " + SqlQuoted(*query) + "))";
-        copied = t[k + 8].end;
+        out.push_back({t[k].begin, t[k + 8].end, t[k + 7].begin, t[k + 7].end, column, SearchIndexQuery(column, pattern)});
         k += 8;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string PrefilterBySearchIndex(std::string_view sql) {
+    std::string out;
+    std::size_t copied = 0;
+    const std::string table(SearchIndexTable);
+    for (const IndexedLike& like : IndexedLikes(sql)) {
+        if (!like.query)
+            continue;
+        out.append(sql.substr(copied, like.begin - copied));
+        out += "(";
+        out.append(sql.substr(like.begin, like.end - like.begin));
+        out += " AND ROWID IN (SELECT ROWID FROM " + table + " WHERE " + table + " MATCH " + SqlQuoted(*like.query) + "))";
+        copied = like.end;
+    }
+    out.append(sql.substr(copied));
+    return out;
+}
+
+std::string PrefilterByTrigramIndexes(std::string_view sql) {
+    std::string out;
+    std::size_t copied = 0;
+    for (const IndexedLike& like : IndexedLikes(sql)) {
+        if (!like.query)
+            continue;
+        const std::string_view condition = sql.substr(like.begin, like.end - like.begin);
+        out.append(sql.substr(copied, like.begin - copied));
+        out += "(";
+        out.append(condition);
+        out += " AND ctid = ANY(ARRAY(SELECT ctid FROM MAS_STOCK WHERE ";
+        out.append(condition);
+        out += ")))";
+        copied = like.end;
+    }
+    out.append(sql.substr(copied));
+    return out;
+}
+
+std::optional<std::string> SearchIndexCandidates(std::string_view sql, int limit) {
+    std::string query;
+    for (const IndexedLike& like : IndexedLikes(sql))
+        if (like.query)
+            query += (query.empty() ? "" : " AND ") + *like.query;
+    if (query.empty())
+        return std::nullopt;
+    const std::string table(SearchIndexTable);
+    return "SELECT COUNT(*) FROM (SELECT ROWID FROM " + table + " WHERE " + table + " MATCH " + SqlQuoted(query) +
+           " LIMIT " + std::to_string(limit + 1) + ")";
+}
+
+std::string SqliteLikeWithoutUpper(std::string_view sql) {
+    std::string out;
+    std::size_t copied = 0;
+    for (const IndexedLike& like : IndexedLikes(sql)) {
+        out.append(sql.substr(copied, like.begin - copied));
+        out += like.column + " LIKE ";
+        out.append(sql.substr(like.patternBegin, like.patternEnd - like.patternBegin));
+        copied = like.end;
     }
     out.append(sql.substr(copied));
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,29 @@ std::string OrderByNullsAsSqlite(std::string_view sql);
 // then checks: the rows found are those of the condition alone. Anything else (a negated or
 // escaped LIKE, a join, a pattern of shorter pieces, text that is not UTF-8) is left as it is.
 std::string PrefilterBySearchIndex(std::string_view sql);
+
+// For PostgreSQL with the trigram indexes of the item table: the same conditions as
+// PrefilterBySearchIndex narrows become
+//   (UPPER(C) LIKE UPPER('pattern') AND ctid = ANY(ARRAY(SELECT ctid FROM MAS_STOCK WHERE
+//    UPPER(C) LIKE UPPER('pattern'))))
+// The inner statement is answered from the trigram index; the outer one then reads those rows
+// alone and sorts them, rather than walking an index in the list's order and reading every row
+// it passes, which the server may choose when it expects many rows to match. The rows are those
+// of the condition alone: the statement reads one snapshot.
+std::string PrefilterByTrigramIndexes(std::string_view sql);
+
+// The statement that counts, up to limit + 1, the rows the substring index gives for the
+// conditions PrefilterBySearchIndex narrows (all of them at once); nothing when it narrows none.
+// The count tells how many rows the narrowed statement would read and sort, so the caller can
+// choose it when they are few, and otherwise walk the list's order.
+std::optional<std::string> SearchIndexCandidates(std::string_view sql, int limit);
+
+// For SQLite, whose LIKE folds the case of the ASCII letters only, as its UPPER changes only
+// them: in a statement over the item table alone, each condition UPPER(C) LIKE UPPER('pattern')
+// that PrefilterBySearchIndex would consider (whatever the length of the pattern's pieces)
+// becomes the same test C LIKE 'pattern', which needs no copy of the text per row and is
+// answered from an index on C without reading the row.
+std::string SqliteLikeWithoutUpper(std::string_view sql);
 
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);

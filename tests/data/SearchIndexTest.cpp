@@ -76,11 +76,14 @@ protected:
     }
 
     // The stock search list's rows for the text, read three at a time: link ids in list order.
-    static QStringList Search(TdmBarcode& dm, const SearchCase& c) {
+    // `asWritten`: the condition in a form no rewrite of the data layer takes for a partial match
+    // on the item table (the column in parentheses), so the database answers it as written.
+    static QStringList Search(TdmBarcode& dm, const SearchCase& c, bool asWritten = false) {
         Dataset* list = dm.qryStock;
         list->close();
+        const std::string column = asWritten ? "(" + std::string(c.field) + ")" : std::string(c.field);
         list->setSql(QString::fromStdString(SqlApplySearch(TdmBarcode::SqlE().toStdString(),
-                                                           LookupCondition(MatchMode::Partial, c.field, c.text), c.field)));
+                                                           LookupCondition(MatchMode::Partial, column, c.text), c.field)));
         list->open();
         QStringList ids;
         for (int offset = 0;; offset += 3) {
@@ -99,16 +102,21 @@ protected:
 TestShop* SearchIndex::shop = nullptr;
 
 // What the index finds, with the server told to use it, against what the plain scan finds once
-// the index is gone.
+// the index is gone, and against the condition as written. With the index, both ways of answering
+// are asked for: its rows read and sorted (any number of them counts as few), and the list's
+// order walked (none counts as few).
 TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     const SearchCase& c = GetParam();
-    QStringList indexed, plain;
+    QStringList indexed, walked, plain, asWritten;
     {
         TdmBarcode dm(shop->Settings());
         ASSERT_TRUE(MissingSearchIndexes(QSqlDatabase::database(dm.qryStock->connectionName()), Alias::App).empty());
         if (OnPostgres())
             QSqlQuery(QSqlDatabase::database(dm.qryStock->connectionName())).exec("SET enable_seqscan = off");
+        dm.qryStock->setIndexedSearchLimit(1000000);
         indexed = Search(dm, c);
+        dm.qryStock->setIndexedSearchLimit(0);
+        walked = Search(dm, c);
     }
     TestShop& s = *shop;
     for (const std::string& sql : DropSearchIndexStatements(OnPostgres() ? SqlDialect::Postgres : SqlDialect::Sqlite))
@@ -119,11 +127,14 @@ TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
         missing = MissingSearchIndexes(QSqlDatabase::database(dm.qryStock->connectionName()), Alias::App);
         EXPECT_FALSE(missing.empty());
         plain = Search(dm, c);
+        asWritten = Search(dm, c, true);
     }
     for (const SearchIndexDef& index : missing)
         for (const std::string& sql : index.statements)
             s.Exec(Alias::App, sql);
     EXPECT_EQ(indexed, plain);
+    EXPECT_EQ(walked, plain);
+    EXPECT_EQ(plain, asWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchIndexes, SearchIndex, ::testing::ValuesIn(std::vector<SearchCase>{
@@ -167,14 +178,26 @@ TEST(SearchIndexes, APartialMatchGoesThroughThemAndAMissingOneIsNamed) {
                 plan += q.value(0).toString() + "\n";
             EXPECT_TRUE(plan.contains("ix_stock_search_plucode", Qt::CaseInsensitive)) << plan.toStdString();
         } else {
-            dm.qryStock->close();
-            dm.qryStock->setSql(QString::fromStdString(search));
-            dm.qryStock->open();
-            QStringList ids;
-            for (const Row& row : dm.qryStock->fetchRows(0, 1000))
-                ids << dm.qryStock->fieldText(row, dm.qryStock->fieldIndex("M_PLULINKID"));
-            EXPECT_FALSE(ids.isEmpty());
-            EXPECT_FALSE(ids.contains(first));
+            // The index now gives one row fewer than match: while that many count as few, the
+            // search reads the index's rows and misses the item; with one fewer it walks the
+            // list's order, testing every row, and finds it.
+            const int candidates =
+                shop.Scalar(Alias::App, "SELECT COUNT(*) FROM MAS_STOCK WHERE M_PLUCODE LIKE '%000%'").toInt() - 1;
+            auto ids = [&](int fewRows) {
+                dm.qryStock->close();
+                dm.qryStock->setIndexedSearchLimit(fewRows);
+                dm.qryStock->setSql(QString::fromStdString(search));
+                dm.qryStock->open();
+                QStringList found;
+                for (const Row& row : dm.qryStock->fetchRows(0, 1000))
+                    found << dm.qryStock->fieldText(row, dm.qryStock->fieldIndex("M_PLULINKID"));
+                return found;
+            };
+            const QStringList narrowed = ids(candidates), walked = ids(candidates - 1);
+            EXPECT_FALSE(narrowed.isEmpty());
+            EXPECT_FALSE(narrowed.contains(first));
+            EXPECT_TRUE(walked.contains(first));
+            EXPECT_EQ(walked.size(), narrowed.size() + 1);
         }
     }
     shop.Exec(Alias::App, DropSearchIndexStatements(dialect).front());

@@ -191,6 +191,73 @@ INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing
          kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'"},
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
+// The other ways a partial match on the item table is written: the LIKE SQLite answers from an
+// index on the column, PostgreSQL's narrowing by the trigram indexes, and the count that chooses
+// between narrowing and walking the order on SQLite.
+enum class Rewrite { SqliteLike, Trigram, Candidates };
+
+struct ItemSearchCase {
+    const char* name;
+    Rewrite rewrite;
+    std::string sql;
+    std::string expected; // empty: no count statement
+};
+
+void PrintTo(const ItemSearchCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class ItemSearchRewrite : public ::testing::TestWithParam<ItemSearchCase> {};
+
+TEST_P(ItemSearchRewrite, WritesOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItemTableAlone) {
+    const ItemSearchCase& c = GetParam();
+    switch (c.rewrite) {
+    case Rewrite::SqliteLike: EXPECT_EQ(SqliteLikeWithoutUpper(c.sql), c.expected); break;
+    case Rewrite::Trigram: EXPECT_EQ(PrefilterByTrigramIndexes(c.sql), c.expected); break;
+    case Rewrite::Candidates: EXPECT_EQ(SearchIndexCandidates(c.sql, 10).value_or(""), c.expected); break;
+    }
+}
+
+std::string InTrigram(const std::string& condition) {
+    return "(" + condition + " AND ctid = ANY(ARRAY(SELECT ctid FROM MAS_STOCK WHERE " + condition + ")))";
+}
+std::string Count(const std::string& query) {
+    return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "' LIMIT 11)";
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std::vector<ItemSearchCase>{
+        {"sqlite: the lookup list's partial match", Rewrite::SqliteLike,
+         kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + "M_DESC LIKE '%kopi%' AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
+        {"sqlite: two characters and wildcards too", Rewrite::SqliteLike,
+         kFrom + "UPPER(M_PLUCODE) LIKE UPPER('%k_%') AND UPPER(M_ALU) LIKE UPPER('it''s\\%')",
+         kFrom + "M_PLUCODE LIKE '%k_%' AND M_ALU LIKE 'it''s\\%'"},
+        {"sqlite: a negated match stays", Rewrite::SqliteLike, kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"sqlite: an escape character stays", Rewrite::SqliteLike, kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'"},
+        {"sqlite: a column without the index stays", Rewrite::SqliteLike, kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')",
+         kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')"},
+        {"sqlite: a join stays", Rewrite::SqliteLike, "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')",
+         "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')"},
+        {"trigram: the lookup list's partial match", Rewrite::Trigram,
+         kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND M_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + InTrigram("Upper(M_DESC) LIKE Upper('%kopi%')") + " AND M_CS_ROW>=0 ORDER BY M_DESC"},
+        {"trigram: a quote and a backslash", Rewrite::Trigram, kFrom + "UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')",
+         kFrom + InTrigram("UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')")},
+        {"trigram: no three characters between wildcards", Rewrite::Trigram, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
+        {"trigram: inside parentheses", Rewrite::Trigram, kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)"},
+        {"trigram: another table", Rewrite::Trigram, "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"count: the rows of every narrowed condition at once", Rewrite::Candidates,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') AND UPPER(M_PLUCODE) LIKE UPPER('%ab%') AND "
+                 "UPPER(M_ALU) LIKE UPPER('x''yz%')",
+         Count("{M_DESC} : \"kopi\" AND {M_ALU} : \"x''yz\"")},
+        {"count: none when nothing is narrowed", Rewrite::Candidates, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", ""},
+        {"count: none for another table", Rewrite::Candidates,
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')", ""},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
 struct OrderByCase {
     const char* sql;
     bool expected;
