@@ -330,6 +330,46 @@ std::vector<IndexedLike> IndexedLikes(std::string_view sql) {
 
 } // namespace
 
+std::optional<std::string> OrderedSearchColumn(std::string_view sql) {
+    const std::vector<IndexedLike> likes = IndexedLikes(sql);
+    if (likes.empty())
+        return std::nullopt;
+    // The statement ends with "ORDER BY C [ASC]" outside parentheses.
+    const std::vector<Token> t = Tokens(sql);
+    std::size_t n = t.size();
+    if (n > 0 && t[n - 1].kind == Token::Word && t[n - 1].upper == "ASC")
+        --n;
+    if (n < 3 || t[n - 1].kind != Token::Word || t[n - 1].depth != 0 || t[n - 2].kind != Token::Word ||
+        t[n - 2].upper != "BY" || t[n - 3].kind != Token::Word || t[n - 3].upper != "ORDER" || t[n - 3].depth != 0)
+        return std::nullopt;
+    const std::string& column = t[n - 1].upper;
+    for (const IndexedLike& like : likes)
+        if (like.column == column)
+            return column;
+    return std::nullopt;
+}
+
+std::string SqliteLikeByMatchingValues(std::string_view sql, std::string_view column) {
+    std::string out;
+    std::size_t copied = 0;
+    const std::string c(column);
+    for (const IndexedLike& like : IndexedLikes(sql)) {
+        const std::string_view pattern = sql.substr(like.patternBegin, like.patternEnd - like.patternBegin);
+        out.append(sql.substr(copied, like.begin - copied));
+        out += like.column + " LIKE ";
+        out.append(pattern);
+        if (like.column == c) {
+            out += " AND " + c + " IN (WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + c + ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" +
+                   c + ") FROM MAS_STOCK WHERE " + c + " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE ";
+            out.append(pattern);
+            out += ")";
+        }
+        copied = like.end;
+    }
+    out.append(sql.substr(copied));
+    return out;
+}
+
 std::string PrefilterBySearchIndex(std::string_view sql) {
     std::string out;
     std::size_t copied = 0;

@@ -63,6 +63,19 @@ std::optional<std::string> SearchIndexCandidates(std::string_view sql, int limit
 // answered from an index on C without reading the row.
 std::string SqliteLikeWithoutUpper(std::string_view sql);
 
+// The column C when the statement, one SqliteLikeWithoutUpper rewrites, ends with "ORDER BY C"
+// and has such a condition on C: the list is ordered by the column it searches.
+std::optional<std::string> OrderedSearchColumn(std::string_view sql);
+
+// For SQLite, when the ordered column C of OrderedSearchColumn holds few distinct values: the
+// statement of SqliteLikeWithoutUpper with the condition on C written
+//   C LIKE 'pattern' AND C IN (the distinct values of C, each found by one step along the index
+//                              on C, that are LIKE 'pattern')
+// The values are tested once each rather than once per row, and the rows are then read from the
+// index on C value by value, in its order, until the page is full: the rows and their order are
+// those of the walk along that index.
+std::string SqliteLikeByMatchingValues(std::string_view sql, std::string_view column);
+
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);
 

@@ -67,8 +67,9 @@ protected:
         shop->Exec(Alias::App, "DELETE FROM MAS_STOCK WHERE M_PLULINKID = 'S16'");
         shop->Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_CS_ROW, M_CS_COL) "
                                "VALUES ('S16', 'K116', 'Kopi Susu', 0, 0)");
-        if (OnPostgres())
-            shop->Exec(Alias::App, "ANALYZE");
+        // The statistics: on SQLite they tell that the columns hold few distinct values, so a
+        // search that walks the list's order tests the values rather than the rows.
+        shop->Exec(Alias::App, "ANALYZE");
     }
     static void TearDownTestSuite() {
         delete shop;
@@ -102,9 +103,10 @@ protected:
 TestShop* SearchIndex::shop = nullptr;
 
 // What the index finds, with the server told to use it, against what the plain scan finds once
-// the index is gone, and against the condition as written. With the index, both ways of answering
-// are asked for: its rows read and sorted (any number of them counts as few), and the list's
-// order walked (none counts as few).
+// the index (and on SQLite the statistics) are gone, and against the condition as written. With
+// the index, both ways of answering are asked for: its rows read and sorted (any number of them
+// counts as few), and the list's order walked (none counts as few; on SQLite by the column's
+// distinct values).
 TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     const SearchCase& c = GetParam();
     QStringList indexed, walked, plain, asWritten;
@@ -121,6 +123,8 @@ TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     TestShop& s = *shop;
     for (const std::string& sql : DropSearchIndexStatements(OnPostgres() ? SqlDialect::Postgres : SqlDialect::Sqlite))
         s.Exec(Alias::App, sql);
+    if (!OnPostgres())
+        s.Exec(Alias::App, "DELETE FROM sqlite_stat1");
     std::vector<SearchIndexDef> missing;
     {
         TdmBarcode dm(shop->Settings());
@@ -132,6 +136,7 @@ TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     for (const SearchIndexDef& index : missing)
         for (const std::string& sql : index.statements)
             s.Exec(Alias::App, sql);
+    s.Exec(Alias::App, "ANALYZE");
     EXPECT_EQ(indexed, plain);
     EXPECT_EQ(walked, plain);
     EXPECT_EQ(plain, asWritten);

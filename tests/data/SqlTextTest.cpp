@@ -192,15 +192,16 @@ INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The other ways a partial match on the item table is written: the LIKE SQLite answers from an
-// index on the column, PostgreSQL's narrowing by the trigram indexes, and the count that chooses
-// between narrowing and walking the order on SQLite.
-enum class Rewrite { SqliteLike, Trigram, Candidates };
+// index on the column, SQLite's test of the ordered column's distinct values, PostgreSQL's
+// narrowing by the trigram indexes, and the count that chooses between narrowing and walking the
+// order on SQLite.
+enum class Rewrite { SqliteLike, Trigram, Candidates, Values };
 
 struct ItemSearchCase {
     const char* name;
     Rewrite rewrite;
     std::string sql;
-    std::string expected; // empty: no count statement
+    std::string expected; // empty: no count statement, no ordered search column
 };
 
 void PrintTo(const ItemSearchCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
@@ -213,11 +214,21 @@ TEST_P(ItemSearchRewrite, WritesOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItem
     case Rewrite::SqliteLike: EXPECT_EQ(SqliteLikeWithoutUpper(c.sql), c.expected); break;
     case Rewrite::Trigram: EXPECT_EQ(PrefilterByTrigramIndexes(c.sql), c.expected); break;
     case Rewrite::Candidates: EXPECT_EQ(SearchIndexCandidates(c.sql, 10).value_or(""), c.expected); break;
+    case Rewrite::Values: {
+        const std::optional<std::string> column = OrderedSearchColumn(c.sql);
+        EXPECT_EQ(column ? SqliteLikeByMatchingValues(c.sql, *column) : "", c.expected);
+        break;
+    }
     }
 }
 
 std::string InTrigram(const std::string& condition) {
     return "(" + condition + " AND ctid = ANY(ARRAY(SELECT ctid FROM MAS_STOCK WHERE " + condition + ")))";
+}
+std::string Values(const std::string& column, const std::string& pattern) {
+    return column + " LIKE " + pattern + " AND " + column + " IN (WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column +
+           ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" + column + ") FROM MAS_STOCK WHERE " + column +
+           " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE " + pattern + ")";
 }
 std::string Count(const std::string& query) {
     return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "' LIMIT 11)";
@@ -253,6 +264,16 @@ INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std:
          kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') AND UPPER(M_PLUCODE) LIKE UPPER('%ab%') AND "
                  "UPPER(M_ALU) LIKE UPPER('x''yz%')",
          Count("{M_DESC} : \"kopi\" AND {M_ALU} : \"x''yz\"")},
+        {"values: the list ordered by the column it searches", Rewrite::Values,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') AND UPPER(M_ALU) LIKE UPPER('%it''s%') ORDER BY M_DESC",
+         kFrom + Values("M_DESC", "'%ko%'") + " AND M_ALU LIKE '%it''s%' ORDER BY M_DESC"},
+        {"values: ascending said", Rewrite::Values, kFrom + "UPPER(M_ALU) LIKE UPPER('a%') ORDER BY\nM_ALU asc",
+         kFrom + Values("M_ALU", "'a%'") + " ORDER BY\nM_ALU asc"},
+        {"values: ordered by another column", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
+        {"values: ordered by two columns", Rewrite::Values,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU, M_DESC", ""},
+        {"values: descending", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_DESC DESC", ""},
+        {"values: no search", Rewrite::Values, kFrom + "M_CS_ROW>=0 ORDER BY M_DESC", ""},
         {"count: none when nothing is narrowed", Rewrite::Candidates, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", ""},
         {"count: none for another table", Rewrite::Candidates,
          "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')", ""},

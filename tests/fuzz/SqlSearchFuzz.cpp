@@ -47,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fwrite(statement.data(), 1, statement.size(), stderr);
             std::abort();
         }
+        const auto unfolded = zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(statement));
+        if (!unfolded || *unfolded != zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(Statement(mode, "x", false)))) {
+            std::fwrite(statement.data(), 1, statement.size(), stderr);
+            std::abort();
+        }
     }
 
     // Statements of any text: the helpers return without harm.
@@ -55,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)zelkon::CollateUpperLiterals(anySql, "\"C\"");
     (void)zelkon::SqlHasOrderBy(anySql);
     (void)zelkon::PrefilterBySearchIndex(anySql);
+    (void)zelkon::PrefilterByTrigramIndexes(anySql);
+    (void)zelkon::SqliteLikeWithoutUpper(anySql);
+    (void)zelkon::SearchIndexCandidates(anySql, 100);
     (void)zelkon::ParameterNames(anySql);
     (void)zelkon::NormaliseColumnLine(anySql);
     return 0;
