@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <chrono>
@@ -207,21 +208,57 @@ int main(int argc, char** argv) {
         Report("PLU range list: chosen row found again by PLU code",
                chosenAgain(dm.qqryStock, "M_PLUCODE", [](std::int64_t i) { return DemoItemKeys(i).pluCode; }));
 
-        // The lookup list: the stock search rewritten for a partial match, first page of rows.
+        // The lookup list: the stock search rewritten for a partial match, first page of rows, through
+        // the item table's substring indexes and, beside it, as the plain scan of the table. The
+        // plain scan: the same condition written so that the data layer leaves it as it is
+        // (Upper((F)) for Upper(F)), on PostgreSQL in a session without bitmap scans, the only way
+        // the server reads a GIN index.
         const std::string base = TdmBarcode::SqlE().toStdString();
-        auto lookup = [&](const char* field, const char* text) {
-            return Measure(20, [&](int) {
+        const bool onPostgres = !pgHost.empty();
+        {
+            const auto start = Clock::now();
+            const QSqlDatabase db = QSqlDatabase::database(dm.qryStock->connectionName());
+            const std::vector<SearchIndexDef> missing = MissingSearchIndexes(db, Alias::App);
+            if (!missing.empty()) {
+                OpenConnection(folder, Alias::App, "bench-index", Access::ReadWrite);
+                for (const SearchIndexDef& index : missing)
+                    ExecStatements("bench-index", index.statements);
+                ExecStatements("bench-index", {"ANALYZE"});
+                CloseConnection("bench-index");
+                std::printf("  added the missing substring indexes in %.1f s\n",
+                            std::chrono::duration<double>(Clock::now() - start).count());
+            }
+        }
+        auto lookup = [&](const char* field, const char* text, bool plain) {
+            const QSqlDatabase db = QSqlDatabase::database(dm.qryStock->connectionName());
+            if (onPostgres)
+                QSqlQuery(db).exec(plain ? "SET enable_bitmapscan = off" : "SET enable_bitmapscan = on");
+            const std::string column = plain ? "(" + std::string(field) + ")" : std::string(field);
+            const Stats s = Measure(20, [&](int) {
                 dm.qryStock->close();
-                const std::string condition = *text ? LookupCondition(MatchMode::Partial, field, text) : std::string();
+                const std::string condition = *text ? LookupCondition(MatchMode::Partial, column, text) : std::string();
                 dm.qryStock->setSql(QString::fromStdString(SqlApplySearch(base, condition, field)));
                 dm.qryStock->open();
                 checksum += static_cast<double>(dm.qryStock->fetchRows(0, 100).size());
             });
+            if (onPostgres)
+                QSqlQuery(db).exec("SET enable_bitmapscan = on");
+            return s;
         };
-        Report("lookup list opened: no search text, by M_DESC, 100 rows", lookup("M_DESC", ""));
-        Report("lookup list: partial match on M_DESC 'kopi', 100 rows", lookup("M_DESC", "kopi"));
-        Report("lookup list: partial match on M_PLUCODE '4242', 100 rows", lookup("M_PLUCODE", "4242"));
-        Report("lookup list: partial match, no row matches", lookup("M_DESC", "zzzz"));
+        auto both = [&](const char* what, const char* field, const char* text) {
+            const Stats indexed = lookup(field, text, false), plain = lookup(field, text, true);
+            std::printf("  %-52s indexed median %8.3f ms  p99 %8.3f ms   plain median %8.3f ms  p99 %8.3f ms\n", what,
+                        indexed.median, indexed.p99, plain.median, plain.p99);
+        };
+        Report("lookup list opened: no search text, by M_DESC, 100 rows", lookup("M_DESC", "", false));
+        Report("stock search list opened: by M_PLUCODE, 100 rows", lookup("M_PLUCODE", "", false));
+        both("lookup list: partial match on M_DESC 'kopi', 100 rows", "M_DESC", "kopi");
+        both("lookup list: partial match on M_DESC 'kopi o kaw a'", "M_DESC", "kopi o kaw a");
+        both("lookup list: partial match on M_PLUCODE '4242', 100 rows", "M_PLUCODE", "4242");
+        both("lookup list: partial match on M_BARCODE '00042'", "M_BARCODE", "00042");
+        both("lookup list: partial match on M_ODESC 'beku 1234'", "M_ODESC", "beku 1234");
+        both("lookup list: partial match, no row matches", "M_DESC", "zzzz");
+        both("lookup list: partial match of two characters 'ko'", "M_DESC", "ko");
         // The batch dialog's search: the PLU codes "200000" to "324999" are items 100,000 to
         // 224,999, of which the hidden fifth is left out: 100,000 rows with their label prices.
         // Against it, the way of one price selection per found item: the stock table located on the

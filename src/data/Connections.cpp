@@ -169,3 +169,28 @@ void ForEachKeySlice(const std::vector<std::string>& keys,
 }
 
 } // namespace zelkon::data
+
+namespace zelkon::data {
+
+std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias alias) {
+    const SqlDialect dialect = DialectOf(db);
+    std::vector<SearchIndexDef> missing;
+    QSqlQuery q(db);
+    for (const SearchIndexDef& index : SearchIndexes(alias, dialect)) {
+        const QString name = QString::fromStdString(index.name);
+        if (dialect == SqlDialect::Postgres)
+            q.prepare(name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?" : "SELECT to_regclass(?) IS NOT NULL");
+        else
+            q.prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger') AND name = ? COLLATE NOCASE");
+        q.addBindValue(name);
+        if (!q.exec())
+            throw DataError(ErrorText("Cannot read the database's indexes", q.lastError()), FailureKind(db, q.lastError()));
+        const bool present = q.next() && q.value(0).toBool();
+        q.finish();
+        if (!present)
+            missing.push_back(index);
+    }
+    return missing;
+}
+
+} // namespace zelkon::data

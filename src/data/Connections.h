@@ -62,6 +62,12 @@ QSqlDatabase Connection(const QString& connectionName);
 
 SqlDialect DialectOf(const QSqlDatabase& db);
 
+// The substring indexes of the alias (SearchIndexes in data/Schema.h) that the connection's
+// database lacks, each with the statements that create it; empty when all are there. PostgreSQL
+// names an index missing when its name is free in the session's schema search path. Throws
+// DataError when the database cannot be asked.
+std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias alias);
+
 // The text shown for a failed statement or connection: `what` and the database's own words.
 std::string ErrorText(const QString& what, const QSqlError& error);
 

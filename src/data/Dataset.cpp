@@ -49,6 +49,24 @@ bool Run(QSqlQuery& q, const BoundSql& statement) {
     return q.exec();
 }
 
+// Whether the item table's column holds at most a few thousand distinct values, by the statistics
+// of an index that starts with it (sqlite_stat1, written by ANALYZE); false when there are none.
+bool FewDistinctValues(const QSqlDatabase& db, const std::string& column) {
+    constexpr double kFewValues = 5000;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare("SELECT s.stat FROM sqlite_stat1 s, pragma_index_info(s.idx) i WHERE s.tbl = 'MAS_STOCK' COLLATE NOCASE "
+              "AND i.seqno = 0 AND i.name = ? COLLATE NOCASE");
+    q.addBindValue(QString::fromStdString(column));
+    if (!q.exec() || !q.next())
+        return false;
+    const QStringList numbers = q.value(0).toString().split(' ', Qt::SkipEmptyParts);
+    if (numbers.size() < 2)
+        return false;
+    const double rows = numbers[0].toDouble(), perValue = numbers[1].toDouble();
+    return perValue > 0 && rows / perValue <= kFewValues;
+}
+
 QString CleanStatement(const QString& sql) {
     QString s = sql.trimmed();
     while (s.endsWith(';'))
@@ -142,6 +160,8 @@ void Dataset::setSql(const QString& sql) {
     if (open_)
         close();
     sql_ = sql;
+    searchIndex_.reset();
+    fewCandidates_.reset();
 }
 
 void Dataset::setFilter(const QString& filter) {
@@ -361,9 +381,55 @@ BoundSql Dataset::boundSql() const {
     // server's locale (which would turn the "é" of a search text into an "É" no column holds).
     // Likewise a query's own order puts the rows without a value first, and a backslash in a LIKE
     // pattern is a character, as on SQLite.
-    if (dialect() == SqlDialect::Postgres)
-        sql = QString::fromStdString(
-            OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(sql.toStdString(), "\"C\""))));
+    if (dialect() == SqlDialect::Postgres) {
+        std::string text = sql.toStdString();
+        const std::optional<std::string> column = OrderedSearchColumn(text);
+        // A partial match on the item table goes through its trigram indexes when the database
+        // has them.
+        if (std::string narrowed = PrefilterByTrigramIndexes(text); narrowed != text) {
+            if (!searchIndex_)
+                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+            if (*searchIndex_)
+                text = std::move(narrowed);
+        }
+        // A list ordered by the column it searches is sorted from the rows that match, never
+        // read by walking the index its opening uses: this server reads the row of every entry
+        // it walks before testing it, and the matches may first come far into the order. The
+        // order is the same: "C || ''" is C (null stays null, the collation stays C's).
+        if (column) {
+            const std::size_t at = ToUpperAscii(text).rfind(*column);
+            if (at != std::string::npos)
+                text.insert(at + column->size(), " || ''");
+        }
+        sql = QString::fromStdString(OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(text, "\"C\""))));
+    } else {
+        // A partial match on the item table: when the database has the substring index (complete,
+        // with the triggers that keep it in step) and it gives few rows, those are read and
+        // sorted. Otherwise the list's order is walked (an index on the ordered column, when
+        // there is one) and each row tested, with a LIKE that needs no copy of the text: when
+        // many rows match, the first page is full after a short walk.
+        const std::string text = sql.toStdString();
+        if (const std::optional<std::string> candidates = SearchIndexCandidates(text, indexedSearchLimit_)) {
+            if (!searchIndex_)
+                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+            if (*searchIndex_ && !fewCandidates_) {
+                QSqlQuery q(db());
+                q.setForwardOnly(true);
+                if (!q.exec(QString::fromStdString(*candidates)) || !q.next())
+                    throw DataError(ErrorText(name_, q.lastError()), FailureKind(db(), q.lastError()));
+                fewCandidates_ = q.value(0).toLongLong() <= indexedSearchLimit_;
+            }
+        }
+        if (searchIndex_ && *searchIndex_ && fewCandidates_ && *fewCandidates_) {
+            sql = QString::fromStdString(PrefilterBySearchIndex(text));
+        } else {
+            // A list ordered by the column it searches, when the column holds few distinct values
+            // (as the database's statistics tell): each value is tested once, not each row.
+            const std::optional<std::string> column = OrderedSearchColumn(text);
+            sql = QString::fromStdString(column && FewDistinctValues(db(), *column) ? SqliteLikeByMatchingValues(text, *column)
+                                                                                     : SqliteLikeWithoutUpper(text));
+        }
+    }
     // Each parameter is bound to the master's column of the same name (null while the master has
     // no current row).
     const bool ready = masterReady();
@@ -1008,6 +1074,9 @@ QVector<Row> Dataset::fetchRows(int offset, int count) {
         return {};
     if (complete_)
         return page_.mid(offset, count);
+    // The rows of the page last read (the first page, just after opening) are not read again.
+    if (offset >= pageStart_ && count >= 0 && offset + count <= pageStart_ + page_.size())
+        return page_.mid(offset - pageStart_, count);
     return runRows(pageSql(offset, count), {});
 }
 

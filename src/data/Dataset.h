@@ -114,6 +114,13 @@ public:
     // (opened on first use), one transaction per post.
     void setWritable(const QStringList& columns, std::function<QString()> connectionFor);
     void setPageSize(int rows) { pageSize_ = rows; }
+    // A partial match on the item table reads the rows its substring index gives and sorts them
+    // when the index gives at most this many; otherwise it walks the list's order and tests each
+    // row, which finds a page sooner when many rows match. Either way the rows are the same.
+    void setIndexedSearchLimit(int rows) {
+        indexedSearchLimit_ = rows;
+        fewCandidates_.reset();
+    }
 
     // ---- state ----
     void open();
@@ -217,6 +224,12 @@ private:
     BoundSql lastLocateWhere_;   // the condition of the last locate, to find its position
     std::optional<int> recordCount_;
     QHash<QString, int> orderedColumnCount_;
+    // Whether the SQLite database has the item table's substring index, asked once per SQL text
+    // that could use it.
+    mutable std::optional<bool> searchIndex_;
+    // Whether the substring index gives at most indexedSearchLimit_ rows, asked once per SQL text.
+    mutable std::optional<bool> fewCandidates_;
+    int indexedSearchLimit_ = 1000;
     QHash<QString, std::optional<Row>> lookupCache_;
     std::optional<Row> editRow_;
     bool editing_ = false;

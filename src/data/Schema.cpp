@@ -251,6 +251,73 @@ std::vector<std::string> CreateTableStatements(Alias alias, SqlDialect dialect) 
     return out;
 }
 
+const std::vector<std::string>& SearchIndexColumns() {
+    static const std::vector<std::string> columns{"M_PLUCODE", "M_BARCODE", "M_ALU", "M_DESC", "M_ODESC", "M_SHORTDESC"};
+    return columns;
+}
+
+std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
+    std::vector<SearchIndexDef> out;
+    if (alias != Alias::App)
+        return out;
+    const std::vector<std::string>& columns = SearchIndexColumns();
+    const std::string table(SearchIndexTable);
+    auto list = [&](const char* prefix) {
+        std::string s;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            s += (i ? ", " : "") + std::string(prefix) + columns[i];
+        return s;
+    };
+    if (dialect == SqlDialect::Postgres) {
+        out.push_back({"pg_trgm", {"CREATE EXTENSION IF NOT EXISTS pg_trgm"}});
+        for (const std::string& c : columns) {
+            const std::string name = "IX_STOCK_SEARCH_" + c.substr(2);
+            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK USING GIN (UPPER(" + c + ") gin_trgm_ops)"}});
+        }
+        // The lookup lists open ordered by the column they search (the stock search list by the
+        // code the print screen searches by), in the order the statement gets on this server
+        // ("(C) IS NULL DESC, C"): these serve it, so the first page is read from the start of an
+        // index rather than sorted from the whole table.
+        // A partial match is narrowed by the trigram indexes first (PrefilterByTrigramIndexes), so
+        // the server does not walk these to find matching rows far into the order.
+        for (const char* c : {"M_PLUCODE", "M_BARCODE", "M_ALU", "M_DESC", "M_ODESC"}) {
+            const std::string name = "IX_STOCK_LIST_" + std::string(c + 2);
+            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}});
+        }
+        return out;
+    }
+    // The index keeps no copy of the texts (content='MAS_STOCK'): its rows are the item table's
+    // rowids, and a match is always checked again against the item's own columns.
+    out.push_back({table,
+                   {"CREATE VIRTUAL TABLE " + table + " USING fts5(" + list("") +
+                        ", content='MAS_STOCK', content_rowid='rowid', tokenize='trigram')",
+                    "INSERT INTO " + table + "(" + table + ") VALUES('rebuild')"}});
+    const std::string insertNew = "INSERT INTO " + table + "(rowid, " + list("") + ") VALUES (new.rowid, " + list("new.") + ");";
+    const std::string deleteOld = "INSERT INTO " + table + "(" + table + ", rowid, " + list("") +
+                                  ") VALUES ('delete', old.rowid, " + list("old.") + ");";
+    out.push_back({"TR_STOCK_SEARCH_INSERT",
+                   {"CREATE TRIGGER TR_STOCK_SEARCH_INSERT AFTER INSERT ON MAS_STOCK BEGIN\n  " + insertNew + "\nEND"}});
+    out.push_back({"TR_STOCK_SEARCH_DELETE",
+                   {"CREATE TRIGGER TR_STOCK_SEARCH_DELETE AFTER DELETE ON MAS_STOCK BEGIN\n  " + deleteOld + "\nEND"}});
+    out.push_back({"TR_STOCK_SEARCH_UPDATE",
+                   {"CREATE TRIGGER TR_STOCK_SEARCH_UPDATE AFTER UPDATE OF " + list("") + " ON MAS_STOCK BEGIN\n  " +
+                    deleteOld + "\n  " + insertNew + "\nEND"}});
+    return out;
+}
+
+std::vector<std::string> DropSearchIndexStatements(SqlDialect dialect) {
+    std::vector<std::string> out;
+    if (dialect == SqlDialect::Postgres) {
+        for (const std::string& c : SearchIndexColumns())
+            out.push_back("DROP INDEX IF EXISTS IX_STOCK_SEARCH_" + c.substr(2));
+        return out;
+    }
+    for (const char* trigger : {"TR_STOCK_SEARCH_INSERT", "TR_STOCK_SEARCH_DELETE", "TR_STOCK_SEARCH_UPDATE"})
+        out.push_back(std::string("DROP TRIGGER IF EXISTS ") + trigger);
+    out.push_back("DROP TABLE IF EXISTS " + std::string(SearchIndexTable));
+    return out;
+}
+
 std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect) {
     std::vector<std::string> out;
     for (const TableDef& t : SchemaTables()) {
@@ -269,6 +336,8 @@ std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect) 
             out.push_back(std::move(sql));
         }
     }
+    for (const SearchIndexDef& index : SearchIndexes(alias, dialect))
+        out.insert(out.end(), index.statements.begin(), index.statements.end());
     return out;
 }
 

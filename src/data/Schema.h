@@ -51,6 +51,27 @@ const TableDef* FindTable(std::string_view name); // case-insensitive
 // PostgreSQL: text compares by code point (COLLATE "C"), as in SQLite, whatever the cluster's locale.
 std::vector<std::string> CreateTableStatements(Alias alias, SqlDialect dialect);
 std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect);
+// The substring indexes of the item table, which make a search for a piece of a text ("contains")
+// an index search rather than a scan; each with the name of the object that tells whether it is
+// there and the statements that create it on a database that has the table and its rows.
+// SQLite: the FTS5 table MAS_STOCK_SEARCH (trigram tokenizer, its rows the item table's rowids)
+// over SearchIndexColumns(), filled when created and kept in step by three triggers.
+// PostgreSQL: the extension pg_trgm and one GIN trigram index on UPPER(column) per column, and
+// for the PLU code, barcode and ALU an index in the order the stock search list opens by.
+// Only the alias ZelkApp has any. CreateIndexStatements ends with these statements.
+struct SearchIndexDef {
+    std::string name;
+    std::vector<std::string> statements;
+};
+std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect);
+// MAS_STOCK's columns that the lookup lists search by a piece of text: PLU code, barcode, ALU,
+// description, other and short description.
+const std::vector<std::string>& SearchIndexColumns();
+inline constexpr std::string_view SearchIndexTable = "MAS_STOCK_SEARCH";
+// The statements that remove the substring indexes (SQLite: the table and its triggers;
+// PostgreSQL: the trigram indexes).
+std::vector<std::string> DropSearchIndexStatements(SqlDialect dialect);
+
 // The whole schema of one dialect as an SQL script, one statement per line group, ending in ";".
 std::string SchemaScript(SqlDialect dialect);
 

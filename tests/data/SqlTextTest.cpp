@@ -131,6 +131,154 @@ INSTANTIATE_TEST_SUITE_P(LikeBackslashesAsCharacters, LikeBackslashes, ::testing
         {"LIKE inside a literal", "M_DESC = 'LIKE' AND M_X = '\\'", "M_DESC = 'LIKE' AND M_X = '\\'"},
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
+// The substring index's narrowing of a statement over the item table.
+struct SearchIndexCase {
+    const char* name;
+    std::string sql;
+    std::string expected;
+};
+
+void PrintTo(const SearchIndexCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class SearchIndexPrefilter : public ::testing::TestWithParam<SearchIndexCase> {};
+
+TEST_P(SearchIndexPrefilter, NarrowsOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItemTableAlone) {
+    const SearchIndexCase& c = GetParam();
+    EXPECT_EQ(PrefilterBySearchIndex(c.sql), c.expected);
+}
+
+// What the index is asked for, as it stands in the statement.
+std::string Match(const std::string& query) {
+    return " AND ROWID IN (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "'))";
+}
+const std::string kFrom = "SELECT M_DESC FROM MAS_STOCK WHERE ";
+
+INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing::ValuesIn(std::vector<SearchIndexCase>{
+        {"the lookup list's partial match", kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + "(Upper(M_DESC) LIKE Upper('%kopi%')" + Match("{M_DESC} : \"kopi\"") + " AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
+        {"pieces between wildcards, the short ones left out", kFrom + "UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')",
+         kFrom + "(UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')" + Match("{M_PLUCODE} : \"cde\" AND {M_PLUCODE} : \"fgh\"")},
+        {"a begin match", kFrom + "UPPER(M_ALU) LIKE UPPER('alu1%')",
+         kFrom + "(UPPER(M_ALU) LIKE UPPER('alu1%')" + Match("{M_ALU} : \"alu1\"")},
+        {"two characters scan", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')"},
+        {"no three characters between wildcards", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
+        {"characters, not bytes: two accented letters", kFrom + "UPPER(M_DESC) LIKE UPPER('%éà%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%éà%')"},
+        {"characters, not bytes: three accented letters", kFrom + "UPPER(M_DESC) LIKE UPPER('%çaí%')",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%çaí%')" + Match("{M_DESC} : \"çaí\"")},
+        {"a quote in the text", kFrom + "UPPER(M_DESC) LIKE UPPER('%it''s%')",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%it''s%')" + Match("{M_DESC} : \"it''s\"")},
+        {"a double quote and a backslash in the text", kFrom + "UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')",
+         kFrom + "(UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')" + Match("{M_ODESC} : \"a\"\"b\\c\"")},
+        {"text that is not UTF-8", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')"},
+        {"a column without the index", kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')",
+         kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')"},
+        {"a negated match", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"an escape character", kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'"},
+        {"inside parentheses", kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)"},
+        {"the table under a name of its own", "SELECT * FROM MAS_STOCK S WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_STOCK S WHERE (UPPER(M_DESC) LIKE UPPER('%kopi%')" + Match("{M_DESC} : \"kopi\"")},
+        {"another table", "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"a join", "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"a union", kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') UNION " + kFrom + "UPPER(M_DESC) LIKE UPPER('%teh%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') UNION " + kFrom + "UPPER(M_DESC) LIKE UPPER('%teh%')"},
+        {"a condition inside a literal", kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'",
+         kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'"},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
+// The other ways a partial match on the item table is written: the LIKE SQLite answers from an
+// index on the column, SQLite's test of the ordered column's distinct values, PostgreSQL's
+// narrowing by the trigram indexes, and the count that chooses between narrowing and walking the
+// order on SQLite.
+enum class Rewrite { SqliteLike, Trigram, Candidates, Values };
+
+struct ItemSearchCase {
+    const char* name;
+    Rewrite rewrite;
+    std::string sql;
+    std::string expected; // empty: no count statement, no ordered search column
+};
+
+void PrintTo(const ItemSearchCase& c, std::ostream* os) { *os << c.name << ": " << c.sql; }
+
+class ItemSearchRewrite : public ::testing::TestWithParam<ItemSearchCase> {};
+
+TEST_P(ItemSearchRewrite, WritesOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItemTableAlone) {
+    const ItemSearchCase& c = GetParam();
+    switch (c.rewrite) {
+    case Rewrite::SqliteLike: EXPECT_EQ(SqliteLikeWithoutUpper(c.sql), c.expected); break;
+    case Rewrite::Trigram: EXPECT_EQ(PrefilterByTrigramIndexes(c.sql), c.expected); break;
+    case Rewrite::Candidates: EXPECT_EQ(SearchIndexCandidates(c.sql, 10).value_or(""), c.expected); break;
+    case Rewrite::Values: {
+        const std::optional<std::string> column = OrderedSearchColumn(c.sql);
+        EXPECT_EQ(column ? SqliteLikeByMatchingValues(c.sql, *column) : "", c.expected);
+        break;
+    }
+    }
+}
+
+std::string InTrigram(const std::string& condition) {
+    return "(" + condition + " AND ctid = ANY(ARRAY(SELECT ctid FROM MAS_STOCK WHERE " + condition + ")))";
+}
+std::string Values(const std::string& column, const std::string& pattern) {
+    return column + " LIKE " + pattern + " AND " + column + " IN (WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column +
+           ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" + column + ") FROM MAS_STOCK WHERE " + column +
+           " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE " + pattern + ")";
+}
+std::string Count(const std::string& query) {
+    return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "' LIMIT 11)";
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std::vector<ItemSearchCase>{
+        {"sqlite: the lookup list's partial match", Rewrite::SqliteLike,
+         kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + "M_DESC LIKE '%kopi%' AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
+        {"sqlite: two characters and wildcards too", Rewrite::SqliteLike,
+         kFrom + "UPPER(M_PLUCODE) LIKE UPPER('%k_%') AND UPPER(M_ALU) LIKE UPPER('it''s\\%')",
+         kFrom + "M_PLUCODE LIKE '%k_%' AND M_ALU LIKE 'it''s\\%'"},
+        {"sqlite: a negated match stays", Rewrite::SqliteLike, kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"sqlite: an escape character stays", Rewrite::SqliteLike, kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'"},
+        {"sqlite: a column without the index stays", Rewrite::SqliteLike, kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')",
+         kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')"},
+        {"sqlite: a join stays", Rewrite::SqliteLike, "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')",
+         "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')"},
+        {"trigram: the lookup list's partial match", Rewrite::Trigram,
+         kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND M_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + InTrigram("Upper(M_DESC) LIKE Upper('%kopi%')") + " AND M_CS_ROW>=0 ORDER BY M_DESC"},
+        {"trigram: a quote and a backslash", Rewrite::Trigram, kFrom + "UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')",
+         kFrom + InTrigram("UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')")},
+        {"trigram: no three characters between wildcards", Rewrite::Trigram, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
+        {"trigram: inside parentheses", Rewrite::Trigram, kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)"},
+        {"trigram: another table", Rewrite::Trigram, "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"count: the rows of every narrowed condition at once", Rewrite::Candidates,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') AND UPPER(M_PLUCODE) LIKE UPPER('%ab%') AND "
+                 "UPPER(M_ALU) LIKE UPPER('x''yz%')",
+         Count("{M_DESC} : \"kopi\" AND {M_ALU} : \"x''yz\"")},
+        {"values: the list ordered by the column it searches", Rewrite::Values,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') AND UPPER(M_ALU) LIKE UPPER('%it''s%') ORDER BY M_DESC",
+         kFrom + Values("M_DESC", "'%ko%'") + " AND M_ALU LIKE '%it''s%' ORDER BY M_DESC"},
+        {"values: ascending said", Rewrite::Values, kFrom + "UPPER(M_ALU) LIKE UPPER('a%') ORDER BY\nM_ALU asc",
+         kFrom + Values("M_ALU", "'a%'") + " ORDER BY\nM_ALU asc"},
+        {"values: ordered by another column", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
+        {"values: ordered by two columns", Rewrite::Values,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU, M_DESC", ""},
+        {"values: descending", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_DESC DESC", ""},
+        {"values: no search", Rewrite::Values, kFrom + "M_CS_ROW>=0 ORDER BY M_DESC", ""},
+        {"count: none when nothing is narrowed", Rewrite::Candidates, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", ""},
+        {"count: none for another table", Rewrite::Candidates,
+         "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')", ""},
+}), [](const auto& row) { return testing::RowName(row.param.name); });
+
 struct OrderByCase {
     const char* sql;
     bool expected;

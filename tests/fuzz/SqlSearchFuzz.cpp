@@ -38,11 +38,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
+    // On SQLite the substring index narrows the search, or leaves it alone; either way the text
+    // stays inside literals.
+    if (!postgres) {
+        const auto narrowed = zelkon::fuzz::Shape(zelkon::PrefilterBySearchIndex(statement));
+        if (!narrowed || (*narrowed != *shape &&
+                          *narrowed != zelkon::fuzz::Shape(zelkon::PrefilterBySearchIndex(Statement(mode, "xyz", false))))) {
+            std::fwrite(statement.data(), 1, statement.size(), stderr);
+            std::abort();
+        }
+        const auto unfolded = zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(statement));
+        if (!unfolded || *unfolded != zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(Statement(mode, "x", false)))) {
+            std::fwrite(statement.data(), 1, statement.size(), stderr);
+            std::abort();
+        }
+    }
+
     // Statements of any text: the helpers return without harm.
     (void)zelkon::SqlApplySearch(anySql, text, "M_DESC");
     (void)zelkon::OrderByNullsAsSqlite(anySql);
     (void)zelkon::CollateUpperLiterals(anySql, "\"C\"");
     (void)zelkon::SqlHasOrderBy(anySql);
+    (void)zelkon::PrefilterBySearchIndex(anySql);
+    (void)zelkon::PrefilterByTrigramIndexes(anySql);
+    (void)zelkon::SqliteLikeWithoutUpper(anySql);
+    (void)zelkon::SearchIndexCandidates(anySql, 100);
     (void)zelkon::ParameterNames(anySql);
     (void)zelkon::NormaliseColumnLine(anySql);
     return 0;
