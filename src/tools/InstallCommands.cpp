@@ -448,6 +448,18 @@ void CheckTables(Report& report, const QSqlDatabase& db, Alias alias) {
                          ";");
         }
     }
+    // The substring indexes of the partial-match searches: without them a search scans the table.
+    try {
+        for (const SearchIndexDef& index : data::MissingSearchIndexes(db, alias)) {
+            std::string create;
+            for (const std::string& statement : index.statements)
+                create += (create.empty() ? "" : " ") + statement + ";";
+            report.Wrong("search index " + index.name + " of " + AliasName(alias) +
+                         " is missing; partial-match searches scan the table without it: " + create);
+        }
+    } catch (const UserError& e) {
+        report.Wrong(std::string("the search indexes of ") + AliasName(alias) + " cannot be checked: " + e.what());
+    }
 }
 
 // The two document columns through the writable connection: a write that changes no row, undone.

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
          [](TestShop& s) { s.Exec(Alias::Stk, "DROP INDEX IX_MLEDGER_RECEIVE"); },
          "WRONG index IX_MLEDGER_RECEIVE of STK_MLEDGER is missing; the searches need it: CREATE INDEX "
          "IX_MLEDGER_RECEIVE ON STK_MLEDGER ("},
+        {"a missing search index",
+         [](TestShop& s) {
+             s.Exec(Alias::App, OnPostgres() ? "DROP INDEX IX_STOCK_SEARCH_DESC" : "DROP TABLE MAS_STOCK_SEARCH");
+         },
+         "WRONG search index "},
         {"a missing table",
          [](TestShop& s) { s.Exec(Alias::Stk, "DROP TABLE STK_SLEDGER_SN"); },
          "WRONG table STK_SLEDGER_SN of ZelkStk is missing"},

@@ -1,0 +1,79 @@
+// The shelf tag screen's reads over the generated demo shop, on SQLite and on PostgreSQL: the
+// search statement as the screen builds it, the prices at a level, and the print query in slices
+// of keys, which gives the records one statement with the whole key list gives, in the same order.
+#include "data/DataTestSupport.h"
+#include "data/SqlText.h"
+#include "shelf/DbShelfData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zelkon::testing {
+namespace {
+
+TEST(DbShelfData, PrintRecordsInSlicesAreTheRecordsOfOneStatementInOrder) {
+    TestShop shop(1400);
+    SCOPED_TRACE(BackendName());
+    DbShelfData data(shop.Folder());
+
+    ShelfCriteria criteria;
+    criteria.pluOnly = true;
+    criteria.plu = *data.PluBounds();
+    std::unique_ptr<ShelfCursor> cursor = data.Search(ShelfSearchStatement(criteria));
+    std::vector<std::string> keys;
+    for (std::vector<ShelfItem> page; !(page = cursor->Next(300)).empty();)
+        for (const ShelfItem& item : page)
+            keys.push_back(item.linkId);
+    EXPECT_EQ(QString::number(keys.size()),
+              shop.Scalar(Alias::App, "SELECT COUNT(*) FROM Mas_Stock WHERE M_ACTIVE = 'T'"))
+        << "every active item, none of the others";
+    ASSERT_GT(keys.size(), 1000u) << "more keys than one slice holds";
+
+    const ShelfRecords records = data.PrintRecords(keys, "RETAIL", ShelfPricing::Offer1);
+    std::string list;
+    for (const std::string& key : keys)
+        list += (list.empty() ? "" : ",") + SqlQuoted(key);
+    const std::string single = "SELECT S.M_PLULINKID, P.M_DISCPRICE FROM Mas_Stock S INNER JOIN Mas_Stock_Price P "
+                               "ON P.M_PluLinkID = S.M_PluLinkID WHERE S.M_PluLinkID IN (" + list +
+                               ") AND P.M_LEVEL = 'RETAIL' ORDER BY S.M_PLULINKID, P.M_OFQTY, P.M_QTY";
+    const QStringList links = shop.Column(Alias::App, single, 0);
+    const QStringList prices = shop.Column(Alias::App, single, 1);
+    ASSERT_EQ(records.rows.size(), static_cast<std::size_t>(links.size()));
+    const int link = records.Column("M_PLULINKID"), offer = records.Column("M_OFFER_PRICE");
+    const int level = records.Column("M_LEVEL");
+    ASSERT_GE(link, 0);
+    ASSERT_GE(offer, 0);
+    for (std::size_t i = 0; i < records.rows.size(); ++i) {
+        const auto& row = records.rows[i];
+        ASSERT_EQ(row[static_cast<std::size_t>(link)], links[static_cast<int>(i)].toStdString()) << i;
+        EXPECT_DOUBLE_EQ(std::strtod(row[static_cast<std::size_t>(offer)].c_str(), nullptr),
+                         prices[static_cast<int>(i)].toDouble())
+            << i;
+        EXPECT_EQ(row[static_cast<std::size_t>(level)], "RETAIL");
+    }
+}
+
+TEST(DbShelfData, PricesAtALevelAreTheFirstRowOfTheLevelAndNothingWithoutOne) {
+    TestShop shop(40);
+    SCOPED_TRACE(BackendName());
+    DbShelfData data(shop.Folder());
+    const std::string withPrice = shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM Mas_Stock_Price WHERE "
+                                                          "M_LEVEL = 'RETAIL'").toStdString();
+    shop.Exec(Alias::App, "DELETE FROM Mas_Stock_Price WHERE M_PLULINKID = 'NOPRICE'");
+    const auto prices = data.Prices({withPrice, "NOPRICE"}, "RETAIL", ShelfPricing::Unit);
+    ASSERT_EQ(prices.size(), 2u);
+    ASSERT_TRUE(prices[0]);
+    EXPECT_DOUBLE_EQ(*prices[0],
+                     shop.Scalar(Alias::App, "SELECT M_PRICE FROM Mas_Stock_Price WHERE M_PLULINKID = '" + withPrice +
+                                                 "' AND M_LEVEL = 'RETAIL' ORDER BY M_OFQTY, M_QTY LIMIT 1")
+                         .toDouble());
+    EXPECT_FALSE(prices[1]);
+    const auto store = data.FindStore("HQ");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->defaultPrice, "RETAIL");
+    EXPECT_FALSE(data.Codes(ShelfCodeTable::Brand).empty());
+}
+
+} // namespace
+} // namespace zelkon::testing
