@@ -24,6 +24,8 @@
 #include "report/ReportDesigner.h"
 #include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
+#include "shelf/DbShelfData.h"
+#include "shelf/frm_PrintShelf.h"
 #include "shell/KeyboardConventions.h"
 #include "shell/QtMessages.h"
 #include "shell/dlg_Password.h"
@@ -122,6 +124,22 @@ bool SaveReportWindows(const std::string& folder, const QString& out) {
     designer.Model().Select(ElementRef{BandKind::Detail, 4});
     designer.Changed();
     return Save(designer, out + "/report-designer.png");
+}
+
+// The shelf tag screen over the demo's items (the list read whole) and the report dialog of its
+// layout over the first items' records.
+bool SaveShelfWindows(zelkon::AppSettings& settings, const QString& out) {
+    zelkon::DbShelfData data(settings.ProgramFolder);
+    zelkon::TfrmPrintShelf screen(settings, data);
+    screen.show();
+    screen.BitBtn1->click();
+    screen.FinishLoading();
+    if (!Save(screen, out + "/shelf-screen.png"))
+        return false;
+    zelkon::report::TableSource records({"M_PLULINKID"}, {{"L1"}});
+    zelkon::TdlgPrintShelf02 dialog(settings, records);
+    dialog.show();
+    return Save(dialog, out + "/shelf-report-dialog.png");
 }
 
 } // namespace
@@ -247,6 +265,8 @@ int main(int argc, char** argv) {
         });
         screen.BitBtn3->click();
         if (!documentsSaved)
+            return 1;
+        if (!SaveShelfWindows(mainScreen.Settings(), out))
             return 1;
         if (!all)
             return 0;

@@ -262,6 +262,14 @@ void TfrmPrintShelf::BuildLayout() {
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ListView1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Codes as wide as their longest usual values, the header's title at least.
+    const QFontMetrics metrics = ListView1->fontMetrics();
+    const std::pair<int, const char*> widths[] = {{0, "0000000000000"}, {2, "000,000.00"}, {3, "0000000000000"},
+                                                  {4, "ALU0000000000"}, {5, "Colour00"},   {6, "Size0000"},
+                                                  {7, "L0000000000"}};
+    for (const auto& [column, sample] : widths)
+        ListView1->horizontalHeader()->resizeSection(
+            column, std::max(metrics.horizontalAdvance(sample) + 24, ListView1->horizontalHeader()->sectionSizeHint(column)));
     Label17 = label(RecordText(model_.recordText));
     Label17->setObjectName("Label17");
 
@@ -286,7 +294,7 @@ void TfrmPrintShelf::BuildLayout() {
     layout->addLayout(top);
     layout->addWidget(ListView1, 1);
     layout->addLayout(buttons);
-    resize(900, 640);
+    resize(1100, 660);
 
     loader_ = new QTimer(this);
     loader_->setInterval(0);

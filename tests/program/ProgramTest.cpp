@@ -7,6 +7,9 @@
 #include "data/LookDlg.h"
 #include "delivery/Devices.h"
 #include "print/PrintScreenOpen.h"
+#include "report/ReportPreview.h"
+#include "shelf/DbShelfData.h"
+#include "shelf/frm_PrintShelf.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
@@ -493,6 +496,66 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     EXPECT_EQ(RunLabelTool(dryRun, dir.Path()).out, "") << "printed once";
 }
 
+// In the shelf tag mode Print opens the shelf tag screen over the demo's databases: Refresh lists
+// the active items with their prices, Print opens the dialog of the chosen layout, and its
+// Preview shows the tags of the demo's template in the preview window.
+TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
+    FormatSet().WriteString("GENERAL", "MODEL", "SHELF");
+    bool opened = false, previewed = false;
+    int listed = 0;
+    std::string dialogName;
+    WorkingScreens screens;
+    screens.shelf = [](QWidget* parent, AppSettings& s) { OpenShelfScreen(parent, s); };
+    TfrmBarcode* main = nullptr;
+    std::function<void(QWidget*)> onScreen = [&](QWidget* modal) {
+        auto* shelf = qobject_cast<TfrmPrintShelf*>(modal);
+        if (shelf) {
+            opened = true;
+            shelf->BitBtn1->click();
+            shelf->FinishLoading();
+            listed = shelf->rows->rowCount();
+            shelf->BitBtn4->click();
+            shelf->rows->setData(shelf->rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            OnNextModal([&](QWidget* dialog) {
+                auto* report = qobject_cast<TdlgReport*>(dialog);
+                ASSERT_NE(report, nullptr);
+                dialogName = report->objectName().toStdString();
+                OnNextModal([&](QWidget* window) {
+                    auto* preview = qobject_cast<report::ReportPreview*>(window);
+                    previewed = preview && preview->ShownPage() != nullptr;
+                    if (window)
+                        window->close();
+                });
+                report->BitBtn1->click();
+                report->close();
+            });
+            shelf->BitBtn6->click();
+            shelf->close();
+        } else if (modal) {
+            modal->close();
+        }
+        QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
+    };
+    std::function<void()> openPrint = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TfrmBarcode*>(w); found && found->isVisible()) {
+                main = found;
+                OnNextModal(onScreen);
+                QTest::mouseClick(main->BitBtn4, Qt::LeftButton);
+                return;
+            }
+        QTimer::singleShot(10, openPrint);
+    };
+    QTimer::singleShot(0, openPrint);
+    MessageRecorder messages;
+    EXPECT_EQ(RunProgram(*qApp, dir.Path(), messages, std::move(screens)), 0);
+    EXPECT_TRUE(opened) << "Print did not open the shelf tag screen";
+    EXPECT_GT(listed, 30) << "the demo's active items";
+    EXPECT_EQ(dialogName, "TdlgPrintShelf02");
+    EXPECT_TRUE(previewed) << "the preview window did not show the first page";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
     QTranslator malay;
     ASSERT_TRUE(malay.load(QString(ZELKON_LANGUAGE_DIR) + "/zelkon_ms.qm"));
@@ -594,6 +657,22 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                     modal->close();
                 });
                 setup.ComboEdit2Button->click();
+            }
+        }
+        {
+            AppSettings settings = LoadAppSettings(dir.Path());
+            DbShelfData shelfData(dir.Path());
+            TfrmPrintShelf shelf(settings, shelfData);
+            shelf.show();
+            shelf.BitBtn1->click();
+            shelf.FinishLoading();
+            check(&shelf, "shelf tag screen");
+            report::TableSource records({"M_PLULINKID"}, {{"L1"}});
+            TdlgPrintShelf01 reporting(settings, records);
+            reporting.show();
+            check(&reporting, "shelf tag report dialog");
+            if (language == "ms") {
+                EXPECT_EQ(shelf.windowTitle().toStdString(), "Cetak Tag Rak");
             }
         }
         RunPrintScreen([&](TfrmPrint& f) {

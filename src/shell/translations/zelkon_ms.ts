@@ -583,6 +583,74 @@ Sila cuba lagi.</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::TdlgReport</name>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Reporting</source>
+        <translation>Laporan</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Listing</source>
+        <translation>Senarai</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Default Format</source>
+        <translation>Format Lalai</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Document Type</source>
+        <translation>Jenis Dokumen</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Rename</source>
+        <translation>Tukar Nama</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Default</source>
+        <translation>Lalai</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Report Designer</source>
+        <translation>Pereka Laporan</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Pratonton</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Cetak</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/dlg_Report.cpp"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TdlgSNEntry</name>
     <message>
         <location filename="../../batch/dlg_SNEntry.cpp" line="17"/>
@@ -1467,6 +1535,164 @@ Sila cuba lagi.</translation>
         <location filename="../../print/PrintScreenOpen.cpp" line="43"/>
         <source>Code</source>
         <translation>Kod</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::TfrmPrintShelf</name>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source># Record : </source>
+        <translation># Rekod : </translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Unit Price</source>
+        <translation>Harga Seunit</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Offer Price 1</source>
+        <translation>Harga Tawaran 1</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Offer Price 2</source>
+        <translation>Harga Tawaran 2</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Print Shelf Tag</source>
+        <translation>Cetak Tag Rak</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>PLU Code</source>
+        <translation>Kod PLU</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Short Description</source>
+        <translation>Keterangan Ringkas</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Barcode</source>
+        <translation>Kod Bar</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>ALU Code</source>
+        <translation>Kod ALU</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Color</source>
+        <translation>Warna</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>PluLinkID</source>
+        <translation>PluLinkID</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Select Store </source>
+        <translation>Pilih Kedai </translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Select Price Level</source>
+        <translation>Pilih Paras Harga</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Select Shelf Columns</source>
+        <translation>Pilih Lajur Rak</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Type Of Pricing</source>
+        <translation>Jenis Harga</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>To</source>
+        <translation>Hingga</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Brand</source>
+        <translation>Jenama</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Group</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Department</source>
+        <translation>Jabatan</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Default Supplier</source>
+        <translation>Pembekal Lalai</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Shelf</source>
+        <translation>Rak</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Refresh</source>
+        <translation>Muat Semula</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Clear All</source>
+        <translation>Kosongkan Semua</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Tick All</source>
+        <translation>Tanda Semua</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Un-Tick All</source>
+        <translation>Nyahtanda Semua</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Un-Tick Zero Price</source>
+        <translation>Nyahtanda Harga Sifar</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Close</source>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
