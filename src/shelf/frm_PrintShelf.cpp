@@ -1,5 +1,7 @@
 #include "shelf/frm_PrintShelf.h"
 
+#include "data/Dataset.h"
+#include "data/LookDlg.h"
 #include "report/DataSource.h"
 #include "shelf/DbShelfData.h"
 #include "shell/QtMessages.h"
@@ -18,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zelkon {
@@ -131,9 +134,10 @@ void ShelfRowsModel::TicksChanged() {
 
 // ---------------------------------------------------------------------------------------------
 
-TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions, QWidget* parent)
+TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions, QWidget* parent,
+                               PluChoice choosePlu)
     : QDialog(parent), settings_(settings), model_(shelf, settings.DefaultStore), actions_(std::move(actions)),
-      messages_(std::make_unique<QtMessages>(this)) {
+      choosePlu_(std::move(choosePlu)), messages_(std::make_unique<QtMessages>(this)) {
     setObjectName("TfrmPrintShelf");
     setWindowTitle(Tr(ShelfScreenModel::Caption));
     RunUserAction(*messages_, [this] { model_.FormCreate(); });
@@ -215,10 +219,23 @@ void TfrmPrintShelf::BuildLayout() {
 
     CheckBox1 = new QCheckBox(tr("PLU Code"), this);
     CheckBox1->setObjectName("CheckBox1");
-    LookupComboDg2 = new QLineEdit(this);
-    LookupComboDg2->setObjectName("LookupComboDg2");
-    LookupComboDg3 = new QLineEdit(this);
-    LookupComboDg3->setObjectName("LookupComboDg3");
+    const auto pluBox = [this](const char* name, QToolButton*& lookup) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        lookup = new QToolButton(this);
+        lookup->setObjectName(QString(name) + "Button");
+        lookup->setText("...");
+        lookup->setFocusPolicy(Qt::NoFocus);
+        connect(lookup, &QToolButton::clicked, this, [this, edit] {
+            if (!choosePlu_)
+                return;
+            if (const auto chosen = choosePlu_(this))
+                edit->setText(QString::fromStdString(*chosen));
+        });
+        return edit;
+    };
+    LookupComboDg2 = pluBox("LookupComboDg2", LookupComboDg2Button);
+    LookupComboDg3 = pluBox("LookupComboDg3", LookupComboDg3Button);
     wwDBLookupCombo3 = CodeList(this, "wwDBLookupCombo3", {});
     wwDBLookupCombo4 = CodeList(this, "wwDBLookupCombo4", {});
     wwDBLookupCombo5 = CodeList(this, "wwDBLookupCombo5", {});
@@ -233,9 +250,15 @@ void TfrmPrintShelf::BuildLayout() {
     wwDBLookupCombo14 = CodeList(this, "wwDBLookupCombo14", {});
     auto* ranges = new QGridLayout;
     ranges->addWidget(CheckBox1, 0, 0);
-    ranges->addWidget(LookupComboDg2, 0, 1);
+    for (const auto& [edit, lookup, column] :
+         {std::tuple{LookupComboDg2, LookupComboDg2Button, 1}, std::tuple{LookupComboDg3, LookupComboDg3Button, 3}}) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(edit);
+        box->addWidget(lookup);
+        ranges->addLayout(box, 0, column);
+    }
     ranges->addWidget(label(tr("To")), 0, 2);
-    ranges->addWidget(LookupComboDg3, 0, 3);
     const std::tuple<QString, QComboBox*, QComboBox*> pairs[] = {
         {tr("Brand"), wwDBLookupCombo3, wwDBLookupCombo4},          {tr("Category"), wwDBLookupCombo5, wwDBLookupCombo6},
         {tr("Group"), wwDBLookupCombo7, wwDBLookupCombo8},          {tr("Department"), wwDBLookupCombo9, wwDBLookupCombo10},
@@ -325,8 +348,9 @@ void TfrmPrintShelf::BuildLayout() {
 // Only the ranges of the mode can be edited: the PLU pair, or the six code pairs.
 void TfrmPrintShelf::CheckBox1Click() {
     const bool plu = CheckBox1->isChecked();
-    LookupComboDg2->setEnabled(plu);
-    LookupComboDg3->setEnabled(plu);
+    for (QWidget* w : std::initializer_list<QWidget*>{LookupComboDg2, LookupComboDg3, LookupComboDg2Button,
+                                                      LookupComboDg3Button})
+        w->setEnabled(plu);
     for (QComboBox* box : {wwDBLookupCombo3, wwDBLookupCombo4, wwDBLookupCombo5, wwDBLookupCombo6, wwDBLookupCombo7,
                            wwDBLookupCombo8, wwDBLookupCombo9, wwDBLookupCombo10, wwDBLookupCombo11, wwDBLookupCombo12,
                            wwDBLookupCombo13, wwDBLookupCombo14})
@@ -388,7 +412,28 @@ void OpenShelfScreen(QWidget* parent, AppSettings& settings) {
     std::unique_ptr<DbShelfData> data;
     if (!RunUserAction(messages, [&] { data = std::make_unique<DbShelfData>(settings.ProgramFolder); }))
         return;
-    TfrmPrintShelf screen(settings, *data, {}, parent);
+    // The PLU range boxes' list: the active items, searched and ordered by PLU code.
+    data::Dataset items("qryStockFilter", data::Dataset::Kind::Query, DbShelfData::Database1);
+    items.setSql("Select * From Mas_Stock\nWhere M_Active='T'");
+    const auto choosePlu = [&items, &settings, &messages](QWidget* owner) {
+        std::optional<std::string> code;
+        RunUserAction(messages, [&] {
+            data::LookupDialogOptions options;
+            const auto column = [](const char* field, int width, const char* title) {
+                return QString("%1\t%2\t%3").arg(field).arg(width).arg(Tr(title));
+            };
+            options.columnLines = {column("M_PLUCODE", 17, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code")),
+                                   column("M_DESC", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Description")),
+                                   column("M_SHORTDESC", 30, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"))};
+            options.caption = QCoreApplication::translate("zelkon::data::TfrmLookupDlg", "Trimming Search Record");
+            options.defaultMatch = QString::fromStdString(settings.DefaultMatch);
+            data::ChosenRow chosen;
+            if (data::ExecuteLookupDialog(&items, options, chosen, owner))
+                code = chosen.value("M_PLUCODE").toString().trimmed().toStdString();
+        });
+        return code;
+    };
+    TfrmPrintShelf screen(settings, *data, {}, parent, choosePlu);
     screen.exec();
 }
 

@@ -7,7 +7,10 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QToolButton;
 class QWidget;
 
 namespace zelkon {
@@ -52,7 +56,11 @@ private:
 class TfrmPrintShelf : public QDialog {
     Q_OBJECT
 public:
-    TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions = {}, QWidget* parent = nullptr);
+    // `choosePlu` is the stock search list of the PLU range boxes: the chosen active item's
+    // M_PluCode, nothing when cancelled (no list without it).
+    using PluChoice = std::function<std::optional<std::string>(QWidget* parent)>;
+    TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions = {}, QWidget* parent = nullptr,
+                   PluChoice choosePlu = {});
     ~TfrmPrintShelf() override;
 
     ShelfScreenModel& Model() { return model_; }
@@ -63,6 +71,7 @@ public:
     QComboBox *wwDBLookupCombo1, *ComboBox1, *ComboBox2;
     QCheckBox* CheckBox1;
     QLineEdit *LookupComboDg2, *LookupComboDg3;
+    QToolButton *LookupComboDg2Button, *LookupComboDg3Button;
     // The code pairs: brand 3/4, category 5/6, group 7/8, department 9/10, supplier 11/12, shelf 13/14.
     QComboBox *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5, *wwDBLookupCombo6, *wwDBLookupCombo7,
         *wwDBLookupCombo8, *wwDBLookupCombo9, *wwDBLookupCombo10, *wwDBLookupCombo11, *wwDBLookupCombo12,
@@ -85,6 +94,7 @@ private:
     AppSettings& settings_;
     ShelfScreenModel model_;
     ReportActions actions_;
+    PluChoice choosePlu_;
     std::unique_ptr<QtMessages> messages_;
     QTimer* loader_ = nullptr;
 };

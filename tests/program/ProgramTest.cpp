@@ -503,6 +503,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     FormatSet().WriteString("GENERAL", "MODEL", "SHELF");
     bool opened = false, previewed = false;
     int listed = 0;
+    std::string pluList;
     std::string dialogName;
     WorkingScreens screens;
     screens.shelf = [](QWidget* parent, AppSettings& s) { OpenShelfScreen(parent, s); };
@@ -511,6 +512,15 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
         auto* shelf = qobject_cast<TfrmPrintShelf*>(modal);
         if (shelf) {
             opened = true;
+            // The PLU range's list of the active items.
+            shelf->CheckBox1->click();
+            OnNextModal([&](QWidget* list) {
+                pluList = list && list != shelf ? list->windowTitle().toStdString() : "";
+                if (list)
+                    list->close();
+            });
+            shelf->LookupComboDg2Button->click();
+            shelf->CheckBox1->click();
             shelf->BitBtn1->click();
             shelf->FinishLoading();
             listed = shelf->rows->rowCount();
@@ -550,6 +560,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     MessageRecorder messages;
     EXPECT_EQ(RunProgram(*qApp, dir.Path(), messages, std::move(screens)), 0);
     EXPECT_TRUE(opened) << "Print did not open the shelf tag screen";
+    EXPECT_EQ(pluList, "Trimming Search Record");
     EXPECT_GT(listed, 30) << "the demo's active items";
     EXPECT_EQ(dialogName, "TdlgPrintShelf02");
     EXPECT_TRUE(previewed) << "the preview window did not show the first page";

@@ -1694,6 +1694,11 @@ Sila cuba lagi.</translation>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
+    <message>
+        <location filename="../../shelf/frm_PrintShelf.cpp"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TfrmSetup</name>
