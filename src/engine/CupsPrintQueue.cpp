@@ -73,6 +73,11 @@ ipp_status_t AskForQueue(http_t* http, const std::string& queue) {
 } // namespace
 
 RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::string_view bytes) {
+    return SendDocument(queue, bytes, CUPS_FORMAT_RAW, "Print job");
+}
+
+RawPrintQueue::Result CupsPrintQueue::SendDocument(const std::string& queue, std::string_view bytes, const char* format,
+                                                   const char* title) {
     const Connection http = Connect(server_);
     if (!http)
         return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, kNotRunning};
@@ -82,11 +87,11 @@ RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::str
         return {Outcome::NoSuchQueue, static_cast<int>(found), {}};
     if (Failed(found))
         return {Outcome::Failed, static_cast<int>(found), Reason(found)};
-    // A raw job of no bytes prints nothing, and the scheduler refuses an empty document.
+    // A job of no bytes prints nothing, and the scheduler refuses an empty document.
     if (bytes.empty())
         return {};
 
-    const int job = cupsCreateJob(http.get(), queue.c_str(), "Print job", 0, nullptr);
+    const int job = cupsCreateJob(http.get(), queue.c_str(), title, 0, nullptr);
     if (job == 0)
         return LastFailure();
     auto fail = [&]() -> Result {
@@ -94,7 +99,7 @@ RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::str
         cupsCancelJob2(http.get(), queue.c_str(), job, 0);
         return failure;
     };
-    if (cupsStartDocument(http.get(), queue.c_str(), job, "Print job", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(http.get(), queue.c_str(), job, title, format, 1) != HTTP_STATUS_CONTINUE)
         return fail();
     if (cupsWriteRequestData(http.get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         return fail();

@@ -18,6 +18,9 @@ public:
     explicit CupsPrintQueue(std::string server = {}) : server_(std::move(server)) {}
 
     Result SendRaw(const std::string& queue, std::string_view bytes) override;
+    // Sends one document of the MIME type `format` (e.g. "application/pdf", which the print
+    // service turns into the printer's language) as a job titled `title`, with the same checks.
+    Result SendDocument(const std::string& queue, std::string_view bytes, const char* format, const char* title);
 
 private:
     std::string server_;

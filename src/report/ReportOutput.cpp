@@ -1,6 +1,7 @@
 #include "report/ReportOutput.h"
 
 #include "common/Errors.h"
+#include "report/PagedOutput.h"
 #include "report/ReportPainter.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -28,33 +27,6 @@ namespace {
 
 QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPageSize SheetSize(const Template& t) {
-    return QPageSize(QSizeF(t.page.width.ToMm(), t.page.height.ToMm()), QPageSize::Millimeter, QString(),
-                     QPageSize::ExactMatch);
-}
-
-QPageLayout::Orientation SheetOrientation(const Template& t) {
-    return t.page.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-}
-
-// Paints every page on a device that turns pages with `newPage`.
-template <typename Device>
-int PaintPages(const Report& report, Device& device, QPainter& painter, const PageProgress& progress) {
-    PagePainter pagePainter(report.folder);
-    PageLayout layout(report.tmpl, report.source);
-    const double dotsPerMm = device.resolution() / 25.4;
-    int pages = 0;
-    while (auto page = layout.NextPage()) {
-        if (pages > 0)
-            device.newPage();
-        pagePainter.Paint(painter, *page, dotsPerMm);
-        ++pages;
-        if (progress && !progress(pages))
-            break;
-    }
-    return pages;
 }
 
 QString PagePath(const QString& path, int page) {
@@ -361,29 +333,6 @@ ExportResult ExportReport(const Report& report, ExportFormat format, const QStri
         return WriteCsv(report, path);
     }
     return {};
-}
-
-int PrintReport(const Report& report, const QString& queue, const PageProgress& progress) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (queue.isEmpty()) {
-        const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-        if (standard.isNull())
-            throw UserError("No default printer is set up.");
-        printer.setPrinterName(standard.printerName());
-    } else {
-        if (!QPrinterInfo::availablePrinterNames().contains(queue))
-            throw UserError("The printer \"" + queue.toStdString() + "\" was not found.");
-        printer.setPrinterName(queue);
-    }
-    printer.setDocName(report.tmpl.title.empty() ? QString("Report") : Utf8(report.tmpl.title));
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(SheetSize(report.tmpl), SheetOrientation(report.tmpl), QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw UserError("Cannot print on " + printer.printerName().toStdString());
-    const int pages = PaintPages(report, printer, painter, progress);
-    painter.end();
-    return pages;
 }
 
 } // namespace zelkon::report

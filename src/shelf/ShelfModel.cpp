@@ -32,15 +32,11 @@ double RoundByMode(int digits, int mode, bool enabled, double value) {
 
 namespace {
 
-// The shortest decimal text of a number: "12", "7", "-3".
-std::string ShortestText(double value) {
-    char text[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    std::string out = text;
+// The shortest decimal text of a whole number: "12", "90", "-3", never "9e+01".
+std::string WholeText(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    const std::string out = text;
     return out == "-0" ? "0" : out;
 }
 
@@ -52,7 +48,7 @@ ShelfPriceTexts ShelfPriceText(double price) {
     const double whole = RoundByMode(0, 1, true, cents);
     char rest[32];
     std::snprintf(rest, sizeof rest, "%.2f", std::fabs(cents - whole));
-    return {ShortestText(whole), std::string(rest).substr(1)};
+    return {WholeText(whole), std::string(rest).substr(1)};
 }
 
 std::string ShelfSearchStatement(const ShelfCriteria& c) {

@@ -51,6 +51,17 @@ commands:
                                 UN_TICK_PRINT_LABEL and SET_LABEL_QTY_ZERO ask for, a line only
                                 once its job was delivered; --dry-run writes the jobs to standard
                                 output and changes nothing
+  shelf [--plu FROM:TO | --brand FROM:TO --category .. --group .. --department ..
+         --supplier .. --shelf ..] [--store CODE] [--level CODE] [--pricing unit|offer1|offer2]
+        [--layout 1..4] [--template INDEX]
+        (--pdf FILE | --png DIR | --html DIR | --xlsx FILE | --csv FILE | --print)
+                                shelf tags as the shelf tag screen and its report dialog print
+                                them: the active items of the ranges (a bound left out is the
+                                screen's: the list's first or last code), every one ticked, at
+                                the store's price level; the layout's template (default: the one
+                                chosen at start); to a file, or with --print as PDF to the queue
+                                of PRINTER_DRIVER in section SHELF; the activity log as for a
+                                print from the dialog
   formatsets                    the format sets: index, name, file, and "start" for the set
                                 chosen at start (tab-separated)
   formatsets new NAME           a new format set, a copy of the default set's file
@@ -112,6 +123,9 @@ int main(int argc, char** argv) {
         {"init", &Init},
         {"check", &Check},
         {"language", &Language},
+#endif
+#ifdef ZELKON_LABEL_SHELF
+        {"shelf", &Shelf},
 #endif
     };
     try {

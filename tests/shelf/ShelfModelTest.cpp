@@ -26,6 +26,8 @@ TEST_P(ShelfPriceSplit, IntoItsWholeAndCents) {
 INSTANTIATE_TEST_SUITE_P(Shelf, ShelfPriceSplit, ::testing::Values(
     PriceTextCase{12.45, "12", ".45"}, PriceTextCase{7, "7", ".00"}, PriceTextCase{0.99, "0", ".99"},
     PriceTextCase{0, "0", ".00"}, PriceTextCase{1234567.5, "1234567", ".50"},
+    // whole parts with trailing zeros are digits, never an exponent
+    PriceTextCase{90.74, "90", ".74"}, PriceTextCase{100, "100", ".00"},
     // a price that rounds to the next whole amount is shown as that amount, never as "12" ".00"
     PriceTextCase{12.9999, "13", ".00"}, PriceTextCase{12.995, "13", ".00"}, PriceTextCase{12.994, "12", ".99"},
     // a price just below a whole amount by less than the nudge

@@ -1,0 +1,202 @@
+// zelkon-label shelf: shelf tags from the command line, as the shelf tag screen and its report
+// dialog print them, to a file or to the shelf tag printer.
+#include "tools/Commands.h"
+
+#include "common/Errors.h"
+#include "common/Files.h"
+#include "common/Text.h"
+#include "config/SettingsFiles.h"
+#include "engine/CupsPrintQueue.h"
+#include "log/ActivityLog.h"
+#include "report/DataSource.h"
+#include "report/ReportOutput.h"
+#include "report/TemplateFile.h"
+#include "shelf/DbShelfData.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+
+namespace zelkon::tool {
+
+namespace {
+
+// Fonts for the pages need the Qt Gui application object; without a display it paints offscreen.
+std::unique_ptr<QGuiApplication> GuiApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "zelkon-label";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void Range(std::vector<std::string>& args, const std::string& name, ShelfRange& range, bool& given) {
+    const std::string text = TakeOption(args, name);
+    if (text.empty())
+        return;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        throw UsageError{name + " needs FROM:TO"};
+    given = true;
+    if (colon > 0)
+        range.from = text.substr(0, colon);
+    if (colon + 1 < text.size())
+        range.to = text.substr(colon + 1);
+}
+
+} // namespace
+
+int Shelf(CommandContext& ctx) {
+    const std::string store = TakeOption(ctx.args, "--store");
+    const std::string level = TakeOption(ctx.args, "--level");
+    const std::string pricing = TakeOption(ctx.args, "--pricing");
+    const std::string layoutText = TakeOption(ctx.args, "--layout");
+    const std::string templateText = TakeOption(ctx.args, "--template");
+    const std::pair<const char*, report::ExportFormat> files[] = {
+        {"--pdf", report::ExportFormat::Pdf},   {"--png", report::ExportFormat::Png},
+        {"--html", report::ExportFormat::Html}, {"--xlsx", report::ExportFormat::Xlsx},
+        {"--csv", report::ExportFormat::Csv}};
+    std::string outPath;
+    std::optional<report::ExportFormat> format;
+    for (const auto& [option, kind] : files)
+        if (const std::string path = TakeOption(ctx.args, option); !path.empty()) {
+            if (format)
+                throw UsageError{"give one output: --pdf, --png, --html, --xlsx, --csv or --print"};
+            outPath = path;
+            format = kind;
+        }
+    const bool print = TakeFlag(ctx.args, "--print");
+    // The ranges as given; the others keep the screen's defaults.
+    ShelfCriteria typed;
+    bool pluGiven = false, codesGiven = false;
+    Range(ctx.args, "--plu", typed.plu, pluGiven);
+    const std::pair<const char*, ShelfRange*> codes[] = {
+        {"--brand", &typed.brand},           {"--category", &typed.category}, {"--group", &typed.group},
+        {"--department", &typed.department}, {"--supplier", &typed.supplier}, {"--shelf", &typed.shelf}};
+    for (auto& [option, range] : codes) {
+        range->from = range->to = "\x01";
+        Range(ctx.args, option, *range, codesGiven);
+    }
+    RequireNoMoreArgs(ctx.args);
+    if (format && print)
+        throw UsageError{"give one output: --pdf, --png, --html, --xlsx, --csv or --print"};
+    if (!format && !print)
+        throw UsageError{"shelf needs an output: --pdf FILE, --png DIR, --html DIR, --xlsx FILE, --csv FILE or --print"};
+    if (pluGiven && codesGiven)
+        throw UsageError{"--plu goes alone: the PLU range or the code ranges"};
+    ShelfPricing chosenPricing = ShelfPricing::Unit;
+    if (pricing == "offer1")
+        chosenPricing = ShelfPricing::Offer1;
+    else if (pricing == "offer2")
+        chosenPricing = ShelfPricing::Offer2;
+    else if (!pricing.empty() && pricing != "unit")
+        throw UsageError{"--pricing needs unit, offer1 or offer2"};
+    int layout = 2;
+    if (!layoutText.empty() && (!TryToInt(layoutText, layout) || layout < 1 || layout > 4))
+        throw UsageError{"--layout needs 1, 2, 3 or 4"};
+    int templateIndex = -1;
+    if (!templateText.empty() && (!TryToInt(templateText, templateIndex) || templateIndex < 0))
+        throw UsageError{"--template needs the index of a template (0: the default one)"};
+
+    AppSettings settings = LoadAppSettings(ctx.folder);
+    const auto application = GuiApplication();
+    const std::string layoutName = "Print Shelf Tag " + std::to_string(layout);
+
+    // The template: the registry's start entry unless one is named.
+    FormatSetListing templates;
+    ReadRegistryListing(ctx.folder, layoutName, templates, templateIndex < 0 ? "D" : std::to_string(templateIndex));
+    if (templates.selected < 0)
+        throw UserError("There is no template " + templateText + " of " + layoutName);
+    const std::string misc = ctx.folder + "/Reports/Misc/";
+    const std::string templatePath = ResolvePath(
+        misc + layoutName + (templates.selected == 0 ? std::string() : " " + std::to_string(templates.selected)) + ".rtm");
+    const report::Template tmpl = report::ReadTemplateFile(templatePath);
+
+    // The screen as opened, the ranges and choices as given, Refresh, every row ticked.
+    DbShelfData data(ctx.folder);
+    ShelfScreenModel screen(data, store.empty() ? settings.DefaultStore : store);
+    screen.FormCreate();
+    if (!store.empty() && screen.storeDescription == "<Na>")
+        throw UserError("Store not found: " + store);
+    if (!level.empty())
+        screen.priceLevel = level;
+    screen.pricing = chosenPricing;
+    screen.layout = layout - 1;
+    ShelfCriteria& c = screen.criteria;
+    c.pluOnly = pluGiven;
+    if (pluGiven) {
+        if (!typed.plu.from.empty())
+            c.plu.from = typed.plu.from;
+        if (!typed.plu.to.empty())
+            c.plu.to = typed.plu.to;
+    }
+    ShelfRange* shown[] = {&c.brand, &c.category, &c.group, &c.department, &c.supplier, &c.shelf};
+    for (std::size_t i = 0; i < std::size(codes); ++i) {
+        if (codes[i].second->from != "\x01")
+            shown[i]->from = codes[i].second->from;
+        if (codes[i].second->to != "\x01")
+            shown[i]->to = codes[i].second->to;
+    }
+    screen.Refresh();
+    while (screen.LoadPage(2000)) {
+    }
+    std::optional<ShelfRecords> records = screen.PrintRecords();
+    if (!records) {
+        ctx.err << "No item found: no tags.\n";
+        return 1;
+    }
+    const std::size_t tags = records->rows.size();
+    report::TableSource source(records->columns, std::move(records->rows));
+    const report::Report run{tmpl, QString::fromStdString(ResolvePath(misc)), source};
+
+    // The entries the report dialog writes for a print, each before what it records.
+    const LogSettings log = LoadLogSettings(ctx.folder);
+    const std::string caption = layout <= 2 ? "Reporting" : "Listing";
+    WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Activate", ctx.folder, "");
+    WriteActivityLog(log, "#3  ", "Barcode Module", layoutName, "Print", ctx.folder, "");
+    int pages = 0;
+    if (format) {
+        QString path = QString::fromStdString(outPath);
+        if (*format == report::ExportFormat::Png || *format == report::ExportFormat::Html) {
+            if (!QDir().mkpath(path))
+                throw UserError("Cannot create the folder " + outPath);
+            path = QDir(path).filePath(*format == report::ExportFormat::Png ? "tags.png" : "tags.html");
+        }
+        const report::ExportResult result = report::ExportReport(run, *format, path);
+        pages = result.pages;
+        for (const QString& file : result.files)
+            ctx.out << file.toStdString() << "\n";
+    } else {
+        // The page printer's queue of the shelf tag mode (empty: the default printer), sent as PDF.
+        const std::string queue = settings.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", "");
+        const std::string destination = CupsDestinationFor(Trim(queue));
+        if (destination.empty())
+            throw UserError(queue.empty() ? "No default printer is set up." : "Printer name does not exists.");
+        QTemporaryDir scratch;
+        const QString pdf = scratch.filePath("tags.pdf");
+        pages = report::ExportReport(run, report::ExportFormat::Pdf, pdf).pages;
+        std::ifstream in(pdf.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        CupsPrintQueue cups;
+        const RawPrintQueue::Result sent = cups.SendDocument(destination, bytes, "application/pdf", layoutName.c_str());
+        if (sent.outcome == RawPrintQueue::Outcome::NoSuchQueue)
+            throw UserError("Printer name does not exists.");
+        if (sent.outcome == RawPrintQueue::Outcome::Failed)
+            throw UserError("Error " + std::to_string(sent.status) +
+                            (sent.reason.empty() ? "" : " (" + destination + ": " + sent.reason + ")"));
+    }
+    WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Close", ctx.folder, "");
+    ctx.err << tags << " tags on " << pages << " pages\n";
+    ctx.out << std::flush;
+    return 0;
+}
+
+} // namespace zelkon::tool

@@ -1,0 +1,135 @@
+// zelkon-label shelf as a separate process over the fixture shop (PrintFixture.h), on SQLite and
+// on PostgreSQL: the tags of the active items with their prices, in order, their barcodes readable,
+// the activity log entries of a print, and what it refuses.
+#include "print/PrintFixture.h"
+#include "report/DefaultTemplates.h"
+#include "support/RowName.h"
+#include "support/ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace zelkon::testing {
+namespace {
+
+std::string Output(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    char buffer[4096];
+    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
+        out += buffer;
+    return out;
+}
+
+// The fixture shop with the shipped templates and the activity log on.
+class ShelfShop : public FixtureShop {
+public:
+    ShelfShop() {
+        std::filesystem::create_directories(Folder() + "/Reports/Misc");
+        for (const auto& t : report::DefaultTemplateFiles())
+            WriteFile(std::string("Reports/Misc/") + t.name, t.text);
+        WriteFile("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n[REPORT]\r\nQTXPOSW_LOG=1\r\n");
+        WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=SHELF\r\n");
+        // Every item active but 1008.
+        Exec(Alias::App, "UPDATE MAS_STOCK SET M_ACTIVE = 'T'");
+        Exec(Alias::App, "UPDATE MAS_STOCK SET M_ACTIVE = 'F' WHERE M_PLULINKID = 'L8'");
+        // Barcodes with their right check digits, which a scanner reads.
+        Exec(Alias::App, "UPDATE MAS_STOCK SET M_BARCODE = '9550000000018' WHERE M_PLULINKID = 'L1'");
+        Exec(Alias::App, "UPDATE MAS_STOCK SET M_BARCODE = '9550000000025' WHERE M_PLULINKID = 'L2'");
+    }
+};
+
+ToolRun Shelf(const ShelfShop& shop, std::vector<std::string> args, const std::string& environment = {}) {
+    args.insert(args.begin(), {"--folder", shop.Folder(), "shelf"});
+    return RunLabelTool(args, shop.Folder(), environment);
+}
+
+// Layout 1 shows the description and the price split in two. Of the PLU range 1001 to 1008, the
+// active items with a RETAIL price are 1001 (12.50), 1002 (5.00) and 1005, which has two RETAIL rows
+// (2.50 from one, 2.20 from five), in link key order; 1004 and 1006 have no RETAIL row and 1008 is
+// inactive.
+TEST(ShelfCommand, PdfHoldsTheTagsOfTheRangeWithTheirPricesInOrder) {
+    ShelfShop shop;
+    SCOPED_TRACE(BackendName());
+    const std::string pdf = shop.Folder() + "/tags.pdf";
+    ToolRun r = Shelf(shop, {"--plu", "1001:1008", "--layout", "1", "--pdf", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("4 tags on 1 pages"), std::string::npos) << r.err;
+    // In the page's own layout: each tag's description, then its price's whole part and cents.
+    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    std::size_t at = 0;
+    for (const char* expected : {"Kopi Kampung", "12", ".50", "Teh Tarik", "5", ".00", "Gula Pasir", "2", ".50",
+                                 "Gula Pasir", "2", ".20"}) {
+        const std::size_t found = text.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << " after " << at << " in\n" << text;
+        at = found + 1;
+    }
+    for (const char* absent : {"Tanpa Kod", "Gula Batu", "Hidden Column"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+TEST(ShelfCommand, PngPagesCarryReadableBarcodes) {
+    ShelfShop shop;
+    SCOPED_TRACE(BackendName());
+    const std::string folder = shop.Folder() + "/pages";
+    ToolRun r = Shelf(shop, {"--plu", "1001:1002", "--layout", "2", "--png", folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string codes = Output("zbarimg --quiet '" + folder + "/tags.png'");
+    EXPECT_NE(codes.find("EAN-13:9550000000018"), std::string::npos) << codes;
+    EXPECT_NE(codes.find("EAN-13:9550000000025"), std::string::npos) << codes;
+}
+
+TEST(ShelfCommand, WritesTheLogEntriesOfAPrintFromTheDialog) {
+    ShelfShop shop;
+    ToolRun r = Shelf(shop, {"--plu", "1001:1001", "--csv", shop.Folder() + "/tags.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shop.Folder() + "/Log"))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path());
+            log.assign(std::istreambuf_iterator<char>(in), {});
+        }
+    const auto activate = log.find("Reporting"), print = log.find("Print Shelf Tag 2"), close = log.rfind("Reporting");
+    ASSERT_NE(activate, std::string::npos) << log;
+    EXPECT_NE(log.find("{Activate"), std::string::npos);
+    EXPECT_LT(activate, print);
+    EXPECT_LT(print, close);
+    EXPECT_NE(log.find("{Close"), std::string::npos);
+}
+
+struct ShelfErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* firstLine;
+};
+void PrintTo(const ShelfErrorCase& c, std::ostream* os) { *os << c.name; }
+class ShelfCommandErrors : public ::testing::TestWithParam<ShelfErrorCase> {};
+
+TEST_P(ShelfCommandErrors, SayWhatIsWrong) {
+    ShelfShop shop;
+    ToolRun r = Shelf(shop, GetParam().args, "CUPS_SERVER=" + shop.Folder() + "/no-server.sock");
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.err.substr(r.err.rfind(GetParam().firstLine) == std::string::npos ? 0 : r.err.rfind(GetParam().firstLine),
+                           std::string(GetParam().firstLine).size()),
+              GetParam().firstLine)
+        << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShelfCommand, ShelfCommandErrors, ::testing::ValuesIn(std::vector<ShelfErrorCase>{
+        {"no output", {"--plu", "1001:1002"}, 2, "zelkon-label: shelf needs an output"},
+        {"two outputs", {"--pdf", "a.pdf", "--csv", "a.csv"}, 2, "zelkon-label: give one output"},
+        {"layout out of range", {"--layout", "5", "--pdf", "a.pdf"}, 2, "zelkon-label: --layout needs 1, 2, 3 or 4"},
+        {"plu and codes", {"--plu", "1:2", "--brand", "A:B", "--pdf", "a.pdf"}, 2, "zelkon-label: --plu goes alone"},
+        {"unknown store", {"--store", "XX", "--pdf", "a.pdf"}, 1, "Store not found: XX"},
+        {"nothing in range", {"--plu", "9000:9001", "--pdf", "a.pdf"}, 1, "No item found: no tags."},
+        {"no template copy", {"--template", "3", "--pdf", "a.pdf"}, 1, "There is no template 3 of Print Shelf Tag 2"},
+        {"print service down", {"--plu", "1001:1001", "--print"}, 1, "No default printer is set up."},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+} // namespace
+} // namespace zelkon::testing
