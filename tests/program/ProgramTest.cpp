@@ -42,7 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <memory>
 #include <iostream>
 #include <cstdlib>
 
@@ -504,6 +506,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     bool opened = false, previewed = false;
     int listed = 0;
     std::string pluList;
+    std::vector<std::array<std::string, 3>> rowsShown; // short description, price, barcode
     std::string dialogName;
     WorkingScreens screens;
     screens.shelf = [](QWidget* parent, AppSettings& s) { OpenShelfScreen(parent, s); };
@@ -524,8 +527,12 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
             shelf->BitBtn1->click();
             shelf->FinishLoading();
             listed = shelf->rows->rowCount();
-            shelf->BitBtn4->click();
-            shelf->rows->setData(shelf->rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            // The second row unticked; the first, third and fourth are the first tags.
+            shelf->rows->setData(shelf->rows->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+            for (int row : {0, 1, 2, 3})
+                rowsShown.push_back({shelf->rows->index(row, 1).data().toString().toStdString(),
+                                     shelf->rows->index(row, 2).data().toString().toStdString(),
+                                     shelf->rows->index(row, 3).data().toString().toStdString()});
             OnNextModal([&](QWidget* dialog) {
                 auto* report = qobject_cast<TdlgReport*>(dialog);
                 ASSERT_NE(report, nullptr);
@@ -533,6 +540,10 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
                 OnNextModal([&](QWidget* window) {
                     auto* preview = qobject_cast<report::ReportPreview*>(window);
                     previewed = preview && preview->ShownPage() != nullptr;
+                    if (preview) {
+                        preview->ExportTo(QString::fromStdString(dir.File("tags.pdf")));
+                        preview->ExportTo(QString::fromStdString(dir.File("tags.png")));
+                    }
                     if (window)
                         window->close();
                 });
@@ -565,6 +576,33 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     EXPECT_EQ(dialogName, "TdlgPrintShelf02");
     EXPECT_TRUE(previewed) << "the preview window did not show the first page";
     EXPECT_TRUE(messages.shown.empty());
+
+    // The exported tags: the ticked items' descriptions in the list's order with their prices split
+    // for the tag, and their barcodes readable; the unticked item's is not among them.
+    ASSERT_EQ(rowsShown.size(), 4u);
+    const auto output = [](const std::string& command) {
+        std::string out;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        char buffer[4096];
+        while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
+            out += buffer;
+        return out;
+    };
+    const std::string text = output("pdftotext -layout '" + dir.File("tags.pdf") + "' -");
+    std::size_t at = 0;
+    for (int row : {0, 2, 3}) {
+        const std::size_t found = text.find(rowsShown[static_cast<std::size_t>(row)][0], at);
+        ASSERT_NE(found, std::string::npos) << rowsShown[static_cast<std::size_t>(row)][0] << "\n" << text;
+        at = found + 1;
+        const std::string& price = rowsShown[static_cast<std::size_t>(row)][1];
+        const std::string whole = price.substr(0, price.find('.')), cents = price.substr(price.find('.'));
+        EXPECT_NE(text.find(whole), std::string::npos) << price;
+        EXPECT_NE(text.find(cents), std::string::npos) << price;
+    }
+    const std::string codes = output("zbarimg --quiet '" + dir.File("tags.png") + "' 2>/dev/null");
+    for (int row : {0, 2, 3})
+        EXPECT_NE(codes.find("EAN-13:" + rowsShown[static_cast<std::size_t>(row)][2]), std::string::npos) << codes;
+    EXPECT_EQ(codes.find("EAN-13:" + rowsShown[1][2]), std::string::npos) << "the unticked item has no tag";
 }
 
 TEST_F(Program, PrintScreenAndItsMessagesInMalay) {
