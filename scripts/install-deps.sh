@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzint-dev libcups2-dev cups cups-client
-  socat xvfb libxcb1-dev poppler-utils postgresql
+  socat xvfb libxcb1-dev poppler-utils postgresql zbar-tools fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 

@@ -38,7 +38,7 @@ DrawExtent ExtentOf(const DrawOp& op) {
         const int n = static_cast<int>(op.text.size());
         int modules = 0;
         switch (op.symbology) {
-        case Symbology::Ean13: case Symbology::UpcA: modules = 95; break;
+        case Symbology::Ean13: case Symbology::UpcA: modules = op.humanReadable ? 106 : 95; break;
         case Symbology::Ean8: modules = 67; break;
         case Symbology::Code39: modules = (n + 2) * 16; break;
         case Symbology::Code128: modules = 11 * n + 35; break;

@@ -40,6 +40,7 @@ int Init(CommandContext& ctx);     // InstallCommands.cpp, in builds with the da
 int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the data module
 int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
 int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
+int Render(CommandContext& ctx);  // RenderCommand.cpp, in builds with the painter
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).

@@ -73,6 +73,12 @@ commands:
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
+  render --model CODE [--dpi N] [JOBFILE] --png OUT
+                                the pictures of the labels of a job (JOBFILE or standard input)
+                                as the model's printer lays them out: OUT-1.png, OUT-2.png...
+                                one a label (a ".png" ending of OUT is dropped), listed with
+                                their size in dots and label count; commands it does not know and
+                                the pre-flight warnings on standard error
   printer --listen tcp:PORT|pty:PATH [--listen ...] [--bind ADDRESS] --out DIR [--gap MS]
                                 a virtual label printer: takes raw jobs on TCP PORT (on the
                                 loopback unless --bind names another address; PORT 0 picks a
@@ -105,6 +111,9 @@ int main(int argc, char** argv) {
         {"demo", &Demo},
         {"formatsets", &FormatSets},
         {"printer", &Printer},
+#ifdef ZELKON_LABEL_RENDER
+        {"render", &Render},
+#endif
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
         {"batch", &Batch},
