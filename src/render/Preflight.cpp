@@ -117,4 +117,22 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
     return out;
 }
 
+std::vector<std::string> PreflightCheckJob(std::string_view job, std::string_view model, const PreflightInput& input) {
+    return PreflightCheck(ReadLabelJob(job, model), input);
+}
+
+std::vector<std::pair<std::string, std::string>> SourceTextsOf(const StockItem& item) {
+    std::vector<std::pair<std::string, std::string>> texts{
+        {"description", item.description}, {"short description", item.shortDescription},
+        {"other description", item.otherDescription}, {"department", item.department},
+        {"category", item.category}, {"group", item.group}, {"brand", item.brand}};
+    if (item.color)
+        texts.emplace_back("attribute", *item.color);
+    if (item.size)
+        texts.emplace_back("size", *item.size);
+    if (item.stockPack)
+        texts.emplace_back("UOM", *item.stockPack);
+    return texts;
+}
+
 } // namespace zelkon

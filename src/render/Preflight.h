@@ -2,6 +2,7 @@
 
 #include "engine/LabelItem.h"
 #include "formats/LabelFormat.h"
+#include "print/PrintData.h"
 #include "render/LabelDrawing.h"
 
 #include <string>
@@ -26,5 +27,12 @@ char EanCheckDigit(std::string_view digits);
 // text turned into "?" by the code page, a description cut by the first description's length,
 // content outside the label. Looks only: the job is never changed.
 std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const PreflightInput& input = {});
+
+// Reads `job` as `model`'s printer would and checks it.
+std::vector<std::string> PreflightCheckJob(std::string_view job, std::string_view model,
+                                           const PreflightInput& input = {});
+
+// The texts of an item as the database holds them (UTF-8), named as the label fields.
+std::vector<std::pair<std::string, std::string>> SourceTextsOf(const StockItem& item);
 
 } // namespace zelkon

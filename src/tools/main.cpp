@@ -25,9 +25,13 @@ commands:
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
   print --key TEXT [--qty N] [--store CODE] [--level CODE] [--pricing unit|offer] [--active]
-        [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run]
+        [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run] [--check]
                                 prints the item with this key from the database as the print
-                                screen does; --dry-run writes the job to standard output instead
+                                screen does; --dry-run writes the job to standard output instead;
+                                --check writes the pre-flight warnings (barcode data, characters
+                                the code page cannot hold, a cut description, content outside
+                                the label) to standard error, prints all the same and ends with
+                                status 4 when there were any
   batch [--by linkage|supplier|shelf] [--plu FROM:TO] [--brand FROM:TO] [--category FROM:TO]
         [--group FROM:TO] [--department FROM:TO] [--supplier FROM:TO] [--shelf FROM:TO]
         [--qty N] [--skip-zero-price] [--list | --dry-run]
@@ -96,6 +100,7 @@ exit status:
   2  a wrong command line, with this text
   3  the print action stopped quietly, as the screen does for an empty PLU code; one line on
      standard error says so
+  4  print --check: the label was printed (or written) and the check warned about it
 )";
 
 } // namespace
