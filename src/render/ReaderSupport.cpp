@@ -91,8 +91,8 @@ void DrawingBuilder::Unknown(std::string_view command) {
 }
 
 void DrawingBuilder::Finish() {
-    if (!started_ && !label_.sizeFromJob) {
-        label_ = LabelDrawing{};
+    if (!started_) {
+        label_.ops.clear();
         return;
     }
     int right = 0, bottom = 0;
@@ -114,8 +114,16 @@ void DrawingBuilder::Finish() {
             op.y = label_.height - op.y - (e.bottom - e.top);
         }
     }
+    // The printer keeps the label size it was given for the labels that follow.
+    LabelDrawing next;
+    if (label_.sizeFromJob) {
+        next.width = label_.width;
+        next.height = label_.height;
+        next.gap = label_.gap;
+        next.sizeFromJob = true;
+    }
     out_.labels.push_back(std::move(label_));
-    label_ = LabelDrawing{};
+    label_ = std::move(next);
     started_ = false;
 }
 

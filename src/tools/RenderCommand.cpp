@@ -31,6 +31,23 @@ std::string UpperModelCode(std::string code) {
 
 } // namespace
 
+std::vector<std::string> WriteJobPictures(const std::string& jobFile, const std::string& model) {
+    std::ifstream in(jobFile, std::ios::binary);
+    if (!in)
+        throw UserError("Cannot read " + jobFile);
+    const JobDrawing drawing = ReadLabelJob(ReadAll(in), model);
+    if (drawing.labels.empty())
+        return {};
+    EnsureGuiApplication();
+    QString base = QString::fromStdString(jobFile);
+    if (base.endsWith(QStringLiteral(".prn")))
+        base.chop(4);
+    std::vector<std::string> files;
+    for (const QString& file : WriteLabelPictures(drawing, base))
+        files.push_back(file.toStdString());
+    return files;
+}
+
 int Render(CommandContext& ctx) {
     const std::string model = UpperModelCode(TakeOption(ctx.args, "--model"));
     const std::string dpiText = TakeOption(ctx.args, "--dpi");

@@ -84,13 +84,16 @@ commands:
                                 their size in dots and label count; commands it does not know and
                                 the pre-flight warnings on standard error
   printer --listen tcp:PORT|pty:PATH [--listen ...] [--bind ADDRESS] --out DIR [--gap MS]
+        [--model CODE]
                                 a virtual label printer: takes raw jobs on TCP PORT (on the
                                 loopback unless --bind names another address; PORT 0 picks a
                                 free one) and on a pseudo-terminal linked as PATH (name it as a
                                 COM port in Ports.ini), and writes each job to DIR as
                                 job-N-YYYYMMDD-HHMMSS.prn, listed on standard output with its
                                 size; a TCP job ends with its connection, a serial one after MS
-                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM
+                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM;
+                                with --model each job's label pictures are written beside it
+                                (job-N-...-1.png, ...), listed as "picture N" lines
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 
