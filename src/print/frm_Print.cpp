@@ -4,8 +4,11 @@
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
+#include "engine/Dialects.h"
+#include "engine/PrintAction.h"
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
+#include "render/LabelPreview.h"
 #include "shell/CurrentPrinter.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
@@ -403,15 +406,19 @@ void TfrmPrint::BuildLayout() {
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = new QPushButton(tr("&Cancel"), this);
     BitBtn2->setObjectName("BitBtn2");
+    BitBtnPreview = new QPushButton(tr("Pre&view"), this);
+    BitBtnPreview->setObjectName("BitBtnPreview");
     BitBtn3->setFocusPolicy(Qt::NoFocus);
     BitBtn4->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+    BitBtnPreview->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtnPreview})
         b->setAutoDefault(false);
     auto* buttons = new QGridLayout;
     buttons->addWidget(BitBtn3, 0, 0);
     buttons->addWidget(BitBtn4, 0, 1);
     buttons->addWidget(BitBtn1, 1, 0);
     buttons->addWidget(BitBtn2, 1, 1);
+    buttons->addWidget(BitBtnPreview, 2, 0, 1, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PageControl1, 1);
     auto* buttonColumn = new QVBoxLayout;
@@ -442,6 +449,7 @@ void TfrmPrint::BuildLayout() {
 void TfrmPrint::Connect() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(BitBtnPreview, &QPushButton::clicked, this, [this] { BitBtnPreviewClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (services_.openDocumentDialog)
             services_.openDocumentDialog(this);
@@ -618,6 +626,26 @@ bool TfrmPrint::BitBtn1Click() {
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     return completed;
+}
+
+void TfrmPrint::BitBtnPreviewClick() {
+    ReadControls();
+    // The item as the print action would take it, on a copy: the screen keeps its values.
+    LabelItem item = model_->item;
+    item.scaleMode = model_->weighing;
+    item.weight = model_->weightEntry;
+    const PrintOptions options = model_->session.Options(model_->InteractiveMode);
+    if (options.singleRowForTwoColumns)
+        AdjustQuantityForSingleRow(item);
+    const LabelJob job = BuildLabelJob(item, model_->session.format, options.model, options.amountPicture);
+    PreflightInput input{&item, &model_->session.format, {}};
+    if (model_->current)
+        input.sourceTexts = SourceTextsOf(*model_->current);
+    if (!previewWindow)
+        previewWindow = new TdlgLabelPreview(this);
+    previewWindow->preview->ShowJob(job, std::string(options.model), input);
+    previewWindow->show();
+    previewWindow->raise();
 }
 
 bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include "print/FakePrintData.h"
 #include "print/RegionalDates.h"
 #include "print/frm_Print.h"
+#include "render/LabelPreview.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/KeyboardConventions.h"
 #include "support/ModalAnswer.h"
@@ -163,6 +164,41 @@ TEST_F(PrintScreen, TypeKeyEnterEnterPrintsOnThePort) {
     EXPECT_EQ(f->edtDesc->text(), "");
     EXPECT_TRUE(f->edtPlu->hasFocus());
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), port.written + "\r\n");
+}
+
+// The preview draws the job the print action would build from the values shown, with its
+// warnings, prints nothing and leaves the screen as it is; a second click follows the edits.
+TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
+    IniFile ini(dir.File("Barcode.Ini"));
+    ini.WriteString("OS214", "1_DESCRIPTION", "121100001000020");
+    ini.WriteString("OS214", "1_BAR_EAN13", "1F2205000200030");
+    ini.WriteString("OS214", "1_PRICE", "141100000050020");
+    auto f = Open();
+    TypeKey(*f, "1001");
+    f->SedtQty->setValue(2);
+    f->BitBtnPreview->click();
+    ASSERT_NE(f->previewWindow, nullptr);
+    EXPECT_TRUE(f->previewWindow->isVisible());
+    const JobDrawing& drawing = f->previewWindow->preview->Drawing();
+    ASSERT_EQ(drawing.labels.size(), 1u);
+    const LabelDrawing& label = drawing.labels[0];
+    EXPECT_EQ(label.count, 2);
+    std::vector<std::string> texts;
+    for (const DrawOp& op : label.ops)
+        texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kopi O", "955600100234", "RM 12.50"}));
+    EXPECT_EQ(label.ops[0].x, 41); // 0.20 inch at 203 dots an inch
+    EXPECT_EQ(label.ops[1].symbology, Symbology::Ean13);
+    EXPECT_EQ(f->previewWindow->preview->Warnings(),
+              QStringList{"EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)"});
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    EXPECT_EQ(f->SedtQty->value(), 2);
+
+    f->edtDesc->setText("Teh Tarik");
+    f->BitBtnPreview->click();
+    EXPECT_EQ(f->previewWindow->preview->Drawing().labels.at(0).ops.at(0).text, "Teh Tarik");
+    EXPECT_EQ(port.written, "");
 }
 
 TEST_F(PrintScreen, EmptyKeyPrintsNothing) {
