@@ -1504,7 +1504,7 @@ Sila cuba lagi.</translation>
     <message>
         <location filename="../../print/frm_Print.cpp"/>
         <source>Pre&amp;view</source>
-        <translation>Pra<translation>Prat&amp;onton</translation>amp;tonton</translation>
+        <translation>Pra&amp;tonton</translation>
     </message>
 </context>
 <context>
