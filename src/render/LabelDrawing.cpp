@@ -3,6 +3,8 @@
 #include "config/PrinterCatalogue.h"
 #include "render/DialectReaders.h"
 
+#include <algorithm>
+
 namespace zelkon {
 
 std::string_view SymbologyName(Symbology symbology) {
@@ -28,15 +30,15 @@ int DefaultDpi(std::string_view model) {
 }
 
 DrawExtent ExtentOf(const DrawOp& op) {
-    int w = 0, h = 0;
+    long long w = 0, h = 0;
     switch (op.kind) {
     case DrawKind::Text:
-        w = op.width * static_cast<int>(op.text.size());
+        w = static_cast<long long>(op.width) * static_cast<long long>(op.text.size());
         h = op.height;
         break;
     case DrawKind::Barcode: {
-        const int n = static_cast<int>(op.text.size());
-        int modules = 0;
+        const long long n = static_cast<long long>(op.text.size());
+        long long modules = 0;
         switch (op.symbology) {
         case Symbology::Ean13: case Symbology::UpcA: modules = op.humanReadable ? 106 : 95; break;
         case Symbology::Ean8: modules = 67; break;
@@ -45,7 +47,7 @@ DrawExtent ExtentOf(const DrawOp& op) {
         default: modules = 11 * n + 20; break;
         }
         w = modules * std::max(op.width, 1);
-        h = op.height + (op.humanReadable ? std::max(op.width, 1) * 10 : 0);
+        h = op.height + (op.humanReadable ? std::max(op.width, 1) * 10LL : 0LL);
         break;
     }
     case DrawKind::Line:
@@ -56,7 +58,9 @@ DrawExtent ExtentOf(const DrawOp& op) {
     }
     if (op.rotation == 90 || op.rotation == 270)
         std::swap(w, h);
-    return {op.x, op.y, op.x + w, op.y + h};
+    // Extents of absurd jobs stay within the numbers a picture can have.
+    const auto bound = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -1000000000LL, 1000000000LL)); };
+    return {op.x, op.y, bound(op.x + w), bound(op.y + h)};
 }
 
 JobDrawing ReadLabelJob(std::string_view job, std::string_view model, int dpi) {

@@ -70,8 +70,8 @@ void ReadEpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             op.rotation = (Param(p, 2) % 4) * 90;
             const int font = Param(p, 3, 1);
             const int cell = (font >= 1 && font <= 5) ? font : 1;
-            op.width = Scaled(kCells[cell][0], dpi) * std::max(Param(p, 4, 1), 1);
-            op.height = Scaled(kCells[cell][1], dpi) * std::max(Param(p, 5, 1), 1);
+            op.width = Scaled(kCells[cell][0], dpi) * Magnification(Param(p, 4, 1));
+            op.height = Scaled(kCells[cell][1], dpi) * Magnification(Param(p, 5, 1));
             op.reverse = p.size() > 6 && TrimLine(p[6]) == "R";
             op.text = p.size() > 7 ? p[7] : std::string();
             b.Add(std::move(op));
@@ -99,7 +99,7 @@ void ReadEpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
                 op.symbology = Symbology::Codabar;
             else if (sel.starts_with("9"))
                 op.symbology = Symbology::Code93;
-            op.width = std::max(Param(p, 4, 2), 1);
+            op.width = Magnification(Param(p, 4, 2));
             op.height = Param(p, 6, 50);
             op.humanReadable = p.size() > 7 && TrimLine(p[7]) == "B";
             op.text = p.size() > 8 ? p[8] : std::string();
@@ -130,7 +130,7 @@ void ReadEpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             b.Add(std::move(op));
         } else if (c == 'P' && !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0]))) {
             const auto p = SplitParameters(rest);
-            b.Label().count = Param(p, 0, 1) * std::max(Param(p, 1, 1), 1);
+            b.Label().count = LabelCount(Param(p, 0, 1), Param(p, 1, 1));
             b.Finish();
         } else if (std::string_view("SDRIOZJUf").find(c) != std::string_view::npos) {
             // Speed, density, reference point, code page, options, print direction, top of form,
@@ -176,7 +176,7 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
             op.y = Param(p, 1);
             const std::string font = p.size() > 2 ? std::string(TrimLine(p[2])) : "1";
             op.rotation = Param(p, 3) / 90 * 90 % 360;
-            const int xm = std::max(Param(p, 4, 1), 1), ym = std::max(Param(p, 5, 1), 1);
+            const int xm = Magnification(Param(p, 4, 1)), ym = Magnification(Param(p, 5, 1));
             const auto id = WholeInt(font);
             if (id && *id >= 1 && *id <= 8) {
                 op.width = Scaled(kCells[*id][0], dpi) * xm;
@@ -196,7 +196,7 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
             op.height = Param(p, 3, 50);
             op.humanReadable = Param(p, 4) != 0;
             op.rotation = Param(p, 5) / 90 * 90 % 360;
-            op.width = std::max(Param(p, 6, 2), 1);
+            op.width = Magnification(Param(p, 6, 2));
             op.text = p.size() > 8 ? p.back() : std::string();
             if (op.symbology == Symbology::Unknown)
                 b.Warn("Tsc: barcode type \"" + (p.size() > 2 ? p[2] : std::string()) + "\" is not drawn");
@@ -221,7 +221,7 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
             op.thickness = std::max(Param(p, 4, 1), 1);
             b.Add(std::move(op));
         } else if (key == "PRINT") {
-            b.Label().count = std::max(Param(p, 0, 1), 1) * std::max(Param(p, 1, 1), 1);
+            b.Label().count = LabelCount(Param(p, 0, 1), Param(p, 1, 1));
             b.Finish();
         } else if (key == "SPEED" || key == "DENSITY" || key == "SET" || key == "DIRECTION" ||
                    key == "REFERENCE" || key == "OFFSET" || key == "CODEPAGE" || key == "SHIFT" ||
@@ -257,8 +257,8 @@ void ReadBixolon(std::string_view job, JobDrawing& out) {
             op.x = Param(p, 0);
             op.y = Param(p, 1);
             const int font = std::clamp(Param(p, 2), 0, 9);
-            op.width = Scaled(kCells[font][0], dpi) * std::max(Param(p, 3, 1), 1);
-            op.height = Scaled(kCells[font][1], dpi) * std::max(Param(p, 4, 1), 1);
+            op.width = Scaled(kCells[font][0], dpi) * Magnification(Param(p, 3, 1));
+            op.height = Scaled(kCells[font][1], dpi) * Magnification(Param(p, 4, 1));
             op.rotation = (Param(p, 6) % 4) * 90;
             op.reverse = p.size() > 7 && TrimLine(p[7]) == "R";
             op.bold = p.size() > 8 && TrimLine(p[8]) == "B";
@@ -275,7 +275,7 @@ void ReadBixolon(std::string_view job, JobDrawing& out) {
                                              Symbology::Unknown, Symbology::Ean13, Symbology::Ean8};
             const int sel = Param(p, 2, -1);
             op.symbology = (sel >= 0 && sel <= 8) ? kSel[sel] : Symbology::Unknown;
-            op.width = std::max(Param(p, 3, 2), 1);
+            op.width = Magnification(Param(p, 3, 2));
             op.height = Param(p, 5, 50);
             op.rotation = (Param(p, 6) % 4) * 90;
             op.humanReadable = Param(p, 7) != 0;
@@ -285,7 +285,7 @@ void ReadBixolon(std::string_view job, JobDrawing& out) {
             b.Add(std::move(op));
         } else if (line.starts_with("P") && line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]))) {
             const auto p = SplitParameters(line.substr(1));
-            b.Label().count = std::max(Param(p, 0, 1), 1) * std::max(Param(p, 1, 1), 1);
+            b.Label().count = LabelCount(Param(p, 0, 1), Param(p, 1, 1));
             b.Finish();
         } else if (line.starts_with("SS") || line.starts_with("SD") || line.starts_with("SO") ||
                    line.starts_with("CB") || line.starts_with("SM") || line.starts_with("SF") ||

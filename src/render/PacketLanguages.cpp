@@ -100,7 +100,7 @@ void ReadSato(std::string_view job, JobDrawing& out) {
         } else if (c == 'Z') {
             b.Finish();
         } else if (c == 'Q') {
-            b.Label().count = LeadingInt(cmd.substr(1)).value_or(1);
+            b.Label().count = LabelCount(LeadingInt(cmd.substr(1)).value_or(1), 1);
         } else if (c == 'L') {
             std::size_t p = 1;
             hMag = std::max(Digits(cmd, p, 2).value_or(1), 1);
@@ -318,7 +318,7 @@ void ReadDpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             formatting = false;
             b.Finish();
         } else if (c == 'Q' && line.size() > 1 && IsDigit(line[1])) {
-            b.Label().count = LeadingInt(line.substr(1)).value_or(1);
+            b.Label().count = LabelCount(LeadingInt(line.substr(1)).value_or(1), 1);
         } else if (c == 'm' && line.size() == 1) {
             metric = true;
         } else if (c == 'n' && line.size() == 1) {
@@ -388,7 +388,7 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             DrawOp op;
             op.x = dots(param(0));
             op.y = dots(param(1));
-            const int h = std::max(param(2, 1), 1), v = std::max(param(3, 1), 1);
+            const int h = Magnification(param(2, 1)), v = Magnification(param(3, 1));
             const char font = p.size() > 4 && !TrimLine(p[4]).empty() ? TrimLine(p[4])[0] : 'A';
             // The resident fonts by their point sizes.
             static const std::map<char, int> kPoints{{'A', 8}, {'B', 10}, {'C', 10}, {'D', 12}, {'E', 14}, {'F', 12},
@@ -440,7 +440,7 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             case 'C': op.symbology = Symbology::Code93; break;
             default: break;
             }
-            op.width = std::max(param(4, 2), 1);
+            op.width = Magnification(param(4, 2));
             // The height is the first four-digit parameter after the bar widths; the rotation
             // stands just before it, the human readable choice two after it.
             for (std::size_t i = 5; i < p.size(); ++i) {
@@ -473,7 +473,7 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             b.Add(std::move(op));
         } else if (cmd == "XS") {
             // issue: I, count, ...
-            b.Label().count = std::max(param(1, 1), 1);
+            b.Label().count = LabelCount(param(1, 1), 1);
             b.Finish();
         } else if (cmd == "AX" || cmd == "AY" || cmd == "T" || cmd == "U" || cmd == "Z" || cmd == "XJ" ||
                    cmd == "WS" || cmd == "WR") {
@@ -523,15 +523,15 @@ void ReadMonarch(std::string_view job, JobDrawing& out) {
             b.Label().width = dots(param(6));
             b.Label().sizeFromJob = b.Label().height > 0 && b.Label().width > 0;
         } else if (head == "B" && packetStart) {
-            b.Label().count = std::max(param(3, 1), 1);
+            b.Label().count = LabelCount(param(3, 1), 1);
         } else if (inFormat && head == "T") {
             DrawOp op;
             op.y = dots(param(4));
             op.x = dots(param(5));
             const int font = param(7, 1);
             const int cellH = font == 2 ? 11 : font == 3 ? 20 : font == 10 ? 22 : 16;
-            op.height = static_cast<int>(std::lround(cellH * dpi / 203.0)) * std::max(param(8, 1), 1);
-            op.width = op.height * 6 / 10 * std::max(param(9, 1), 1) / std::max(param(8, 1), 1);
+            op.height = static_cast<int>(std::lround(cellH * dpi / 203.0)) * Magnification(param(8, 1));
+            op.width = op.height * 6 / 10 * Magnification(param(9, 1)) / Magnification(param(8, 1));
             op.bold = font == 3;
             op.reverse = p.size() > 10 && TrimLine(p[10]) == "W";
             op.rotation = (param(13) % 4) * 90;
@@ -551,7 +551,7 @@ void ReadMonarch(std::string_view job, JobDrawing& out) {
             case 8: op.symbology = Symbology::Code128; break;
             default: break;
             }
-            op.width = std::max(param(7, 2), 1);
+            op.width = Magnification(param(7, 2));
             op.height = dots(param(8, 50));
             op.humanReadable = param(9) != 0;
             fields[param(1)] = op;

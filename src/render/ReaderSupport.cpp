@@ -19,6 +19,8 @@ std::optional<int> LeadingInt(std::string_view text) {
     }
     if (digits == 0)
         return std::nullopt;
+    // No label is this large: bounding the numbers keeps every product of them in range.
+    value = std::min(value, static_cast<long>(kMaxNumber));
     return static_cast<int>(negative ? -value : value);
 }
 
@@ -128,11 +130,17 @@ void DrawingBuilder::Finish() {
 }
 
 int DotsFromInch(double value, double perInch, int dpi) {
-    return static_cast<int>(std::lround(value * dpi / perInch));
+    return static_cast<int>(std::lround(std::clamp(value * dpi / perInch, -double(kMaxNumber), double(kMaxNumber))));
 }
 
 int DotsFromMm(double value, double perMm, int dpi) {
-    return static_cast<int>(std::lround(value / perMm * dpi / 25.4));
+    return static_cast<int>(std::lround(std::clamp(value / perMm * dpi / 25.4, -double(kMaxNumber), double(kMaxNumber))));
+}
+
+int Magnification(int value) { return std::clamp(value, 1, 24); }
+
+int LabelCount(int sets, int copies) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(std::max(sets, 1)) * std::max(copies, 1), 1, kMaxNumber));
 }
 
 Symbology SymbologyFromName(std::string_view name) {

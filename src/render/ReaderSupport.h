@@ -11,6 +11,9 @@ namespace zelkon::render {
 
 // Helpers the dialect readers share.
 
+// The largest number the readers take (larger ones are taken as this): far beyond any label.
+inline constexpr int kMaxNumber = 100000;
+
 // A whole number at the start of `text` (optional sign, then digits); nothing without digits.
 std::optional<int> LeadingInt(std::string_view text);
 // A whole number made of all of `text` (blanks around it allowed).
@@ -50,6 +53,11 @@ private:
 // Dots from a length in units of 1/`perInch` inch, or of 1/`perMm` mm when perInch is 0.
 int DotsFromInch(double value, double perInch, int dpi);
 int DotsFromMm(double value, double perMm, int dpi);
+
+// A font or barcode magnification as printers take it: 1 to 24.
+int Magnification(int value);
+// Sets times copies, at least 1.
+int LabelCount(int sets, int copies);
 
 Symbology SymbologyFromName(std::string_view name); // "39", "128", "EAN13", "EAN8", ...
 
