@@ -1,6 +1,7 @@
 #include "print/frm_Print.h"
 
 #include "batch/dlg_SNEntry.h"
+#include "common/CodePage.h"
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
@@ -431,6 +432,12 @@ void TfrmPrint::BuildLayout() {
     layout->setMenuBar(menuBar);
     layout->addWidget(Panel1);
     layout->addWidget(Frame);
+    lblCheck = new QLabel(this);
+    lblCheck->setObjectName("lblCheck");
+    lblCheck->setWordWrap(true);
+    lblCheck->setStyleSheet("color: #a00000");
+    lblCheck->hide();
+    layout->addWidget(lblCheck);
     layout->addLayout(bottom);
 
     // The Tab order of the screen; the store buttons, the stock search button, "&Document" and
@@ -620,12 +627,29 @@ bool TfrmPrint::FillItemFields() {
 
 bool TfrmPrint::BitBtn1Click() {
     const bool completed = Run([this] {
-        model_->Print(model_->session.Delivery(
+        const JobDelivery deliver = model_->session.Delivery(
             {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_,
-             model_->RefusedJobEndsAction}));
+             model_->RefusedJobEndsAction});
+        // The pre-flight check of the job on its way out: its warnings stay on the screen until
+        // the next print; the job goes as it is.
+        model_->Print([this, &deliver](const LabelJob& job) {
+            PreflightInput input{&model_->item, &model_->session.format, {}};
+            if (model_->current)
+                input.sourceTexts = SourceTextsOf(*model_->current);
+            ShowCheck(PreflightCheckJob(job, model_->session.Options().model, input));
+            deliver(job);
+        });
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     return completed;
+}
+
+void TfrmPrint::ShowCheck(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& w : warnings)
+        lines.append(QString::fromStdString(MessageToUtf8(w)));
+    lblCheck->setText(lines.join('\n'));
+    lblCheck->setVisible(!lines.isEmpty());
 }
 
 void TfrmPrint::BitBtnPreviewClick() {
@@ -644,6 +668,7 @@ void TfrmPrint::BitBtnPreviewClick() {
     if (!previewWindow)
         previewWindow = new TdlgLabelPreview(this);
     previewWindow->preview->ShowJob(job, std::string(options.model), input);
+    ShowCheck(PreflightCheck(previewWindow->preview->Drawing(), input));
     previewWindow->show();
     previewWindow->raise();
 }

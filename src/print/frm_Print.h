@@ -98,6 +98,7 @@ public:
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
     QPushButton* BitBtnPreview; // "Pre&view": the label the current values would print
     TdlgLabelPreview* previewWindow = nullptr; // made by the first preview, then kept
+    QLabel* lblCheck; // the pre-flight warnings of the last job printed or previewed; hidden when none
     QAction *Search1, *SelectStore1, *RetrieveDocument1, *ViewPrintFormat1;
     QMenu* ViewMenu;
 
@@ -110,6 +111,7 @@ public:
     // "Pre&view": the label job the print action would build from the values shown, drawn with
     // its pre-flight warnings; nothing is printed and nothing on the screen changes.
     void BitBtnPreviewClick();
+    void ShowCheck(const std::vector<std::string>& warnings);
     // Leaving the key: the key search fills the item fields.
     void edtPluExit();
     // Fills the item fields from the key as the batch and document runs set it. False when the

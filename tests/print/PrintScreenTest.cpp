@@ -201,6 +201,22 @@ TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
     EXPECT_EQ(port.written, "");
 }
 
+// The check of a printed job warns on the screen and the job goes all the same; a job without
+// anything to warn about clears the warning.
+TEST_F(PrintScreen, CheckWarnsWithoutBlockingThePrint) {
+    auto f = Open();
+    TypeKey(*f, "1001");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_EQ(port.written, "\x02L\r\nDKopi O\r\nT955600100234\r\nPRM 12.50\r\nQ0001\r\nE");
+    EXPECT_TRUE(f->lblCheck->isVisible());
+    EXPECT_EQ(f->lblCheck->text(), "EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)");
+
+    data.items[0].barcode = "9556001002341";
+    TypeKey(*f, "1001");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_FALSE(f->lblCheck->isVisible());
+}
+
 TEST_F(PrintScreen, EmptyKeyPrintsNothing) {
     auto f = Open();
     f->BitBtn1->click();
