@@ -633,15 +633,29 @@ bool TfrmPrint::BitBtn1Click() {
         // The pre-flight check of the job on its way out: its warnings stay on the screen until
         // the next print; the job goes as it is.
         model_->Print([this, &deliver](const LabelJob& job) {
-            PreflightInput input{&model_->item, &model_->session.format, {}};
-            if (model_->current)
-                input.sourceTexts = SourceTextsOf(*model_->current);
+            const PreflightInput input{&model_->item, &model_->session.format, ScreenTexts()};
             ShowCheck(PreflightCheckJob(job, model_->session.Options().model, input));
             deliver(job);
         });
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     return completed;
+}
+
+// The item's texts as the screen shows them (found or typed), before the label's code page.
+std::vector<std::pair<std::string, std::string>> TfrmPrint::ScreenTexts() const {
+    const std::pair<const char*, QString> fields[] = {
+        {"company", DBEdit2->text()},        {"description", edtDesc->text()},
+        {"second description", edtDesc_2->text()}, {"other description", edtODesc->text()},
+        {"short description", edtSDesc->text()}, {"department", edtDept->text()},
+        {"category", edtCat->text()},         {"group", edtGroup->text()},
+        {"brand", edtBrand->text()},          {"attribute", edtColor->text()},
+        {"size", edtSize->text()},            {"UOM", edtPack->text()},
+        {"supplier", edtSupplier->currentText()}};
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [name, text] : fields)
+        texts.emplace_back(name, text.toStdString());
+    return texts;
 }
 
 void TfrmPrint::ShowCheck(const std::vector<std::string>& warnings) {
@@ -662,9 +676,7 @@ void TfrmPrint::BitBtnPreviewClick() {
     if (options.singleRowForTwoColumns)
         AdjustQuantityForSingleRow(item);
     const LabelJob job = BuildLabelJob(item, model_->session.format, options.model, options.amountPicture);
-    PreflightInput input{&item, &model_->session.format, {}};
-    if (model_->current)
-        input.sourceTexts = SourceTextsOf(*model_->current);
+    const PreflightInput input{&item, &model_->session.format, ScreenTexts()};
     if (!previewWindow)
         previewWindow = new TdlgLabelPreview(this);
     previewWindow->preview->ShowJob(job, std::string(options.model), input);

@@ -112,6 +112,7 @@ public:
     // its pre-flight warnings; nothing is printed and nothing on the screen changes.
     void BitBtnPreviewClick();
     void ShowCheck(const std::vector<std::string>& warnings);
+    std::vector<std::pair<std::string, std::string>> ScreenTexts() const;
     // Leaving the key: the key search fills the item fields.
     void edtPluExit();
     // Fills the item fields from the key as the batch and document runs set it. False when the

@@ -104,7 +104,7 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
     for (const auto& [name, text] : input.sourceTexts) {
         const std::string bytes = Utf8ToWindows1252(text);
         if (std::count(bytes.begin(), bytes.end(), '?') > std::count(text.begin(), text.end(), '?'))
-            out.push_back(name + " \"" + text + "\" prints as \"" + bytes +
+            out.push_back(name + " \"" + text + "\" prints as \"" + Windows1252ToUtf8(bytes) +
                           "\": the printer's code page cannot hold some of its characters");
     }
     if (input.item && input.format) {

@@ -195,9 +195,12 @@ TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
     EXPECT_EQ(f->edtDesc->text(), "Kopi O");
     EXPECT_EQ(f->SedtQty->value(), 2);
 
-    f->edtDesc->setText("Teh Tarik");
+    f->edtDesc->setText(QString::fromUtf8("Teh Tarik \xe2\x98\x95"));
     f->BitBtnPreview->click();
-    EXPECT_EQ(f->previewWindow->preview->Drawing().labels.at(0).ops.at(0).text, "Teh Tarik");
+    EXPECT_EQ(f->previewWindow->preview->Drawing().labels.at(0).ops.at(0).text, "Teh Tarik ?");
+    EXPECT_TRUE(f->previewWindow->preview->Warnings().contains(
+        QString::fromUtf8("description \"Teh Tarik \xe2\x98\x95\" prints as \"Teh Tarik ?\": the printer's code page "
+                          "cannot hold some of its characters")));
     EXPECT_EQ(port.written, "");
 }
 

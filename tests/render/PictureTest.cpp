@@ -119,6 +119,9 @@ TEST(Golden, AMovedFieldIsSeen) {
 } // namespace
 } // namespace zelkon
 
+// Fontconfig keeps a pattern of its font cache for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     zelkon::EnsureGuiApplication();
