@@ -19,6 +19,7 @@
 #include "data/dm_Barcode.h"
 #include "engine/CupsPrintQueue.h"
 #include "formats/frm_Fmt.h"
+#include "render/LabelPreview.h"
 #include "print/PrintScreenOpen.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportDesigner.h"
@@ -238,6 +239,13 @@ int main(int argc, char** argv) {
         }
         if (!Save(screen, out + "/print-screen.png"))
             return 1;
+        // The label the found item would print, beside the screen that makes it.
+        if (!key.isEmpty()) {
+            screen.BitBtnPreview->click();
+            if (!screen.previewWindow || !Save(*screen.previewWindow, out + "/print-preview.png"))
+                return 1;
+            screen.previewWindow->close();
+        }
         // The batch dialog from "&Batch", with the items of the default ranges found and the
         // priced ones ticked.
         bool batchSaved = false;

@@ -1,6 +1,10 @@
 #include "formats/frm_Fmt.h"
 
 #include "config/PrinterCatalogue.h"
+#include "engine/Dialects.h"
+#include "render/EditorPreview.h"
+#include "render/LabelPreview.h"
+#include "render/SampleLabels.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
@@ -21,6 +25,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zelkon {
@@ -146,14 +151,51 @@ TfrmFmt::TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
+    GroupBoxPreview = new QGroupBox(tr("Preview"), this);
+    GroupBoxPreview->setObjectName("GroupBoxPreview");
+    preview = new LabelPreview(GroupBoxPreview);
+    (new QVBoxLayout(GroupBoxPreview))->addWidget(preview);
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(PageControl1, 1);
+    pages->addWidget(GroupBoxPreview, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addLayout(pages, 1);
     layout->addLayout(buttons);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmFmt::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
+
+    // The preview starts from the format as the print screen would load it; the controls' values
+    // go over it as they change.
+    try {
+        const IniSnapshot snapshot = formatSet_.Load();
+        escapePrefix_ = snapshot.ReadBool(model_, "USING_WINXP_2000", false);
+        amountPicture_ = snapshot.ReadString("GENERAL", "AMT_PICTURE", "#,##0.00");
+        LoadLabelFormat(formatSet_, model_, escapePrefix_, fileFormat_);
+    } catch (const std::exception&) {
+        // a length that is not a whole number has been reported by the loading of the controls
+    }
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(150);
+    connect(previewTimer_, &QTimer::timeout, this, &TfrmFmt::UpdatePreview);
+    const auto later = [this] { previewTimer_->start(); };
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, later);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, later);
+    connect(se1stDesc, &QSpinBox::valueChanged, this, later);
+    UpdatePreview();
+}
+
+void TfrmFmt::UpdatePreview() {
+    const LabelFormat format = FormatWithEditorValues(fileFormat_, model_, escapePrefix_, Values());
+    const LabelItem item = SampleLabelItem();
+    const LabelJob job = BuildLabelJob(item, format, model_, amountPicture_);
+    preview->ShowJob(job, model_, {&item, &format, {}});
 }
 
 void TfrmFmt::BuildPage1(const FormatProfile& profile) {

@@ -2,6 +2,7 @@
 
 #include "config/SettingsFiles.h"
 #include "formats/EditorFormat.h"
+#include "formats/LabelFormat.h"
 
 #include <QDialog>
 
@@ -19,8 +20,11 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 
 namespace zelkon {
+
+class LabelPreview;
 
 struct PrinterModel;
 
@@ -73,6 +77,12 @@ public:
     QScrollArea* ScrollBox1;
     QGroupBox* GroupBox5; // "Details Command Structure"
 
+    // Beside the pages: the label the templates print for a sample item, redrawn a moment after
+    // each change.
+    QGroupBox* GroupBoxPreview; // "Preview"
+    LabelPreview* preview;
+    void UpdatePreview();
+
     QPushButton* BitBtn1; // "&OK"
     QPushButton* BitBtn2; // "&Cancel"
 
@@ -95,6 +105,10 @@ private:
     std::array<Row, LabelFieldCount> rows_{};
     QButtonGroup* columns_;
     QButtonGroup* scale_;
+    QTimer* previewTimer_;
+    LabelFormat fileFormat_; // as the file holds it, for the keys without a control
+    bool escapePrefix_ = false;
+    std::string amountPicture_;
 };
 
 // The Format button of the main screen: opens the editor with this class name modally over the

@@ -1,11 +1,15 @@
 #include "print/frm_Print.h"
 
 #include "batch/dlg_SNEntry.h"
+#include "common/CodePage.h"
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
+#include "engine/Dialects.h"
+#include "engine/PrintAction.h"
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
+#include "render/LabelPreview.h"
 #include "shell/CurrentPrinter.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
@@ -403,15 +407,19 @@ void TfrmPrint::BuildLayout() {
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = new QPushButton(tr("&Cancel"), this);
     BitBtn2->setObjectName("BitBtn2");
+    BitBtnPreview = new QPushButton(tr("Pre&view"), this);
+    BitBtnPreview->setObjectName("BitBtnPreview");
     BitBtn3->setFocusPolicy(Qt::NoFocus);
     BitBtn4->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+    BitBtnPreview->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtnPreview})
         b->setAutoDefault(false);
     auto* buttons = new QGridLayout;
     buttons->addWidget(BitBtn3, 0, 0);
     buttons->addWidget(BitBtn4, 0, 1);
     buttons->addWidget(BitBtn1, 1, 0);
     buttons->addWidget(BitBtn2, 1, 1);
+    buttons->addWidget(BitBtnPreview, 2, 0, 1, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PageControl1, 1);
     auto* buttonColumn = new QVBoxLayout;
@@ -424,6 +432,12 @@ void TfrmPrint::BuildLayout() {
     layout->setMenuBar(menuBar);
     layout->addWidget(Panel1);
     layout->addWidget(Frame);
+    lblCheck = new QLabel(this);
+    lblCheck->setObjectName("lblCheck");
+    lblCheck->setWordWrap(true);
+    lblCheck->setStyleSheet("color: #a00000");
+    lblCheck->hide();
+    layout->addWidget(lblCheck);
     layout->addLayout(bottom);
 
     // The Tab order of the screen; the store buttons, the stock search button, "&Document" and
@@ -442,6 +456,7 @@ void TfrmPrint::BuildLayout() {
 void TfrmPrint::Connect() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+    connect(BitBtnPreview, &QPushButton::clicked, this, [this] { BitBtnPreviewClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (services_.openDocumentDialog)
             services_.openDocumentDialog(this);
@@ -612,12 +627,62 @@ bool TfrmPrint::FillItemFields() {
 
 bool TfrmPrint::BitBtn1Click() {
     const bool completed = Run([this] {
-        model_->Print(model_->session.Delivery(
+        const JobDelivery deliver = model_->session.Delivery(
             {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_,
-             model_->RefusedJobEndsAction}));
+             model_->RefusedJobEndsAction});
+        // The pre-flight check of the job on its way out: its warnings stay on the screen until
+        // the next print; the job goes as it is.
+        model_->Print([this, &deliver](const LabelJob& job) {
+            const PreflightInput input{&model_->item, &model_->session.format, ScreenTexts()};
+            ShowCheck(PreflightCheckJob(job, model_->session.Options().model, input));
+            deliver(job);
+        });
     });
     ViewPrintFormat1->setChecked(viewPrintFormat_.checked);
     return completed;
+}
+
+// The item's texts as the screen shows them (found or typed), before the label's code page.
+std::vector<std::pair<std::string, std::string>> TfrmPrint::ScreenTexts() const {
+    const std::pair<const char*, QString> fields[] = {
+        {"company", DBEdit2->text()},        {"description", edtDesc->text()},
+        {"second description", edtDesc_2->text()}, {"other description", edtODesc->text()},
+        {"short description", edtSDesc->text()}, {"department", edtDept->text()},
+        {"category", edtCat->text()},         {"group", edtGroup->text()},
+        {"brand", edtBrand->text()},          {"attribute", edtColor->text()},
+        {"size", edtSize->text()},            {"UOM", edtPack->text()},
+        {"supplier", edtSupplier->currentText()}};
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [name, text] : fields)
+        texts.emplace_back(name, text.toStdString());
+    return texts;
+}
+
+void TfrmPrint::ShowCheck(const std::vector<std::string>& warnings) {
+    QStringList lines;
+    for (const std::string& w : warnings)
+        lines.append(QString::fromStdString(MessageToUtf8(w)));
+    lblCheck->setText(lines.join('\n'));
+    lblCheck->setVisible(!lines.isEmpty());
+}
+
+void TfrmPrint::BitBtnPreviewClick() {
+    ReadControls();
+    // The item as the print action would take it, on a copy: the screen keeps its values.
+    LabelItem item = model_->item;
+    item.scaleMode = model_->weighing;
+    item.weight = model_->weightEntry;
+    const PrintOptions options = model_->session.Options(model_->InteractiveMode);
+    if (options.singleRowForTwoColumns)
+        AdjustQuantityForSingleRow(item);
+    const LabelJob job = BuildLabelJob(item, model_->session.format, options.model, options.amountPicture);
+    const PreflightInput input{&item, &model_->session.format, ScreenTexts()};
+    if (!previewWindow)
+        previewWindow = new TdlgLabelPreview(this);
+    previewWindow->preview->ShowJob(job, std::string(options.model), input);
+    ShowCheck(PreflightCheck(previewWindow->preview->Drawing(), input));
+    previewWindow->show();
+    previewWindow->raise();
 }
 
 bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,8 @@ class QButtonGroup;
 
 namespace zelkon {
 
+class TdlgLabelPreview;
+
 class CurrencyEdit;
 class QtMessages;
 
@@ -94,6 +96,9 @@ public:
     QPlainTextEdit* Memo1;
     // Buttons and menus.
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+    QPushButton* BitBtnPreview; // "Pre&view": the label the current values would print
+    TdlgLabelPreview* previewWindow = nullptr; // made by the first preview, then kept
+    QLabel* lblCheck; // the pre-flight warnings of the last job printed or previewed; hidden when none
     QAction *Search1, *SelectStore1, *RetrieveDocument1, *ViewPrintFormat1;
     QMenu* ViewMenu;
 
@@ -103,6 +108,11 @@ public:
     // "&OK": the print action on the item shown, delivered to the current model's printer. False
     // when the action ended early (its message, if any, has been shown).
     bool BitBtn1Click();
+    // "Pre&view": the label job the print action would build from the values shown, drawn with
+    // its pre-flight warnings; nothing is printed and nothing on the screen changes.
+    void BitBtnPreviewClick();
+    void ShowCheck(const std::vector<std::string>& warnings);
+    std::vector<std::pair<std::string, std::string>> ScreenTexts() const;
     // Leaving the key: the key search fills the item fields.
     void edtPluExit();
     // Fills the item fields from the key as the batch and document runs set it. False when the

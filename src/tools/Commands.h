@@ -41,6 +41,10 @@ int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the da
 int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
 int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
 int Shelf(CommandContext& ctx);   // ShelfCommand.cpp, in builds with the report engine
+int Render(CommandContext& ctx);  // RenderCommand.cpp, in builds with the painter
+// The pictures of the labels of a job file as `model`'s printer lays them out, beside the file
+// (its name without ".prn", then -1.png, -2.png...); returns their names. RenderCommand.cpp.
+std::vector<std::string> WriteJobPictures(const std::string& jobFile, const std::string& model);
 
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).

@@ -10,6 +10,7 @@
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
+#include "render/Preflight.h"
 #include "batch/BatchModel.h"
 #include "batch/DocumentModel.h"
 #include "print/DbPrintData.h"
@@ -144,6 +145,7 @@ int Print(CommandContext& ctx) {
     const std::string pricing = TakeOption(ctx.args, "--pricing");
     const std::string serialNumber = TakeOption(ctx.args, "--serial");
     const bool dryRun = TakeFlag(ctx.args, "--dry-run");
+    const bool check = TakeFlag(ctx.args, "--check");
     RequireNoMoreArgs(ctx.args);
     if (key.empty())
         throw UsageError{"print needs --key TEXT"};
@@ -211,16 +213,34 @@ int Print(CommandContext& ctx) {
             return 1;
     }
 
+    // The pre-flight check looks at the job on its way out and warns; the job goes unchanged.
+    bool warned = false;
+    auto checked = [&](JobDelivery next) -> JobDelivery {
+        if (!check)
+            return next;
+        return [&, next](const LabelJob& job) {
+            PreflightInput input{&model.item, &model.session.format, {}};
+            if (model.current)
+                input.sourceTexts = SourceTextsOf(*model.current);
+            for (const std::string& warning : PreflightCheckJob(job, settings.CurrentModel, input)) {
+                ctx.err << "check: " << warning << "\n";
+                warned = true;
+            }
+            next(job);
+        };
+    };
     if (dryRun) {
-        model.Print([&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
-        return 0;
+        model.Print(checked([&ctx](const LabelJob& job) { ctx.out << job << std::flush; }));
+        return warned ? 4 : 0;
     }
     DeliveryDevices devices(settings.ProgramFolder);
-    const JobDelivery deliver = model.session.Delivery({devices.Port(), devices.Queue(), view});
+    const JobDelivery deliver = checked(model.session.Delivery({devices.Port(), devices.Queue(), view}));
     view.TakeError();
     model.Print(deliver);
     devices.Port().Close(); // lets the job leave the port before the process ends
-    return view.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
+    if (view.TakeError())
+        return 1; // the print queue refused the job: its message is out
+    return warned ? 4 : 0;
 }
 
 namespace {

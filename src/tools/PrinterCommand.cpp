@@ -1,6 +1,7 @@
 // zelkon-label printer: a virtual label printer. It takes raw jobs on TCP ports and on
 // pseudo-terminals (which the program can use as a COM port through Ports.ini) and writes each job
-// to a file of its own. Plain POSIX: no Qt, so it runs wherever the tool runs.
+// to a file of its own. Plain POSIX: no Qt, so it runs wherever the tool runs; with --model it
+// hands each finished job to the label painter (RenderCommand.cpp) for its pictures.
 #include "common/Errors.h"
 #include "tools/Commands.h"
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <list>
@@ -69,7 +71,7 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
 // never overwrites a job.
 class JobFolder {
 public:
-    explicit JobFolder(std::string path) : path_(std::move(path)) {
+    JobFolder(std::string path, std::string model) : path_(std::move(path)), model_(std::move(model)) {
         std::error_code ec;
         std::filesystem::create_directories(path_, ec);
         if (!std::filesystem::is_directory(path_))
@@ -98,15 +100,18 @@ public:
         return {number, path_ + "/" + name};
     }
 
+    const std::string& Model() const { return model_; }
+
 private:
     std::string path_;
+    std::string model_;
     long last_ = 0;
 };
 
 // One job as it arrives: its file is made at its first byte and written as bytes come.
 class Job {
 public:
-    Job(JobFolder& folder, std::string source) : source_(std::move(source)) {
+    Job(JobFolder& folder, std::string source) : source_(std::move(source)), model_(folder.Model()) {
         std::tie(number_, path_) = folder.Next();
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0)
@@ -131,10 +136,22 @@ public:
         if (::close(std::exchange(fd_, -1)) != 0)
             throw UserError(SystemText("Unable to write to " + path_));
         out << "job " << number_ << '\t' << size_ << " bytes\t" << source_ << '\t' << path_ << std::endl;
+#ifdef ZELKON_LABEL_RENDER
+        // The pictures beside the job; a job that cannot be drawn is still a job.
+        if (!model_.empty()) {
+            try {
+                for (const std::string& picture : WriteJobPictures(path_, model_))
+                    out << "picture " << number_ << '\t' << picture << std::endl;
+            } catch (const std::exception& e) {
+                out << "picture " << number_ << "\tnone: " << e.what() << std::endl;
+            }
+        }
+#endif
     }
 
 private:
     std::string source_;
+    std::string model_;
     long number_ = 0;
     std::string path_;
     int fd_ = -1;
@@ -227,19 +244,24 @@ struct Options {
     std::string bindAddress = "127.0.0.1";
     std::string out;
     int gapMilliseconds = kDefaultGapMilliseconds;
+    std::string model; // pictures of each job as this model's printer lays it out; none when empty
 };
 
 Options ReadOptions(std::vector<std::string> args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a != "--listen" && a != "--bind" && a != "--out" && a != "--gap")
+        if (a != "--listen" && a != "--bind" && a != "--out" && a != "--gap" && a != "--model")
             throw UsageError{"unknown option for printer: " + a};
         if (i + 1 >= args.size())
             throw UsageError{a + " needs a value"};
         const std::string& value = args[++i];
         if (a == "--bind") {
             o.bindAddress = value;
+        } else if (a == "--model") {
+            o.model = value;
+            for (char& c : o.model)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         } else if (a == "--out") {
             o.out = value;
         } else if (a == "--gap") {
@@ -288,7 +310,7 @@ bool ReadInto(int fd, Holder& holder, JobFolder& folder) {
 class VirtualPrinter {
 public:
     VirtualPrinter(const Options& options, std::ostream& out)
-        : folder_(options.out), out_(out), gap_(options.gapMilliseconds) {
+        : folder_(options.out, options.model), out_(out), gap_(options.gapMilliseconds) {
         for (const std::string& port : options.tcpPorts)
             listeners_.push_back(ListenTcp(options.bindAddress, port));
         for (const std::string& link : options.ptyLinks)

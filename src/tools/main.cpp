@@ -25,9 +25,13 @@ commands:
   job [--model CODE] --item FILE [--send]
                                 the job of one print action (to standard output, or delivered)
   print --key TEXT [--qty N] [--store CODE] [--level CODE] [--pricing unit|offer] [--active]
-        [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run]
+        [--offer-date DD/MM/YYYY] [--serial SN] [--weight TEXT] [--dry-run] [--check]
                                 prints the item with this key from the database as the print
-                                screen does; --dry-run writes the job to standard output instead
+                                screen does; --dry-run writes the job to standard output instead;
+                                --check writes the pre-flight warnings (barcode data, characters
+                                the code page cannot hold, a cut description, content outside
+                                the label) to standard error, prints all the same and ends with
+                                status 4 when there were any
   batch [--by linkage|supplier|shelf] [--plu FROM:TO] [--brand FROM:TO] [--category FROM:TO]
         [--group FROM:TO] [--department FROM:TO] [--supplier FROM:TO] [--shelf FROM:TO]
         [--qty N] [--skip-zero-price] [--list | --dry-run]
@@ -84,14 +88,23 @@ commands:
   demo [--items N] [--date YYYY-MM-DD] [--overwrite]
                                 makes DIR a demo program folder: settings, Database.ini and the
                                 SQLite databases filled with N generated items (default 2000)
+  render --model CODE [--dpi N] [JOBFILE] --png OUT
+                                the pictures of the labels of a job (JOBFILE or standard input)
+                                as the model's printer lays them out: OUT-1.png, OUT-2.png...
+                                one a label (a ".png" ending of OUT is dropped), listed with
+                                their size in dots and label count; commands it does not know and
+                                the pre-flight warnings on standard error
   printer --listen tcp:PORT|pty:PATH [--listen ...] [--bind ADDRESS] --out DIR [--gap MS]
+        [--model CODE]
                                 a virtual label printer: takes raw jobs on TCP PORT (on the
                                 loopback unless --bind names another address; PORT 0 picks a
                                 free one) and on a pseudo-terminal linked as PATH (name it as a
                                 COM port in Ports.ini), and writes each job to DIR as
                                 job-N-YYYYMMDD-HHMMSS.prn, listed on standard output with its
                                 size; a TCP job ends with its connection, a serial one after MS
-                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM
+                                quiet milliseconds (default 200); runs until SIGINT or SIGTERM;
+                                with --model each job's label pictures are written beside it
+                                (job-N-...-1.png, ...), listed as "picture N" lines
 
 The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this program.
 
@@ -101,6 +114,7 @@ exit status:
   2  a wrong command line, with this text
   3  the print action stopped quietly, as the screen does for an empty PLU code; one line on
      standard error says so
+  4  print --check: the label was printed (or written) and the check warned about it
 )";
 
 } // namespace
@@ -116,6 +130,9 @@ int main(int argc, char** argv) {
         {"demo", &Demo},
         {"formatsets", &FormatSets},
         {"printer", &Printer},
+#ifdef ZELKON_LABEL_RENDER
+        {"render", &Render},
+#endif
 #ifdef ZELKON_LABEL_PRINT
         {"print", &Print},
         {"batch", &Batch},

@@ -2,6 +2,7 @@
 // and a refused write leave in the format set.
 #include "config/PrinterCatalogue.h"
 #include "formats/frm_Fmt.h"
+#include "render/LabelPreview.h"
 #include "support/ModalAnswer.h"
 #include "support/RowName.h"
 #include "support/ScreenChecks.h"
@@ -328,6 +329,44 @@ const std::string kHead = "[GENERAL]\r\nMODEL=CX200\r\n";
 // The lines of the section, each ended by CR LF, for a search of one line.
 bool HasLine(const std::string& text, const std::string& line) {
     return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// The preview follows the edits a moment after each one, for the sample item, and stores nothing.
+TEST(FormatEditor, PreviewFollowsTheTemplatesAsTheyAreEdited) {
+    TempFolder dir;
+    const std::string text = "[TTP243E]\r\nSTART_PRINT=4,8,OFF,OFF,1,50 mm,30 mm,2 mm,0 mm\r\nCOMPANY=Y\r\n"
+                             "1_COMPANY=TEXT 40,20,\"3\",0,1,1,\r\nPRICE=Y\r\n1_PRICE=TEXT 40,200,\"4\",0,1,1,\r\n"
+                             "NO_COLUMN=1\r\nCURRENCY=RM\r\n";
+    dir.Write("Barcode.Ini", text);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "TTP243E");
+    ASSERT_NE(editor, nullptr);
+    const auto ops = [&] { return editor->preview->Drawing().labels.at(0).ops; };
+    const auto settle = [] { QTest::qWait(400); };
+    ASSERT_EQ(ops().size(), 2u);
+    EXPECT_EQ(ops()[0].text, "KEDAI RUNCIT MAJU");
+    EXPECT_EQ(ops()[0].x, 40);
+    EXPECT_EQ(ops()[1].text, "RM 12.90");
+    EXPECT_TRUE(editor->preview->Warnings().isEmpty());
+
+    editor->RowOf(LabelField::Company).edits[0]->setText("TEXT 90,30,\"3\",0,1,1,");
+    settle();
+    EXPECT_EQ(ops()[0].x, 90);
+    EXPECT_EQ(ops()[0].y, 30);
+
+    editor->RowOf(LabelField::Company).box->setChecked(false);
+    editor->RowOf(LabelField::Ean13).box->setChecked(true);
+    editor->RowOf(LabelField::Ean13).edits[0]->setText("BARCODE 40,60,\"EAN13\",50,1,0,2,2,");
+    settle();
+    ASSERT_EQ(ops().size(), 2u);
+    EXPECT_EQ(ops()[0].symbology, Symbology::Ean13);
+    EXPECT_EQ(ops()[0].text, "955600100234");
+
+    editor->RowOf(LabelField::Price).edits[0]->setText("TEXT 300,200,\"4\",0,1,1,");
+    settle();
+    EXPECT_EQ(editor->preview->Warnings(),
+              QStringList{"text \"RM 12.90\" at 300,200 runs outside the label (400 x 240 dots)"});
+    EXPECT_EQ(dir.Read("Barcode.Ini"), text);
 }
 
 TEST(FormatEditor, OkStoresTheEditsAndCloses) {

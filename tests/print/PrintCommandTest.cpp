@@ -75,6 +75,21 @@ TEST(PrintCommand, DryRunWritesTheJobOfAnItemFileWithTheSameValues) {
     EXPECT_FALSE(std::filesystem::exists(shop.Folder() + "/Log/Temp")); // no job file
 }
 
+// The check warns about the item's barcode, whose check digit is wrong (a printer given its first
+// 12 digits prints another item's code), and leaves the job as it is.
+TEST(PrintCommand, CheckWarnsEndsWithStatus4AndKeepsTheJob) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    ToolRun plain = Tool(shop, {"print", "--key", "1001", "--dry-run"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ToolRun checked = Tool(shop, {"print", "--key", "1001", "--dry-run", "--check"});
+    EXPECT_EQ(checked.status, 4) << checked.err;
+    EXPECT_NE(checked.err.find("check: EAN-13 \"9550000000011\" has a wrong check digit (it should be 8)\n"),
+              std::string::npos)
+        << checked.err;
+    EXPECT_EQ(checked.out, plain.out);
+}
+
 TEST(PrintCommand, LevelOptionAndWeightEntryGiveTheScaleJob) {
     FixtureShop shop;
     // The scan code grows too long for EAN-13: Code 39 carries it.

@@ -3,6 +3,7 @@
 #include "print/FakePrintData.h"
 #include "print/RegionalDates.h"
 #include "print/frm_Print.h"
+#include "render/LabelPreview.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/KeyboardConventions.h"
 #include "support/ModalAnswer.h"
@@ -163,6 +164,60 @@ TEST_F(PrintScreen, TypeKeyEnterEnterPrintsOnThePort) {
     EXPECT_EQ(f->edtDesc->text(), "");
     EXPECT_TRUE(f->edtPlu->hasFocus());
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), port.written + "\r\n");
+}
+
+// The preview draws the job the print action would build from the values shown, with its
+// warnings, prints nothing and leaves the screen as it is; a second click follows the edits.
+TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
+    IniFile ini(dir.File("Barcode.Ini"));
+    ini.WriteString("OS214", "1_DESCRIPTION", "121100001000020");
+    ini.WriteString("OS214", "1_BAR_EAN13", "1F2205000200030");
+    ini.WriteString("OS214", "1_PRICE", "141100000050020");
+    auto f = Open();
+    TypeKey(*f, "1001");
+    f->SedtQty->setValue(2);
+    f->BitBtnPreview->click();
+    ASSERT_NE(f->previewWindow, nullptr);
+    EXPECT_TRUE(f->previewWindow->isVisible());
+    const JobDrawing& drawing = f->previewWindow->preview->Drawing();
+    ASSERT_EQ(drawing.labels.size(), 1u);
+    const LabelDrawing& label = drawing.labels[0];
+    EXPECT_EQ(label.count, 2);
+    std::vector<std::string> texts;
+    for (const DrawOp& op : label.ops)
+        texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kopi O", "955600100234", "RM 12.50"}));
+    EXPECT_EQ(label.ops[0].x, 41); // 0.20 inch at 203 dots an inch
+    EXPECT_EQ(label.ops[1].symbology, Symbology::Ean13);
+    EXPECT_EQ(f->previewWindow->preview->Warnings(),
+              QStringList{"EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)"});
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    EXPECT_EQ(f->SedtQty->value(), 2);
+
+    f->edtDesc->setText(QString::fromUtf8("Teh Tarik \xe2\x98\x95"));
+    f->BitBtnPreview->click();
+    EXPECT_EQ(f->previewWindow->preview->Drawing().labels.at(0).ops.at(0).text, "Teh Tarik ?");
+    EXPECT_TRUE(f->previewWindow->preview->Warnings().contains(
+        QString::fromUtf8("description \"Teh Tarik \xe2\x98\x95\" prints as \"Teh Tarik ?\": the printer's code page "
+                          "cannot hold some of its characters")));
+    EXPECT_EQ(port.written, "");
+}
+
+// The check of a printed job warns on the screen and the job goes all the same; a job without
+// anything to warn about clears the warning.
+TEST_F(PrintScreen, CheckWarnsWithoutBlockingThePrint) {
+    auto f = Open();
+    TypeKey(*f, "1001");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_EQ(port.written, "\x02L\r\nDKopi O\r\nT955600100234\r\nPRM 12.50\r\nQ0001\r\nE");
+    EXPECT_TRUE(f->lblCheck->isVisible());
+    EXPECT_EQ(f->lblCheck->text(), "EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)");
+
+    data.items[0].barcode = "9556001002341";
+    TypeKey(*f, "1001");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_FALSE(f->lblCheck->isVisible());
 }
 
 TEST_F(PrintScreen, EmptyKeyPrintsNothing) {

@@ -339,5 +339,66 @@ TEST(JobCommand, MissingItemFileIsAnError) {
     EXPECT_EQ(missing.err, "Item file not found: " + dir.File("none.ini") + "\n");
 }
 
+#ifdef ZELKON_LABEL_RENDER
+struct RenderCase {
+    const char* name;
+    std::vector<std::string> options; // after "render"; JOB and OUT stand for the files
+    std::string job;
+    int status;
+    const char* out; // the whole standard output, OUT for the picture's base name
+    const char* err; // part of standard error ("" : empty)
+};
+
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderCommand : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(RenderCommand, PicturesAndWarnings) {
+    const RenderCase& c = GetParam();
+    TempFolder dir;
+    const std::string job = dir.Write("job.prn", c.job);
+    std::vector<std::string> args{"render"};
+    for (const std::string& o : c.options)
+        args.push_back(o == "JOB" ? job : o == "OUT" ? dir.File("out.png") : o);
+    ToolRun r = Tool(dir, args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    std::string out = c.out;
+    for (auto at = out.find("OUT"); at != std::string::npos; at = out.find("OUT"))
+        out.replace(at, 3, dir.File("out"));
+    EXPECT_EQ(r.out, out);
+    if (*c.err) {
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    } else {
+        EXPECT_EQ(r.err, "");
+    }
+    if (c.status == 0) {
+        EXPECT_EQ(dir.Read("out-1.png").substr(1, 3), "PNG");
+    }
+}
+
+const std::string kTscJob = "SIZE 50 mm,25 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"Kopi\"\r\nPRINT 1,3\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelTool, RenderCommand,
+    ::testing::Values(
+        RenderCase{"OnePicture", {"--model", "ttp243e", "JOB", "--png", "OUT"}, kTscJob, 0,
+                   "OUT-1.png\t400x200 dots\t3 labels\n", ""},
+        RenderCase{"TwoLabelsTwoPictures", {"--model", "TTP243E", "--dpi", "300", "JOB", "--png", "OUT"},
+                   kTscJob + "CLS\r\nTEXT 10,10,\"2\",0,1,1,\"Teh\"\r\nPRINT 1\r\n", 0,
+                   "OUT-1.png\t591x295 dots\t3 labels\nOUT-2.png\t591x295 dots\t1 label\n", ""},
+        RenderCase{"UnknownCommandIsAWarning", {"--model", "TTP243E", "JOB", "--png", "OUT"},
+                   "CLS\r\nFROB 1,2\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 0,
+                   "OUT-1.png\t203x101 dots\t1 label\n", "warning: Tsc: unknown command \"FROB 1,2\" ignored"},
+        RenderCase{"PreflightWarning", {"--model", "TTP243E", "JOB", "--png", "OUT"},
+                   "SIZE 50 mm,25 mm\r\nCLS\r\nBARCODE 10,10,\"EAN13\",50,1,0,2,2,\"9556001002347\"\r\nPRINT 1\r\n",
+                   0, "OUT-1.png\t400x200 dots\t1 label\n", "check: EAN-13 \"9556001002347\" has a wrong check digit"},
+        RenderCase{"ShelfTagMode", {"--model", "SHELF", "JOB", "--png", "OUT"}, kTscJob, 2, "", "label printer model"},
+        RenderCase{"NoPictureName", {"--model", "TTP243E", "JOB"}, kTscJob, 2, "", "render needs --png OUT"},
+        RenderCase{"WrongDpi", {"--model", "TTP243E", "--dpi", "20", "JOB", "--png", "OUT"}, kTscJob, 2, "",
+                   "--dpi needs a whole number"},
+        RenderCase{"NoLabel", {"--model", "TTP243E", "JOB", "--png", "OUT"}, "", 1, "", "The job holds no label"}),
+    [](const auto& row) { return std::string(row.param.name); });
+#endif
+
 } // namespace
 } // namespace zelkon

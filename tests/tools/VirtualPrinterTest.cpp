@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +222,40 @@ TEST(PrinterCommand, ProgramPrintsToItOverTheNetworkAndTheSerialPort) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "Unable to connect to printer: 111 (127.0.0.1:" + port + ": Connection refused)\n");
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), job + "\r\n");
+}
+#endif
+
+#ifdef ZELKON_LABEL_RENDER
+void SendOverTcp(const std::string& port, const std::string& job) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(port)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::write(fd, job.data(), job.size()), static_cast<ssize_t>(job.size()));
+    ::close(fd);
+}
+
+// With a model the printer draws each job beside its file; a scanner program reads the barcode
+// of the picture.
+TEST(PrinterCommand, ModelGivesThePictureOfEachJobBesideIt) {
+    TempFolder dir;
+    PrinterProcess printer(dir, {"--listen", "tcp:0", "--out", dir.File("jobs"), "--model", "ttp243e"});
+    const std::string port = printer.WaitForLine(R"(listening on tcp 127\.0\.0\.1:(\d+)\n)");
+    ASSERT_NE(port, "") << printer.Out() << dir.Read("printer.err");
+    SendOverTcp(port, "SIZE 50 mm,25 mm\r\nCLS\r\nBARCODE 40,20,\"EAN13\",80,1,0,2,2,\"400638133393\"\r\n"
+                      "PRINT 1,2\r\n");
+    const std::string job = printer.WaitForLine(R"(job 1\t\d+ bytes\t[^\t]*\t(.*)\.prn\n)");
+    const std::string picture = printer.WaitForLine(R"(picture 1\t(.*)\n)");
+    ASSERT_NE(job, "") << printer.Out();
+    EXPECT_EQ(picture, job + "-1.png") << printer.Out();
+    std::unique_ptr<FILE, int (*)(FILE*)> scan(::popen(("zbarimg -q --raw '" + picture + "'").c_str(), "r"), ::pclose);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, scan.get()), nullptr);
+    EXPECT_STREQ(line, "4006381333931\n");
+    EXPECT_EQ(printer.Stop(), 0);
 }
 #endif
 

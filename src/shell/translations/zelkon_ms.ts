@@ -213,6 +213,21 @@ tagnya disusun oleh laporan tag rak.</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::LabelPreview</name>
+    <message>
+        <location filename="../../render/LabelPreview.cpp"/>
+        <source>No label</source>
+        <translation>Tiada label</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../render/LabelPreview.cpp"/>
+        <source>%1 x %2 mm, %n label(s)</source>
+        <translation>
+            <numerusform>%1 x %2 mm, %n label</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zelkon::TdlgBatchLabel</name>
     <message>
         <location filename="../../batch/dlg_BatchLabel.cpp" line="37"/>
@@ -550,6 +565,19 @@ tagnya disusun oleh laporan tag rak.</translation>
         <location filename="../../batch/dlg_CallReceive.cpp"/>
         <source>Doc.Date To</source>
         <translation>Tarikh Dok. Hingga</translation>
+    </message>
+</context>
+<context>
+    <name>zelkon::TdlgLabelPreview</name>
+    <message>
+        <location filename="../../render/LabelPreview.cpp"/>
+        <source>Label Preview</source>
+        <translation>Pratonton Label</translation>
+    </message>
+    <message>
+        <location filename="../../render/LabelPreview.cpp"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Tutup</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1177,11 @@ Sila cuba lagi.</translation>
         <source>Bixolon SRP-770 Label Format</source>
         <translation>Format Label Bixolon SRP-770</translation>
     </message>
+    <message>
+        <location filename="../../formats/frm_Fmt.cpp"/>
+        <source>Preview</source>
+        <translation>Pratonton</translation>
+    </message>
 </context>
 <context>
     <name>zelkon::TfrmPrint</name>
@@ -1535,6 +1568,11 @@ Sila cuba lagi.</translation>
         <location filename="../../print/PrintScreenOpen.cpp" line="43"/>
         <source>Code</source>
         <translation>Kod</translation>
+    </message>
+    <message>
+        <location filename="../../print/frm_Print.cpp"/>
+        <source>Pre&amp;view</source>
+        <translation>Pra&amp;tonton</translation>
     </message>
 </context>
 <context>
