@@ -388,7 +388,10 @@ void DocumentModel::Print(BatchRunView& view) {
 }
 
 PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, JobDelivery deliver)
-    : model_(model), batch_(model, std::move(deliver)) {}
+    : model_(model), own_(std::make_unique<PrintModelBatchTarget>(model, std::move(deliver))), batch_(own_.get()) {}
+
+PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, BatchTarget& batch)
+    : model_(model), batch_(&batch) {}
 
 void PrintModelDocumentTarget::SetDocumentDate(const std::string& text) { model_.item.documentDate = Utf8ToWindows1252(text); }
 void PrintModelDocumentTarget::SetSupplier(const std::string& text) { model_.item.supplier = Utf8ToWindows1252(text); }

@@ -5,10 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +19,6 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -164,7 +161,7 @@ void BatchRowsModel::Refresh() {
 // ---------------------------------------------------------------------------------------------
 
 TdlgBatchLabel::TdlgBatchLabel(BatchData& batchData, BatchTarget& target, BatchDialogServices services, QWidget* parent)
-    : QDialog(parent), model_(batchData, target), services_(std::move(services)),
+    : RunDialog(parent), model_(batchData, target), services_(std::move(services)),
       messages_(std::make_unique<QtMessages>(this)) {
     setObjectName("TdlgBatchLabel");
     setWindowTitle(tr("Filter Criteria For Batch Label Printing"));
@@ -480,45 +477,15 @@ void TdlgBatchLabel::BitBtn6Click() {
     if (model_.running)
         return;
     ReadControls();
-    stop_ = false;
-    waits_.clear();
-    RunUserAction(*messages_, [this] { model_.PrintTicked(*this); });
-    ShowTexts();
-    ShowControls();
-    if (closed_)
-        reject();
+    RunPaced([this] {
+        RunUserAction(*messages_, [this] { model_.PrintTicked(*this); });
+        ShowTexts();
+        ShowControls();
+    });
 }
 
 // During a run "&Cancel" stops it after the row being printed; otherwise it closes the dialog.
-void TdlgBatchLabel::BitBtn2Click() {
-    if (model_.running) {
-        stop_ = true;
-        if (waitLoop_)
-            waitLoop_->quit();
-        return;
-    }
-    close();
-}
-
-void TdlgBatchLabel::reject() {
-    if (model_.running) {
-        BitBtn2Click();
-        return;
-    }
-    QDialog::reject();
-}
-
-// The close box during a run stops it as "&Cancel" does; the dialog closes once the row being
-// printed is done.
-void TdlgBatchLabel::closeEvent(QCloseEvent* event) {
-    if (model_.running) {
-        closed_ = true;
-        BitBtn2Click();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
+void TdlgBatchLabel::BitBtn2Click() { CancelClick(); }
 
 void TdlgBatchLabel::done(int result) {
     FormClose();
@@ -532,27 +499,12 @@ void TdlgBatchLabel::FormClose() {
     }
 }
 
-// The wait runs the event loop, so the window repaints and takes "&Cancel" while the printer
-// works; it ends when its time has passed or a stop is asked for.
-void TdlgBatchLabel::Wait(int milliseconds) {
-    waits_.push_back(milliseconds);
-    if (stop_)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    waitLoop_ = &loop;
-    loop.exec();
-    waitLoop_ = nullptr;
-}
-
 void TdlgBatchLabel::ShowProgress(const std::string& text) {
     Label15->setText(Shown(text));
     ShowControls();
     // Shown at once, and the clicks made meanwhile are taken before the next row.
     QCoreApplication::processEvents();
 }
-
-bool TdlgBatchLabel::StopRequested() { return stop_; }
 
 void TdlgBatchLabel::ShowInformation(const std::string& text) { messages_->ShowInformation(text); }
 

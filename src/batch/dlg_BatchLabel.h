@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchModel.h"
+#include "batch/RunDialog.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -14,7 +15,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -69,14 +69,14 @@ private:
 // paced print run through the print screen. Every rule runs in BatchModel; this class binds the
 // widgets to it. The run keeps the window responsive: its waits run the event loop, and
 // "&Cancel" during a run stops it after the row being printed.
-class TdlgBatchLabel : public QDialog, private BatchRunView {
+class TdlgBatchLabel : public RunDialog {
     Q_OBJECT
 public:
     TdlgBatchLabel(BatchData& batchData, BatchTarget& target, BatchDialogServices services, QWidget* parent = nullptr);
     ~TdlgBatchLabel() override;
 
     BatchModel& Model() { return model_; }
-    bool Running() const { return model_.running; }
+    bool Running() const override { return model_.running; }
 
     QComboBox* ComboBox1;
     QCheckBox* cbPluOnly;
@@ -102,22 +102,15 @@ public:
     void ComboBox1Change();
     void Tick1Click(bool ticked);
 
-    // The waits of a run, in milliseconds, in order (for the screen tests).
-    const std::vector<int>& Waits() const { return waits_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 public:
     void done(int result) override;
 
 private:
     // BatchRunView
-    void Wait(int milliseconds) override;
     void ShowProgress(const std::string& text) override;
-    bool StopRequested() override;
     void ShowInformation(const std::string& text) override;
 
     void BuildLayout();
@@ -131,10 +124,6 @@ private:
     BatchDialogServices services_;
     std::unique_ptr<QtMessages> messages_;
     bool shown_ = false;
-    bool stop_ = false;
-    bool closed_ = false;
-    QEventLoop* waitLoop_ = nullptr;
-    std::vector<int> waits_;
 };
 
 } // namespace zelkon

@@ -4,11 +4,9 @@
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +18,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -205,7 +202,7 @@ void DocumentGridModel::Reset() {
 // ---------------------------------------------------------------------------------------------
 
 TdlgCallReceive::TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today, QWidget* parent)
-    : QDialog(parent), model_(documents, target), messages_(std::make_unique<QtMessages>(this)) {
+    : RunDialog(parent), model_(documents, target), messages_(std::make_unique<QtMessages>(this)) {
     setObjectName("TdlgCallReceive");
     setWindowTitle(Tr(DocumentModel::Caption));
     BuildLayout();
@@ -460,47 +457,17 @@ void TdlgCallReceive::BitBtn5Click(QPushButton* sender) {
 void TdlgCallReceive::BitBtn1Click() {
     if (model_.running)
         return;
-    stop_ = false;
-    waits_.clear();
     // The six tick buttons stay off while the run goes on.
     for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn8, BitBtn9})
         b->setEnabled(false);
-    RunUserAction(*messages_, [this] { model_.Print(*this); });
-    ShowModel();
-    if (closeAfterRun_)
-        reject();
+    RunPaced([this] {
+        RunUserAction(*messages_, [this] { model_.Print(*this); });
+        ShowModel();
+    });
 }
 
 // During a run "&Cancel" stops it after the line being printed; otherwise it closes the dialog.
-void TdlgCallReceive::BitBtn2Click() {
-    if (model_.running) {
-        stop_ = true;
-        if (waitLoop_)
-            waitLoop_->quit();
-        return;
-    }
-    close();
-}
-
-void TdlgCallReceive::reject() {
-    if (model_.running) {
-        BitBtn2Click();
-        return;
-    }
-    QDialog::reject();
-}
-
-// The close box during a run stops it as "&Cancel" does; the dialog closes once the line being
-// printed is done.
-void TdlgCallReceive::closeEvent(QCloseEvent* event) {
-    if (model_.running) {
-        closeAfterRun_ = true;
-        BitBtn2Click();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
+void TdlgCallReceive::BitBtn2Click() { CancelClick(); }
 
 void TdlgCallReceive::done(int result) {
     FormClose();
@@ -514,26 +481,7 @@ void TdlgCallReceive::FormClose() {
     RunUserAction(*messages_, [this] { model_.FormClose(); });
 }
 
-// The wait runs the event loop, so the window repaints and takes "&Cancel" while the printer
-// works; it ends when its time has passed or a stop is asked for.
-void TdlgCallReceive::Wait(int milliseconds) {
-    waits_.push_back(milliseconds);
-    if (stop_)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    waitLoop_ = &loop;
-    loop.exec();
-    waitLoop_ = nullptr;
-}
-
 void TdlgCallReceive::ShowProgress(const std::string&) { QCoreApplication::processEvents(); }
-
-bool TdlgCallReceive::StopRequested() {
-    // The clicks made meanwhile are taken before the next line.
-    QCoreApplication::processEvents();
-    return stop_;
-}
 
 void TdlgCallReceive::ShowInformation(const std::string& text) { messages_->ShowInformation(text); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/DocumentModel.h"
+#include "batch/RunDialog.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -10,7 +11,6 @@
 
 class QComboBox;
 class QDateEdit;
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -55,7 +55,7 @@ private:
 // through the print screen. Every rule runs in DocumentModel; this class binds the widgets to it.
 // The run keeps the window responsive: its waits run the event loop, and "&Cancel" during a run
 // stops it after the line being printed.
-class TdlgCallReceive : public QDialog, private BatchRunView {
+class TdlgCallReceive : public RunDialog {
     Q_OBJECT
 public:
     // `today` is the day the dialog is created on (the date range's defaults).
@@ -80,22 +80,16 @@ public:
     void BitBtn2Click();
     void ComboBox1Change();
 
-    // The waits of the last run, in milliseconds, in order (for the screen tests).
-    const std::vector<int>& Waits() const { return waits_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool Running() const override { return model_.running; }
 
 public:
     void done(int result) override;
 
 private:
     // BatchRunView
-    void Wait(int milliseconds) override;
     void ShowProgress(const std::string& text) override;
-    bool StopRequested() override;
     void ShowInformation(const std::string& text) override;
 
     QWidget* BuildPanel(DocumentKind kind, QTableView*& documents, QTableView*& lines, QTableView*& serials);
@@ -113,11 +107,7 @@ private:
     std::vector<DocumentGridModel*> grids_;
     bool shown_ = false;
     bool closedDown_ = false;
-    bool stop_ = false;
-    bool closeAfterRun_ = false;
     bool showing_ = false;
-    QEventLoop* waitLoop_ = nullptr;
-    std::vector<int> waits_;
 };
 
 } // namespace zelkon

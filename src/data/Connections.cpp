@@ -82,7 +82,9 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
         if (QFileInfo(path).isRelative())
             path = QString::fromStdString(programFolder) + "/" + path;
         path = QString::fromStdString(ResolvePath(path.toStdString()));
-        if (!QFileInfo::exists(path)) {
+        if (access == Access::Create)
+            MakeFolders(QFileInfo(path).absolutePath().toStdString());
+        else if (!QFileInfo::exists(path)) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connectionName);
             throw DataError("Cannot connect to " + aliasName.toStdString() + ":\nthe database file " +

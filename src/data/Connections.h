@@ -42,7 +42,8 @@ struct ConnectionSettings {
 };
 ConnectionSettings ReadConnectionSettings(const std::string& programFolder, Alias alias);
 
-enum class Access { ReadOnly, ReadWrite };
+// Create: writable, and an SQLite file that does not exist is made (with its folder).
+enum class Access { ReadOnly, ReadWrite, Create };
 
 // How long a PostgreSQL connection may take to be made, unless OPTIONS sets connect_timeout.
 inline constexpr int PostgresConnectTimeoutSeconds = 5;

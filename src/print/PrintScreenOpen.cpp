@@ -101,29 +101,19 @@ private:
     TfrmPrint& screen_;
 };
 
-// The document run's hand-over to the print screen itself, as the batch's: the document date and
-// supplier go into the screen's fields, and a job the print queue refuses ends the run instead of
-// counting as printed.
+// The document run's hand-over to the print screen itself: the batch's for the item and the print
+// action, the document date and supplier into the screen's fields, and for as long as it lives a
+// job the print queue refuses ends the print action instead of counting as printed.
 class ScreenDocumentTarget : public PrintModelDocumentTarget {
 public:
-    explicit ScreenDocumentTarget(TfrmPrint& screen)
-        : PrintModelDocumentTarget(screen.Model(), [](const LabelJob&) {}), screen_(screen) {}
-
-    void FillItem(const std::string& linkId) override {
-        screen_.edtPlu->setText(QString::fromStdString(linkId));
-        if (!screen_.FillItemFields())
-            throw SilentAbort{};
-    }
-    void SetScanCode(const std::string& code) override { screen_.edtBar->setText(QString::fromStdString(code)); }
-    void SetQuantity(int quantity) override { screen_.SedtQty->setValue(std::clamp(quantity, 1, 9999)); }
-    void Print() override {
+    ScreenDocumentTarget(TfrmPrint& screen, ScreenBatchTarget& batch)
+        : PrintModelDocumentTarget(screen.Model(), batch), screen_(screen) {
         screen_.Model().RefusedJobEndsAction = true;
-        const bool printed = screen_.BitBtn1Click();
-        screen_.Model().RefusedJobEndsAction = false;
-        if (!printed)
-            throw SilentAbort{};
     }
-    int Quantity() override { return screen_.SedtQty->value(); }
+    ~ScreenDocumentTarget() override { screen_.Model().RefusedJobEndsAction = false; }
+    ScreenDocumentTarget(const ScreenDocumentTarget&) = delete;
+    ScreenDocumentTarget& operator=(const ScreenDocumentTarget&) = delete;
+
     void SetDocumentDate(const std::string& text) override {
         screen_.edtDocumentDate->setText(QString::fromStdString(text));
     }
@@ -211,7 +201,8 @@ PrintScreenServices PrintScreenSession::Services() {
         auto* screen = qobject_cast<TfrmPrint*>(parent);
         if (!screen)
             return;
-        ScreenDocumentTarget target(*screen);
+        ScreenBatchTarget batch(*screen);
+        ScreenDocumentTarget target(*screen, batch);
         DbDocumentData data(dm);
         const QDate today = QDate::currentDate();
         TdlgCallReceive dialog(data, target, DateTime{today.year(), today.month(), today.day()}, screen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchModel.h"
 #include "print/PrintData.h"
 
 #include <functional>
@@ -35,9 +36,7 @@ enum class ShelfPricing { Unit = 0, Offer1 = 1, Offer2 = 2 };
 inline constexpr const char* ShelfPricingCaptions[] = {"Unit Price", "Offer Price 1", "Offer Price 2"};
 
 // A range of codes as typed: both bounds are included.
-struct ShelfRange {
-    std::string from, to;
-};
+using ShelfRange = CodeRange;
 
 // What Refresh searches by: the PLU range, or the six code ranges.
 struct ShelfCriteria {

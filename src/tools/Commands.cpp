@@ -51,6 +51,20 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name) 
     return value;
 }
 
+bool TakeRange(std::vector<std::string>& args, const std::string& name, CodeRange& range) {
+    const std::string text = TakeOption(args, name);
+    if (text.empty())
+        return false;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        throw UsageError{name + " needs FROM:TO"};
+    if (colon > 0)
+        range.from = text.substr(0, colon);
+    if (colon + 1 < text.size())
+        range.to = text.substr(colon + 1);
+    return true;
+}
+
 bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
     auto it = std::find(args.begin(), args.end(), name);
     if (it == args.end())

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "batch/BatchModel.h"
 #include "common/Messages.h"
 
+#include <memory>
 #include <ostream>
 #include <utility>
 #include <string>
 #include <vector>
+
+class QCoreApplication;
 
 namespace zelkon {
 struct AppSettings;
@@ -46,6 +50,10 @@ int Render(CommandContext& ctx);  // RenderCommand.cpp, in builds with the paint
 // (its name without ".prn", then -1.png, -2.png...); returns their names. RenderCommand.cpp.
 std::vector<std::string> WriteJobPictures(const std::string& jobFile, const std::string& model);
 
+// The application object Qt's SQL drivers and devices need, made unless one exists (nothing then).
+// PrintCommand.cpp, in builds with the data module.
+std::unique_ptr<QCoreApplication> CoreApplication();
+
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).
 class StreamMessages : public UserMessages {
@@ -78,6 +86,9 @@ std::string Escaped(const std::string& bytes);
 // Throws UsageError when the option has no value.
 std::string TakeOption(std::vector<std::string>& args, const std::string& name);
 bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// The range option `name` ("FROM:TO", either side may be left out) into `range`, which keeps what
+// it holds for a side left out; false when the option is not given.
+bool TakeRange(std::vector<std::string>& args, const std::string& name, CodeRange& range);
 void RequireNoMoreArgs(const std::vector<std::string>& args);
 
 // The printer model a label is printed on: `option` (any case) when given, else MODEL of the

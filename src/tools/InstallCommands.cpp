@@ -43,15 +43,6 @@ namespace zelkon::tool {
 
 namespace {
 
-std::unique_ptr<QCoreApplication> Application() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "zelkon-label";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 // Files are written with CR LF line ends, as the suite writes them.
 std::string WithCrLf(const std::string& text) {
     std::string out;
@@ -136,34 +127,17 @@ std::vector<std::string> ExistingTables(const QSqlDatabase& db, Alias alias) {
 void CreateSchema(const std::string& folder, std::ostream& out) {
     std::vector<std::pair<Alias, QString>> connections;
     for (Alias alias : {Alias::Sys, Alias::App, Alias::Stk}) {
-        const data::ConnectionSettings s = data::ReadConnectionSettings(folder, alias);
         const QString name = QString("init-") + AliasName(alias);
-        QSqlDatabase db = QSqlDatabase::addDatabase(s.driver, name);
-        if (s.driver == "QSQLITE") {
-            const std::string file = folder + "/" + s.database.toStdString();
-            const std::string path = s.database.startsWith('/') ? s.database.toStdString() : file;
-            MakeFolders(std::filesystem::path(path).parent_path().string());
-            db.setDatabaseName(QString::fromStdString(path));
-        } else {
-            db.setDatabaseName(s.database);
-            db.setHostName(s.host);
-            if (s.port > 0)
-                db.setPort(s.port);
-            db.setUserName(s.userName);
-            db.setPassword(s.password);
-            db.setConnectOptions(s.options);
-        }
-        if (!db.open())
-            throw UserError(data::ErrorText(QString("Cannot open the database of ") + AliasName(alias), db.lastError()));
+        data::OpenConnection(folder, alias, name, data::Access::Create);
+        connections.emplace_back(alias, name);
+        const QSqlDatabase db = data::Connection(name);
         const std::vector<std::string> existing = ExistingTables(db, alias);
         if (!existing.empty())
             throw UserError(std::string("The database of ") + AliasName(alias) + " is not empty (it has " +
                             existing.front() + "): the schema was not created");
-        connections.emplace_back(alias, name);
     }
     for (const auto& [alias, name] : connections) {
-        const SqlDialect dialect = QSqlDatabase::database(name, false).driverName() == "QPSQL" ? SqlDialect::Postgres
-                                                                                             : SqlDialect::Sqlite;
+        const SqlDialect dialect = data::DialectOf(data::Connection(name));
         std::vector<std::string> statements = CreateTableStatements(alias, dialect);
         const std::vector<std::string> indexes = CreateIndexStatements(alias, dialect);
         statements.insert(statements.end(), indexes.begin(), indexes.end());
@@ -245,7 +219,7 @@ int Init(CommandContext& ctx) {
         }
     }
     if (createSchema) {
-        const auto application = Application();
+        const auto application = CoreApplication();
         CreateSchema(folder, ctx.out);
     }
     ctx.out << std::flush;
@@ -493,7 +467,7 @@ void CheckDocumentWrites(Report& report, const std::string& folder) {
 
 int Check(CommandContext& ctx) {
     RequireNoMoreArgs(ctx.args);
-    const auto application = Application();
+    const auto application = CoreApplication();
     Report report(ctx.out);
     const std::string& folder = ctx.folder;
     if (!IsFolder(folder)) {

@@ -29,8 +29,6 @@
 
 namespace zelkon::tool {
 
-namespace {
-
 // Qt's SQL drivers are plugins, which need the application object: made here unless one exists.
 std::unique_ptr<QCoreApplication> CoreApplication() {
     if (QCoreApplication::instance())
@@ -40,6 +38,9 @@ std::unique_ptr<QCoreApplication> CoreApplication() {
     static char* argv[] = {name, nullptr};
     return std::make_unique<QCoreApplication>(argc, argv);
 }
+
+namespace {
+
 
 
 // The print screen's boxes and dialogs for a process without a screen: every message goes to
@@ -245,20 +246,6 @@ int Print(CommandContext& ctx) {
 
 namespace {
 
-// "FROM:TO", either side may be left out; the range keeps what it holds for a side left out.
-void RangeOption(std::vector<std::string>& args, const std::string& name, CodeRange& range) {
-    const std::string text = TakeOption(args, name);
-    if (text.empty())
-        return;
-    const auto colon = text.find(':');
-    if (colon == std::string::npos)
-        throw UsageError{name + " needs FROM:TO"};
-    if (colon > 0)
-        range.from = text.substr(0, colon);
-    if (colon + 1 < text.size())
-        range.to = text.substr(colon + 1);
-}
-
 // The run on a console: real waits, progress lines on standard error.
 class ConsoleRun : public BatchRunView {
 public:
@@ -292,7 +279,7 @@ int Batch(CommandContext& ctx) {
     // Each range as given; "\x01" marks a side left out, which takes the dialog's default.
     for (const auto& [name, range] : ranges) {
         range->from = range->to = "\x01";
-        RangeOption(ctx.args, name, *range);
+        TakeRange(ctx.args, name, *range);
     }
     RequireNoMoreArgs(ctx.args);
     BatchMode mode = BatchMode::Linkage;

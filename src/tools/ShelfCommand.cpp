@@ -10,11 +10,11 @@
 #include "log/ActivityLog.h"
 #include "report/DataSource.h"
 #include "report/ReportOutput.h"
+#include "render/LabelPainter.h"
 #include "report/TemplateFile.h"
 #include "shelf/DbShelfData.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -23,36 +23,6 @@
 #include <ostream>
 
 namespace zelkon::tool {
-
-namespace {
-
-// Fonts for the pages need the Qt Gui application object; without a display it paints offscreen.
-std::unique_ptr<QGuiApplication> GuiApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zelkon-label";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-void Range(std::vector<std::string>& args, const std::string& name, ShelfRange& range, bool& given) {
-    const std::string text = TakeOption(args, name);
-    if (text.empty())
-        return;
-    const auto colon = text.find(':');
-    if (colon == std::string::npos)
-        throw UsageError{name + " needs FROM:TO"};
-    given = true;
-    if (colon > 0)
-        range.from = text.substr(0, colon);
-    if (colon + 1 < text.size())
-        range.to = text.substr(colon + 1);
-}
-
-} // namespace
 
 int Shelf(CommandContext& ctx) {
     const std::string store = TakeOption(ctx.args, "--store");
@@ -77,13 +47,13 @@ int Shelf(CommandContext& ctx) {
     // The ranges as given; the others keep the screen's defaults.
     ShelfCriteria typed;
     bool pluGiven = false, codesGiven = false;
-    Range(ctx.args, "--plu", typed.plu, pluGiven);
+    pluGiven = TakeRange(ctx.args, "--plu", typed.plu);
     const std::pair<const char*, ShelfRange*> codes[] = {
         {"--brand", &typed.brand},           {"--category", &typed.category}, {"--group", &typed.group},
         {"--department", &typed.department}, {"--supplier", &typed.supplier}, {"--shelf", &typed.shelf}};
     for (auto& [option, range] : codes) {
         range->from = range->to = "\x01";
-        Range(ctx.args, option, *range, codesGiven);
+        codesGiven = TakeRange(ctx.args, option, *range) || codesGiven;
     }
     RequireNoMoreArgs(ctx.args);
     if (format && print)
@@ -107,7 +77,7 @@ int Shelf(CommandContext& ctx) {
         throw UsageError{"--template needs the index of a template (0: the default one)"};
 
     AppSettings settings = LoadAppSettings(ctx.folder);
-    const auto application = GuiApplication();
+    EnsureGuiApplication(); // fonts for the pages
     const std::string layoutName = "Print Shelf Tag " + std::to_string(layout);
 
     // The template: the registry's start entry unless one is named.

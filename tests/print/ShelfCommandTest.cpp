@@ -3,6 +3,7 @@
 // the activity log entries of a print, and what it refuses.
 #include "print/PrintFixture.h"
 #include "report/DefaultTemplates.h"
+#include "support/CommandOutput.h"
 #include "support/RowName.h"
 #include "support/ToolRun.h"
 
@@ -15,15 +16,6 @@
 
 namespace zelkon::testing {
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char buffer[4096];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
-        out += buffer;
-    return out;
-}
 
 // The fixture shop with the shipped templates and the activity log on.
 class ShelfShop : public FixtureShop {
@@ -60,7 +52,7 @@ TEST(ShelfCommand, PdfHoldsTheTagsOfTheRangeWithTheirPricesInOrder) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("4 tags on 1 pages"), std::string::npos) << r.err;
     // In the page's own layout: each tag's description, then its price's whole part and cents.
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     std::size_t at = 0;
     for (const char* expected : {"Kopi Kampung", "12", ".50", "Teh Tarik", "5", ".00", "Gula Pasir", "2", ".50",
                                  "Gula Pasir", "2", ".20"}) {
@@ -78,7 +70,7 @@ TEST(ShelfCommand, PngPagesCarryReadableBarcodes) {
     const std::string folder = shop.Folder() + "/pages";
     ToolRun r = Shelf(shop, {"--plu", "1001:1002", "--layout", "2", "--png", folder});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string codes = Output("zbarimg --quiet '" + folder + "/tags.png'");
+    const std::string codes = CommandOutput("zbarimg --quiet '" + folder + "/tags.png'");
     EXPECT_NE(codes.find("EAN-13:9550000000018"), std::string::npos) << codes;
     EXPECT_NE(codes.find("EAN-13:9550000000025"), std::string::npos) << codes;
 }

@@ -18,6 +18,7 @@
 #include "shell/frm_Barcode.h"
 #include "shell/frm_Setup.h"
 #include "shell/frm_StartLoad.h"
+#include "support/CommandOutput.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalAnswer.h"
 #include "support/ScreenChecks.h"
@@ -580,15 +581,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     // The exported tags: the ticked items' descriptions in the list's order with their prices split
     // for the tag, and their barcodes readable; the unticked item's is not among them.
     ASSERT_EQ(rowsShown.size(), 4u);
-    const auto output = [](const std::string& command) {
-        std::string out;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        char buffer[4096];
-        while (pipe && fgets(buffer, sizeof buffer, pipe.get()))
-            out += buffer;
-        return out;
-    };
-    const std::string text = output("pdftotext -layout '" + dir.File("tags.pdf") + "' -");
+    const std::string text = testing::CommandOutput("pdftotext -layout '" + dir.File("tags.pdf") + "' -");
     std::size_t at = 0;
     for (int row : {0, 2, 3}) {
         const std::size_t found = text.find(rowsShown[static_cast<std::size_t>(row)][0], at);
@@ -599,7 +592,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
         EXPECT_NE(text.find(whole), std::string::npos) << price;
         EXPECT_NE(text.find(cents), std::string::npos) << price;
     }
-    const std::string codes = output("zbarimg --quiet '" + dir.File("tags.png") + "' 2>/dev/null");
+    const std::string codes = testing::CommandOutput("zbarimg --quiet '" + dir.File("tags.png") + "' 2>/dev/null");
     for (int row : {0, 2, 3})
         EXPECT_NE(codes.find("EAN-13:" + rowsShown[static_cast<std::size_t>(row)][2]), std::string::npos) << codes;
     EXPECT_EQ(codes.find("EAN-13:" + rowsShown[1][2]), std::string::npos) << "the unticked item has no tag";
