@@ -18,6 +18,7 @@
 #include "engine/DeliveryDevices.h"
 #include "engine/NetworkPrinter.h"
 #include "engine/PrintSession.h"
+#include "report/DefaultTemplates.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -200,7 +201,18 @@ int Init(CommandContext& ctx) {
         AtomicWriteFile(path, WithCrLf(text));
         ctx.out << "wrote " << path << "\n";
     }
-    // The translations and the default shelf tag templates shipped with the program.
+    // The translations and the default shelf tag templates shipped with the program; the
+    // templates built into the program where none are shipped beside it (a build tree).
+    if (ShippedFolder("Reports/Misc").empty())
+        for (const auto& shipped : report::DefaultTemplateFiles()) {
+            const std::string to = folder + "/Reports/Misc/" + shipped.name;
+            if (PathExists(to)) {
+                ctx.out << "kept " << to << "\n";
+                continue;
+            }
+            AtomicWriteFile(to, shipped.text);
+            ctx.out << "wrote " << to << "\n";
+        }
     for (const std::pair<const char*, const char*>& shipped :
          {std::pair{"Language", ".qm"}, std::pair{"Reports/Misc", ".rtm"}}) {
         const std::string from = ShippedFolder(shipped.first);

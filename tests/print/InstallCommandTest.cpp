@@ -49,6 +49,7 @@ TEST(InitCommand, PreparesAFolderAndTheSchemaThatCheckFindsWhole) {
     EXPECT_NE(init.out.find("wrote " + shop.Folder() + "/Barcode.Ini\n"), std::string::npos);
     EXPECT_NE(init.out.find("created the tables and indexes of ZelkStk\n"), std::string::npos);
     EXPECT_NE(init.out.find("wrote " + shop.Folder() + "/Language/zelkon_ms.qm\n"), std::string::npos);
+    EXPECT_NE(init.out.find("wrote " + shop.Folder() + "/Reports/Misc/Print Shelf Tag 2.rtm\n"), std::string::npos);
 
     // All is fine but the printer model, which the shop chooses on the main screen.
     ToolRun check = Tool(shop.Folder(), {"check"});
