@@ -250,9 +250,12 @@ public:
     void Wrong(const std::string& text) {
         ++wrong_;
         std::string shown = text;
-        // Messages of the screens break lines with CR LF: one line each here.
+        // Messages break lines with CR LF (the screens') or LF (the data layer's): one line each here.
         for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;)
             shown.replace(at, 2, " ");
+        for (char& c : shown)
+            if (c == '\n')
+                c = ' ';
         out_ << "WRONG " << shown << "\n" << std::flush;
     }
     int Wrongs() const { return wrong_; }

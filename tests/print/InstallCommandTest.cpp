@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
         {"a missing table",
          [](TestShop& s) { s.Exec(Alias::Stk, "DROP TABLE STK_SLEDGER_SN"); },
          "WRONG table STK_SLEDGER_SN of ZelkStk is missing"},
+        {"a database file that is missing, its message on one line",
+         [](TestShop& s) {
+             IniFile(s.Folder() + "/Database.ini").WriteString("ZelkSys", "DRIVER", "QSQLITE");
+             IniFile(s.Folder() + "/Database.ini").WriteString("ZelkSys", "DATABASE", "Data/missing.db");
+         },
+         "WRONG ZelkSys: Cannot connect to ZelkSys: the database file "},
         {"an unknown model",
          [](TestShop& s) { IniFile(s.Folder() + "/Barcode.Ini").WriteString("GENERAL", "MODEL", "XP99"); },
          "WRONG the printer model XP99 is not one the program knows"},
