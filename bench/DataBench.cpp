@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
         // The lookup list: the stock search rewritten for a partial match, first page of rows, through
         // the item table's substring indexes and, beside it, as the plain scan of the table. The
         // plain scan: the same condition written so that the data layer leaves it as it is
-        // (Upper((F)) for Upper(F)), on PostgreSQL in a session without bitmap scans, the only way
-        // the server reads a GIN index.
+        // (Upper((F)) for Upper(F)), on PostgreSQL in a session that reads no index (a GIN index
+        // is read by bitmap scans only; the list's order indexes would be walked row by row).
         const std::string base = TdmBarcode::SqlE().toStdString();
         const bool onPostgres = !pgHost.empty();
         {
@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
         auto lookup = [&](const char* field, const char* text, bool plain) {
             const QSqlDatabase db = QSqlDatabase::database(dm.qryStock->connectionName());
             if (onPostgres)
-                QSqlQuery(db).exec(plain ? "SET enable_bitmapscan = off" : "SET enable_bitmapscan = on");
+                for (const char* setting : {"enable_bitmapscan", "enable_indexscan", "enable_indexonlyscan"})
+                    QSqlQuery(db).exec(QString("SET %1 = %2").arg(setting, plain ? "off" : "on"));
             const std::string column = plain ? "(" + std::string(field) + ")" : std::string(field);
             const Stats s = Measure(20, [&](int) {
                 dm.qryStock->close();
@@ -242,7 +243,8 @@ int main(int argc, char** argv) {
                 checksum += static_cast<double>(dm.qryStock->fetchRows(0, 100).size());
             });
             if (onPostgres)
-                QSqlQuery(db).exec("SET enable_bitmapscan = on");
+                for (const char* setting : {"enable_bitmapscan", "enable_indexscan", "enable_indexonlyscan"})
+                    QSqlQuery(db).exec(QString("SET %1 = on").arg(setting));
             return s;
         };
         auto both = [&](const char* what, const char* field, const char* text) {

@@ -49,22 +49,43 @@ bool Run(QSqlQuery& q, const BoundSql& statement) {
     return q.exec();
 }
 
-// Whether the item table's column holds at most a few thousand distinct values, by the statistics
-// of an index that starts with it (sqlite_stat1, written by ANALYZE); false when there are none.
-bool FewDistinctValues(const QSqlDatabase& db, const std::string& column) {
-    constexpr double kFewValues = 5000;
+// How many distinct values the item table's column holds, by the statistics the database keeps
+// (ANALYZE), when an index starts with the column (so that each value is one step along it);
+// nothing when there are no statistics or no such index.
+std::optional<double> DistinctValueCount(const QSqlDatabase& db, SqlDialect dialect, const std::string& column) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    if (dialect == SqlDialect::Postgres) {
+        // n_distinct: the count, or minus the fraction of the rows when it grows with the table.
+        q.prepare("SELECT s.n_distinct, c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                  "JOIN pg_stats s ON s.schemaname = n.nspname AND s.tablename = c.relname "
+                  "WHERE c.oid = to_regclass('mas_stock') AND s.attname = lower(?) AND EXISTS (SELECT 1 FROM pg_index i "
+                  "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] "
+                  "JOIN pg_class ic ON ic.oid = i.indexrelid JOIN pg_am am ON am.oid = ic.relam "
+                  "WHERE i.indrelid = c.oid AND a.attname = s.attname AND am.amname = 'btree' AND i.indpred IS NULL)");
+        q.addBindValue(QString::fromStdString(column));
+        if (!q.exec() || !q.next())
+            return std::nullopt;
+        const double distinct = q.value(0).toDouble(), rows = q.value(1).toDouble();
+        if (distinct > 0)
+            return distinct;
+        if (distinct < 0 && rows >= 0)
+            return -distinct * rows;
+        return std::nullopt;
+    }
+    // sqlite_stat1 holds, per index, the rows and the rows per value of its first column.
     q.prepare("SELECT s.stat FROM sqlite_stat1 s, pragma_index_info(s.idx) i WHERE s.tbl = 'MAS_STOCK' COLLATE NOCASE "
               "AND i.seqno = 0 AND i.name = ? COLLATE NOCASE");
     q.addBindValue(QString::fromStdString(column));
     if (!q.exec() || !q.next())
-        return false;
+        return std::nullopt;
     const QStringList numbers = q.value(0).toString().split(' ', Qt::SkipEmptyParts);
     if (numbers.size() < 2)
-        return false;
+        return std::nullopt;
     const double rows = numbers[0].toDouble(), perValue = numbers[1].toDouble();
-    return perValue > 0 && rows / perValue <= kFewValues;
+    if (perValue <= 0)
+        return std::nullopt;
+    return rows / perValue;
 }
 
 QString CleanStatement(const QString& sql) {
@@ -162,6 +183,7 @@ void Dataset::setSql(const QString& sql) {
     sql_ = sql;
     searchIndex_.reset();
     fewCandidates_.reset();
+    fewValues_.reset();
 }
 
 void Dataset::setFilter(const QString& filter) {
@@ -384,22 +406,28 @@ BoundSql Dataset::boundSql() const {
     if (dialect() == SqlDialect::Postgres) {
         std::string text = sql.toStdString();
         const std::optional<std::string> column = OrderedSearchColumn(text);
-        // A partial match on the item table goes through its trigram indexes when the database
-        // has them.
-        if (std::string narrowed = PrefilterByTrigramIndexes(text); narrowed != text) {
+        if (column && searchByValues(*column)) {
+            // A list ordered by the column it searches, which holds few distinct values: each
+            // value is tested once, and the rows of the matching ones are read along the column's
+            // index until the page is full, however many rows match.
+            text = PostgresLikeByMatchingValues(text, *column);
+        } else if (column) {
+            // Any other list ordered by the column it searches is sorted from the rows that
+            // match (found through the column's trigram index, when the server expects that to
+            // be cheaper than reading the table), never read by walking the index its opening
+            // uses: this server reads the row of every entry it walks before testing it, and the
+            // matches may first come far into the order. The order is the same: "C || ''" is C
+            // (null stays null, the collation stays C's).
+            const std::size_t at = ToUpperAscii(text).rfind(*column);
+            if (at != std::string::npos)
+                text.insert(at + column->size(), " || ''");
+        } else if (std::string narrowed = PrefilterByTrigramIndexes(text); narrowed != text) {
+            // A list in another order: the rows that match are read through the trigram indexes
+            // when the database has them, whatever order the server could walk.
             if (!searchIndex_)
                 searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
             if (*searchIndex_)
                 text = std::move(narrowed);
-        }
-        // A list ordered by the column it searches is sorted from the rows that match, never
-        // read by walking the index its opening uses: this server reads the row of every entry
-        // it walks before testing it, and the matches may first come far into the order. The
-        // order is the same: "C || ''" is C (null stays null, the collation stays C's).
-        if (column) {
-            const std::size_t at = ToUpperAscii(text).rfind(*column);
-            if (at != std::string::npos)
-                text.insert(at + column->size(), " || ''");
         }
         sql = QString::fromStdString(OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(text, "\"C\""))));
     } else {
@@ -426,8 +454,8 @@ BoundSql Dataset::boundSql() const {
             // A list ordered by the column it searches, when the column holds few distinct values
             // (as the database's statistics tell): each value is tested once, not each row.
             const std::optional<std::string> column = OrderedSearchColumn(text);
-            sql = QString::fromStdString(column && FewDistinctValues(db(), *column) ? SqliteLikeByMatchingValues(text, *column)
-                                                                                     : SqliteLikeWithoutUpper(text));
+            sql = QString::fromStdString(column && searchByValues(*column) ? SqliteLikeByMatchingValues(text, *column)
+                                                                            : SqliteLikeWithoutUpper(text));
         }
     }
     // Each parameter is bound to the master's column of the same name (null while the master has
@@ -443,6 +471,17 @@ BoundSql Dataset::boundSql() const {
         bound.parameters.push_back(ready ? BindValue(master_->value(column), f->type) : SqlValue{});
     }
     return bound;
+}
+
+bool Dataset::searchByValues(const std::string& column) const {
+    if (!fewValues_) {
+        // A step along an index costs about a microsecond on SQLite and several on PostgreSQL:
+        // these many values are tested well within the time of a page.
+        const int limit = distinctValueLimit_.value_or(dialect() == SqlDialect::Postgres ? 2000 : 5000);
+        const std::optional<double> count = DistinctValueCount(db(), dialect(), column);
+        fewValues_ = count && *count <= limit;
+    }
+    return *fewValues_;
 }
 
 BoundSql Dataset::whereClause() const {

@@ -94,6 +94,9 @@ public:
     // Queries: replaces the statement and closes the dataset; the next open runs it.
     void setSql(const QString& sql);
     QString sql() const { return sql_; }
+    // A query's statement as it is sent to its database (rewritten for the engine and the
+    // database's indexes, parameters as "?"), to explain how it is answered.
+    QString statementText() const { return QString::fromStdString(boundSql().sql); }
     // Filter expression (see FilterToSql); replaces the previous one and re-reads when open.
     void setFilter(const QString& filter);
     QString filter() const { return filter_; }
@@ -120,6 +123,15 @@ public:
     void setIndexedSearchLimit(int rows) {
         indexedSearchLimit_ = rows;
         fewCandidates_.reset();
+    }
+    // A partial match in a list ordered by the column it searches tests the column's distinct
+    // values rather than its rows when the database's statistics count at most this many and an
+    // index starts with the column (by default 5,000 on SQLite, 2,000 on PostgreSQL). On
+    // PostgreSQL, which has no cheap count of the trigram indexes' rows, such a list is always
+    // searched so; other lists read and sort the rows the trigram indexes give.
+    void setDistinctValueLimit(int values) {
+        distinctValueLimit_ = values;
+        fewValues_.reset();
     }
 
     // ---- state ----
@@ -230,6 +242,10 @@ private:
     // Whether the substring index gives at most indexedSearchLimit_ rows, asked once per SQL text.
     mutable std::optional<bool> fewCandidates_;
     int indexedSearchLimit_ = 1000;
+    // Whether the ordered column of a partial match holds few distinct values, asked once per SQL
+    // text.
+    mutable std::optional<bool> fewValues_;
+    std::optional<int> distinctValueLimit_;
     QHash<QString, std::optional<Row>> lookupCache_;
     std::optional<Row> editRow_;
     bool editing_ = false;
@@ -238,6 +254,7 @@ private:
     SqlDialect dialect() const;
     bool masterReady() const;
     BoundSql boundSql() const;    // queries: the statement with the master's values bound
+    bool searchByValues(const std::string& column) const;
     BoundSql whereClause() const; // tables: filter and master restriction (without WHERE)
     QString orderClause() const;  // tables: ORDER BY list with the row key
     QString selectList() const;

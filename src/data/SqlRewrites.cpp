@@ -349,6 +349,17 @@ std::optional<std::string> OrderedSearchColumn(std::string_view sql) {
     return std::nullopt;
 }
 
+namespace {
+
+// The distinct values of the item table's column C, each found by one step along an index that
+// starts with C, up to the condition on them: "WITH RECURSIVE ... SELECT ZX FROM ZV WHERE ".
+std::string DistinctValuesWhere(const std::string& c) {
+    return "WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + c + ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" + c +
+           ") FROM MAS_STOCK WHERE " + c + " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ";
+}
+
+} // namespace
+
 std::string SqliteLikeByMatchingValues(std::string_view sql, std::string_view column) {
     std::string out;
     std::size_t copied = 0;
@@ -359,14 +370,36 @@ std::string SqliteLikeByMatchingValues(std::string_view sql, std::string_view co
         out += like.column + " LIKE ";
         out.append(pattern);
         if (like.column == c) {
-            out += " AND " + c + " IN (WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + c + ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" +
-                   c + ") FROM MAS_STOCK WHERE " + c + " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE ";
+            out += " AND " + c + " IN (" + DistinctValuesWhere(c) + "ZX LIKE ";
             out.append(pattern);
             out += ")";
         }
         copied = like.end;
     }
     out.append(sql.substr(copied));
+    return out;
+}
+
+std::string PostgresLikeByMatchingValues(std::string_view sql, std::string_view column) {
+    const std::string c(column);
+    std::string out;
+    std::size_t copied = 0;
+    for (const IndexedLike& like : IndexedLikes(sql)) {
+        if (like.column != c)
+            continue;
+        const std::string_view pattern = sql.substr(like.patternBegin, like.patternEnd - like.patternBegin);
+        out.append(sql.substr(copied, like.begin - copied));
+        out += c + " = ANY(ARRAY(" + DistinctValuesWhere(c) + "UPPER(ZX) LIKE UPPER(";
+        out.append(pattern);
+        out += ")))";
+        copied = like.end;
+    }
+    // The order's one item, the column, with its nulls first as written (none of the rows has one).
+    const std::vector<Token> t = Tokens(sql);
+    const std::size_t end = t.empty() ? sql.size() : t.back().end;
+    out.append(sql.substr(copied, end - copied));
+    out += " NULLS FIRST";
+    out.append(sql.substr(end));
     return out;
 }
 

@@ -76,6 +76,18 @@ std::optional<std::string> OrderedSearchColumn(std::string_view sql);
 // those of the walk along that index.
 std::string SqliteLikeByMatchingValues(std::string_view sql, std::string_view column);
 
+// For PostgreSQL, when the ordered column C of OrderedSearchColumn holds few distinct values and
+// an index starts with C: the statement with each condition UPPER(C) LIKE UPPER('pattern') on C
+// written
+//   C = ANY(ARRAY(the distinct values of C, each found by one step along that index, whose
+//                 UPPER(value) LIKE UPPER('pattern')))
+// and its final "ORDER BY C" as "ORDER BY C NULLS FIRST" (the same order: no row it keeps has a
+// null C). The values are tested once each; the server then reads the rows of the matching values
+// along the index, in its order, until the page is full, rather than reading every matching row
+// and sorting them. A value equals the column byte for byte, so the rows are those of the
+// condition. Conditions on other columns are left as they are.
+std::string PostgresLikeByMatchingValues(std::string_view sql, std::string_view column);
+
 // True when the statement ends with an ORDER BY clause outside parentheses and literals.
 bool SqlHasOrderBy(std::string_view sql);
 

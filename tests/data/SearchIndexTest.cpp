@@ -104,21 +104,24 @@ TestShop* SearchIndex::shop = nullptr;
 
 // What the index finds, with the server told to use it, against what the plain scan finds once
 // the index (and on SQLite the statistics) are gone, and against the condition as written. With
-// the index, both ways of answering are asked for: its rows read and sorted (any number of them
-// counts as few), and the list's order walked (none counts as few; on SQLite by the column's
-// distinct values).
+// the index, every way of answering is asked for: its rows read and sorted (any number of them
+// counts as few, the column's values never do), the list's order walked row by row (SQLite), and
+// the ordered column's distinct values tested (any number of them counts as few).
 TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     const SearchCase& c = GetParam();
-    QStringList indexed, walked, plain, asWritten;
+    QStringList indexed, walked, byValues, plain, asWritten;
     {
         TdmBarcode dm(shop->Settings());
         ASSERT_TRUE(MissingSearchIndexes(QSqlDatabase::database(dm.qryStock->connectionName()), Alias::App).empty());
         if (OnPostgres())
             QSqlQuery(QSqlDatabase::database(dm.qryStock->connectionName())).exec("SET enable_seqscan = off");
         dm.qryStock->setIndexedSearchLimit(1000000);
+        dm.qryStock->setDistinctValueLimit(0);
         indexed = Search(dm, c);
         dm.qryStock->setIndexedSearchLimit(0);
         walked = Search(dm, c);
+        dm.qryStock->setDistinctValueLimit(1000000);
+        byValues = Search(dm, c);
     }
     TestShop& s = *shop;
     for (const std::string& sql : DropSearchIndexStatements(OnPostgres() ? SqlDialect::Postgres : SqlDialect::Sqlite))
@@ -139,6 +142,7 @@ TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     s.Exec(Alias::App, "ANALYZE");
     EXPECT_EQ(indexed, plain);
     EXPECT_EQ(walked, plain);
+    EXPECT_EQ(byValues, plain);
     EXPECT_EQ(plain, asWritten);
 }
 
@@ -165,6 +169,7 @@ TEST(SearchIndexes, APartialMatchGoesThroughThemAndAMissingOneIsNamed) {
                                               LookupCondition(MatchMode::Partial, "M_PLUCODE", "000"), "M_PLUCODE");
     const QString first = shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM MAS_STOCK WHERE M_PLUCODE LIKE '%000%'");
     ASSERT_FALSE(first.isEmpty());
+    shop.Exec(Alias::App, "ANALYZE");
     if (dialect == SqlDialect::Sqlite)
         shop.Exec(Alias::App, "INSERT INTO MAS_STOCK_SEARCH(MAS_STOCK_SEARCH, rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
                               "M_ODESC, M_SHORTDESC) SELECT 'delete', rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
@@ -182,6 +187,18 @@ TEST(SearchIndexes, APartialMatchGoesThroughThemAndAMissingOneIsNamed) {
             while (q.next())
                 plan += q.value(0).toString() + "\n";
             EXPECT_TRUE(plan.contains("ix_stock_search_plucode", Qt::CaseInsensitive)) << plan.toStdString();
+            // A list ordered by the column it searches, whose values count as few: the values are
+            // stepped along the column's own index and no trigram index is read.
+            dm.qryStock->setSql(QString::fromStdString(SqlApplySearch(
+                TdmBarcode::SqlE().toStdString(), LookupCondition(MatchMode::Partial, "M_DESC", "kop"), "M_DESC")));
+            dm.qryStock->setDistinctValueLimit(1000000);
+            ASSERT_TRUE(q.exec("EXPLAIN " + dm.qryStock->statementText()));
+            plan.clear();
+            while (q.next())
+                plan += q.value(0).toString() + "\n";
+            EXPECT_TRUE(plan.contains("Recursive Union")) << plan.toStdString();
+            EXPECT_TRUE(plan.contains("using ix_stock_desc on", Qt::CaseInsensitive)) << plan.toStdString();
+            EXPECT_FALSE(plan.contains("ix_stock_search_", Qt::CaseInsensitive)) << plan.toStdString();
         } else {
             // The index now gives one row fewer than match: while that many count as few, the
             // search reads the index's rows and misses the item; with one fewer it walks the

@@ -192,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The other ways a partial match on the item table is written: the LIKE SQLite answers from an
-// index on the column, SQLite's test of the ordered column's distinct values, PostgreSQL's
-// narrowing by the trigram indexes, and the count that chooses between narrowing and walking the
-// order on SQLite.
-enum class Rewrite { SqliteLike, Trigram, Candidates, Values };
+// index on the column, the test of the ordered column's distinct values (SQLite's and
+// PostgreSQL's), PostgreSQL's narrowing by the trigram indexes, and the count that chooses between
+// narrowing and walking the order on SQLite.
+enum class Rewrite { SqliteLike, Trigram, Candidates, Values, PostgresValues };
 
 struct ItemSearchCase {
     const char* name;
@@ -219,6 +219,11 @@ TEST_P(ItemSearchRewrite, WritesOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItem
         EXPECT_EQ(column ? SqliteLikeByMatchingValues(c.sql, *column) : "", c.expected);
         break;
     }
+    case Rewrite::PostgresValues: {
+        const std::optional<std::string> column = OrderedSearchColumn(c.sql);
+        EXPECT_EQ(column ? PostgresLikeByMatchingValues(c.sql, *column) : "", c.expected);
+        break;
+    }
     }
 }
 
@@ -229,6 +234,11 @@ std::string Values(const std::string& column, const std::string& pattern) {
     return column + " LIKE " + pattern + " AND " + column + " IN (WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column +
            ") FROM MAS_STOCK UNION ALL SELECT (SELECT MIN(" + column + ") FROM MAS_STOCK WHERE " + column +
            " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE " + pattern + ")";
+}
+std::string PostgresValues(const std::string& column, const std::string& pattern) {
+    return column + " = ANY(ARRAY(WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column + ") FROM MAS_STOCK UNION ALL SELECT "
+           "(SELECT MIN(" + column + ") FROM MAS_STOCK WHERE " + column + " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) "
+           "SELECT ZX FROM ZV WHERE UPPER(ZX) LIKE UPPER(" + pattern + ")))";
 }
 std::string Count(const std::string& query) {
     return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "' LIMIT 11)";
@@ -274,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std:
          kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU, M_DESC", ""},
         {"values: descending", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_DESC DESC", ""},
         {"values: no search", Rewrite::Values, kFrom + "M_CS_ROW>=0 ORDER BY M_DESC", ""},
+        {"postgres values: the condition on the ordered column, its nulls first", Rewrite::PostgresValues,
+         kFrom + "Upper(M_DESC) LIKE Upper('%ko''%') AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + PostgresValues("M_DESC", "'%ko''%'") + " AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY "
+                 "M_DESC NULLS FIRST"},
+        {"postgres values: ascending said, a comment after it", Rewrite::PostgresValues,
+         kFrom + "UPPER(M_ALU) LIKE UPPER('a%') ORDER BY\nM_ALU asc -- by ALU",
+         kFrom + PostgresValues("M_ALU", "'a%'") + " ORDER BY\nM_ALU asc NULLS FIRST -- by ALU"},
+        {"postgres values: ordered by another column", Rewrite::PostgresValues,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
         {"count: none when nothing is narrowed", Rewrite::Candidates, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", ""},
         {"count: none for another table", Rewrite::Candidates,
          "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')", ""},
