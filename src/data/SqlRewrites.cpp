@@ -309,11 +309,14 @@ std::vector<IndexedLike> IndexedLikes(std::string_view sql) {
 
     const std::vector<std::string>& columns = SearchIndexColumns();
     for (std::size_t k = 0; k + 8 < t.size(); ++k) {
-        // UPPER ( column ) LIKE UPPER ( 'pattern' ), not after NOT, not followed by ESCAPE.
+        // UPPER ( column ) LIKE UPPER ( 'pattern' ), a condition of its own: after WHERE, AND or
+        // OR, and followed by AND, OR, the next clause or nothing (not by ESCAPE, IS, = ...).
+        const bool alone = k > 0 && (word(k - 1, "WHERE") || word(k - 1, "AND") || word(k - 1, "OR")) &&
+                           (k + 9 == t.size() || word(k + 9, "AND") || word(k + 9, "OR") || word(k + 9, "ORDER") ||
+                            word(k + 9, "GROUP") || word(k + 9, "LIMIT") || word(k + 9, "OFFSET"));
         if (t[k].depth != 0 || !word(k, "UPPER") || !punct(k + 1, '(') || t[k + 2].kind != Token::Word ||
             !punct(k + 3, ')') || !word(k + 4, "LIKE") || !word(k + 5, "UPPER") || !punct(k + 6, '(') ||
-            t[k + 7].kind != Token::Literal || !punct(k + 8, ')') || (k > 0 && word(k - 1, "NOT")) ||
-            word(k + 9, "ESCAPE"))
+            t[k + 7].kind != Token::Literal || !punct(k + 8, ')') || !alone)
             continue;
         const std::string& column = t[k + 2].upper;
         if (std::find(columns.begin(), columns.end(), column) == columns.end())

@@ -54,6 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // Tested value by value (either engine), the text stays inside literals too.
+    const std::string raw = Statement(mode, text, false);
+    if (const auto column = zelkon::OrderedSearchColumn(raw)) {
+        const auto byValues = zelkon::fuzz::Shape(zelkon::PostgresLikeByMatchingValues(raw, *column));
+        const auto ordinaryByValues = zelkon::fuzz::Shape(zelkon::PostgresLikeByMatchingValues(Statement(mode, "x", false), *column));
+        const auto sqliteByValues = zelkon::fuzz::Shape(zelkon::SqliteLikeByMatchingValues(raw, *column));
+        if (!byValues || byValues != ordinaryByValues || !sqliteByValues ||
+            sqliteByValues != zelkon::fuzz::Shape(zelkon::SqliteLikeByMatchingValues(Statement(mode, "x", false), *column))) {
+            std::fwrite(raw.data(), 1, raw.size(), stderr);
+            std::abort();
+        }
+    }
+
     // Statements of any text: the helpers return without harm.
     (void)zelkon::SqlApplySearch(anySql, text, "M_DESC");
     (void)zelkon::OrderByNullsAsSqlite(anySql);
@@ -63,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)zelkon::PrefilterByTrigramIndexes(anySql);
     (void)zelkon::SqliteLikeWithoutUpper(anySql);
     (void)zelkon::SearchIndexCandidates(anySql, 100);
+    if (const auto column = zelkon::OrderedSearchColumn(anySql)) {
+        (void)zelkon::PostgresLikeByMatchingValues(anySql, *column);
+        (void)zelkon::SqliteLikeByMatchingValues(anySql, *column);
+    }
     (void)zelkon::ParameterNames(anySql);
     (void)zelkon::NormaliseColumnLine(anySql);
     return 0;
