@@ -40,9 +40,12 @@
 #include <QDateEdit>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -290,6 +293,30 @@ int main(int argc, char** argv) {
         screen.wwDBLookupCombo13->hidePopup();
         if (!list || !SaveModal(out + "/store-list.png", [&] { screen.wwDBLookupComboDlg1->click(); }) ||
             !SaveModal(out + "/stock-search.png", [&] { screen.LookupComboDg1->click(); }))
+            return 1;
+        // The stock search list searched by a piece of a description, typed as staff type it.
+        bool searched = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* lookup = qobject_cast<zelkon::data::TfrmLookupDlg*>(QApplication::activeModalWidget())) {
+                lookup->cboSearchBy->setCurrentIndex(lookup->cboSearchBy->findData("M_DESC"));
+                lookup->rbPartial->setChecked(true);
+                for (const QChar c : QStringLiteral("kopi")) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(lookup->edtSearchChr, &press);
+                }
+                QElapsedTimer timer;
+                timer.start();
+                lookup->edtSearchChrEnter(false);
+                QApplication::processEvents();
+                std::printf("stock search list, partial match on the description 'kopi': %lld rows shown in %lld ms\n",
+                            static_cast<long long>(lookup->grdLookup->model()->rowCount()),
+                            static_cast<long long>(timer.elapsed()));
+                searched = Save(*lookup, out + "/stock-search-partial.png");
+                lookup->close();
+            }
+        });
+        screen.LookupComboDg1->click();
+        if (!searched)
             return 1;
         if (!SaveReportWindows(folder, out))
             return 1;
