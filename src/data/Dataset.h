@@ -127,8 +127,8 @@ public:
     // A partial match in a list ordered by the column it searches tests the column's distinct
     // values rather than its rows when the database's statistics count at most this many and an
     // index starts with the column (by default 5,000 on SQLite, 2,000 on PostgreSQL). On
-    // PostgreSQL, which has no cheap count of the trigram indexes' rows, such a list is always
-    // searched so; other lists read and sort the rows the trigram indexes give.
+    // PostgreSQL, which has no cheap count of the trigram indexes' rows, this alone decides: the
+    // other lists sort the rows the trigram indexes give.
     void setDistinctValueLimit(int values) {
         distinctValueLimit_ = values;
         fewValues_.reset();
