@@ -259,6 +259,8 @@ int main(int argc, char** argv) {
         both("lookup list: partial match on M_PLUCODE '4242', 100 rows", "M_PLUCODE", "4242");
         both("lookup list: partial match on M_BARCODE '00042'", "M_BARCODE", "00042");
         both("lookup list: partial match on M_ODESC 'beku 1234'", "M_ODESC", "beku 1234");
+        both("lookup list: partial match on M_SHORTDESC 'kopi'", "M_SHORTDESC", "kopi");
+        both("lookup list: partial match on M_ALU '0042'", "M_ALU", "0042");
         both("lookup list: partial match, no row matches", "M_DESC", "zzzz");
         both("lookup list: partial match of two characters 'ko'", "M_DESC", "ko");
         // The batch dialog's search: the PLU codes "200000" to "324999" are items 100,000 to

@@ -183,7 +183,7 @@ std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias a
         if (dialect == SqlDialect::Postgres)
             q.prepare(name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?" : "SELECT to_regclass(?) IS NOT NULL");
         else
-            q.prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger') AND name = ? COLLATE NOCASE");
+            q.prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger', 'index') AND name = ? COLLATE NOCASE");
         q.addBindValue(name);
         if (!q.exec())
             throw DataError(ErrorText("Cannot read the database's indexes", q.lastError()), FailureKind(db, q.lastError()));

@@ -425,7 +425,7 @@ BoundSql Dataset::boundSql() const {
             // A list in another order: the rows that match are read through the trigram indexes
             // when the database has them, whatever order the server could walk.
             if (!searchIndex_)
-                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+                searchIndex_ = std::ranges::none_of(MissingSearchIndexes(db(), Alias::App), &SearchIndexDef::narrows);
             if (*searchIndex_)
                 text = std::move(narrowed);
         }
@@ -439,7 +439,7 @@ BoundSql Dataset::boundSql() const {
         const std::string text = sql.toStdString();
         if (const std::optional<std::string> candidates = SearchIndexCandidates(text, indexedSearchLimit_)) {
             if (!searchIndex_)
-                searchIndex_ = MissingSearchIndexes(db(), Alias::App).empty();
+                searchIndex_ = std::ranges::none_of(MissingSearchIndexes(db(), Alias::App), &SearchIndexDef::narrows);
             if (*searchIndex_ && !fewCandidates_) {
                 QSqlQuery q(db());
                 q.setForwardOnly(true);

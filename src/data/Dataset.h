@@ -236,8 +236,8 @@ private:
     BoundSql lastLocateWhere_;   // the condition of the last locate, to find its position
     std::optional<int> recordCount_;
     QHash<QString, int> orderedColumnCount_;
-    // Whether the SQLite database has the item table's substring index, asked once per SQL text
-    // that could use it.
+    // Whether the database has the item table's substring indexes, asked once per SQL text that
+    // could use them.
     mutable std::optional<bool> searchIndex_;
     // Whether the substring index gives at most indexedSearchLimit_ rows, asked once per SQL text.
     mutable std::optional<bool> fewCandidates_;

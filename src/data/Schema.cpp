@@ -278,12 +278,14 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
         // code the print screen searches by), in the order the statement gets on this server
         // ("(C) IS NULL DESC, C"): these serve it, so the first page is read from the start of an
         // index rather than sorted from the whole table.
-        // A partial match is narrowed by the trigram indexes first (PrefilterByTrigramIndexes), so
-        // the server does not walk these to find matching rows far into the order.
-        for (const char* c : {"M_PLUCODE", "M_BARCODE", "M_ALU", "M_DESC", "M_ODESC"}) {
-            const std::string name = "IX_STOCK_LIST_" + std::string(c + 2);
-            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}});
+        // A partial match never walks these to find matching rows far into the order: its order
+        // is then written so that they do not serve it, or its values are stepped along the
+        // column's plain index (PostgresLikeByMatchingValues).
+        for (const std::string& c : columns) {
+            const std::string name = "IX_STOCK_LIST_" + c.substr(2);
+            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}, false});
         }
+        out.push_back({"IX_STOCK_SHORTDESC", {"CREATE INDEX IX_STOCK_SHORTDESC ON MAS_STOCK (M_SHORTDESC NULLS FIRST)"}, false});
         return out;
     }
     // The index keeps no copy of the texts (content='MAS_STOCK'): its rows are the item table's
@@ -302,6 +304,7 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
     out.push_back({"TR_STOCK_SEARCH_UPDATE",
                    {"CREATE TRIGGER TR_STOCK_SEARCH_UPDATE AFTER UPDATE OF " + list("") + " ON MAS_STOCK BEGIN\n  " +
                     deleteOld + "\n  " + insertNew + "\nEND"}});
+    out.push_back({"IX_STOCK_SHORTDESC", {"CREATE INDEX IX_STOCK_SHORTDESC ON MAS_STOCK (M_SHORTDESC)"}, false});
     return out;
 }
 

@@ -57,11 +57,16 @@ std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect);
 // SQLite: the FTS5 table MAS_STOCK_SEARCH (trigram tokenizer, its rows the item table's rowids)
 // over SearchIndexColumns(), filled when created and kept in step by three triggers.
 // PostgreSQL: the extension pg_trgm and one GIN trigram index on UPPER(column) per column, and
-// for the PLU code, barcode and ALU an index in the order the stock search list opens by.
+// for the other columns an index in the order the lookup lists open by.
+// Beside them, on both, an index on the short description, the one searched column the schema
+// has none on: a list ordered by it is read in order, and its values stepped along it.
 // Only the alias ZelkApp has any. CreateIndexStatements ends with these statements.
 struct SearchIndexDef {
     std::string name;
     std::vector<std::string> statements;
+    // Whether a partial match is narrowed through it (the substring indexes), rather than read in
+    // order along it.
+    bool narrows = true;
 };
 std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect);
 // MAS_STOCK's columns that the lookup lists search by a piece of text: PLU code, barcode, ALU,

@@ -28,6 +28,7 @@ namespace zelkon {
 namespace {
 
 using testing::AnswerNextMessageBox;
+using testing::OnceWhen;
 using testing::RowName;
 
 class BatchDialog : public ::testing::Test {
@@ -233,7 +234,7 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
     QString progressInWait;
     std::vector<std::string> logInWait;
     bool searchEnabledInWait = true;
-    QTimer::singleShot(50, d.get(), [&] {
+    OnceWhen(d.get(), [&] { return target.log.size() == 2; }, [&] {
         progressInWait = d->Label15->text();
         logInWait = target.log;
         searchEnabledInWait = d->BitBtn1->isEnabled();
@@ -267,7 +268,7 @@ TEST_F(BatchDialog, ClosingDuringARunStopsItThenCloses) {
     auto d = Open();
     d->BitBtn1->click();
     d->BitBtn3->click();
-    QTimer::singleShot(20, d.get(), [&] { d->close(); });
+    OnceWhen(d.get(), [&] { return target.log.size() == 2; }, [&] { d->close(); });
     d->BitBtn6->click();
     EXPECT_EQ(target.log, (std::vector<std::string>{"fill L1", "print 1"}));
     EXPECT_FALSE(d->isVisible());

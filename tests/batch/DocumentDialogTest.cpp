@@ -21,6 +21,7 @@ namespace zelkon {
 namespace {
 
 using testing::AnswerNextMessageBox;
+using testing::OnceWhen;
 
 // Two receiving documents of HQ: R1 marked, with lines of quantities 3 (labels 3), 2.5 (0) and
 // 3.5 (2); R2 not marked, one line of quantity 1. Serial numbers on R1's first line.
@@ -231,7 +232,7 @@ TEST_F(DocumentDialog, CancelDuringTheWaitStopsAfterTheLineBeingPrinted) {
     target.delay = 1000;
     target.zero = true;
     auto d = Open();
-    QTimer::singleShot(50, d.get(), [&] { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
+    OnceWhen(d.get(), [&] { return target.prints == 1; }, [&] { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
     QString shown;
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, [&shown] {

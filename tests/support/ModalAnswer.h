@@ -23,6 +23,20 @@ inline void OnNextModal(std::function<void(QWidget*)> act, int attempt = 0) {
     });
 }
 
+// Acts once, from the event loop, as soon as `ready` holds (asked every few milliseconds while
+// `context` lives): a step of a paced run, not a moment in time, however slow the machine.
+inline void OnceWhen(QObject* context, std::function<bool()> ready, std::function<void()> act) {
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, ready = std::move(ready), act = std::move(act)] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(5);
+}
+
 // Records the text of the next message box and closes it with its default button.
 inline void AnswerNextMessageBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
     OnNextModal([text, button](QWidget* modal) {
