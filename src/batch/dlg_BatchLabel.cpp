@@ -95,71 +95,6 @@ void FillCodeList(QComboBox* box, const std::vector<BatchCodeRow>& codes) {
 
 // ---------------------------------------------------------------------------------------------
 
-BatchRowsModel::BatchRowsModel(BatchModel& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
-
-int BatchRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(model_.rows.size());
-}
-
-int BatchRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
-
-QVariant BatchRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const BatchRow& row = model_.rows[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole) {
-        switch (index.column()) {
-        case 0: return QString::fromStdString(row.caption);
-        case 1: return QString::fromStdString(row.description);
-        case 2: return QString::fromStdString(row.priceText);
-        default: return QString::fromStdString(row.remark);
-        }
-    }
-    if (role == Qt::CheckStateRole && index.column() == 0)
-        return row.ticked ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::TextAlignmentRole && index.column() == 2)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-bool BatchRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole || index.row() >= rowCount())
-        return false;
-    model_.rows[static_cast<std::size_t>(index.row())].ticked = value.toInt() == Qt::Checked;
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    return true;
-}
-
-Qt::ItemFlags BatchRowsModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
-}
-
-QVariant BatchRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= 4)
-        return {};
-    if (role == Qt::DisplayRole)
-        return Shown(model_.columnCaptions[static_cast<std::size_t>(section)]);
-    if (role == Qt::TextAlignmentRole && section == 2)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-void BatchRowsModel::Reset() {
-    beginResetModel();
-    endResetModel();
-}
-
-void BatchRowsModel::Refresh() {
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
-    emit headerDataChanged(Qt::Horizontal, 0, 3);
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TdlgBatchLabel::TdlgBatchLabel(BatchData& batchData, BatchTarget& target, BatchDialogServices services, QWidget* parent)
     : RunDialog(parent), model_(batchData, target), services_(std::move(services)),
       messages_(std::make_unique<QtMessages>(this)) {
@@ -308,7 +243,13 @@ void TdlgBatchLabel::BuildLayout() {
 
     ListView1 = new QTableView(this);
     ListView1->setObjectName("ListView1");
-    rows = new BatchRowsModel(model_, this);
+    rows = new BatchRowsModel(
+        model_.rows, 4, 2,
+        [](const BatchRow& row, int column) {
+            const std::string* cells[] = {&row.caption, &row.description, &row.priceText, &row.remark};
+            return QString::fromStdString(*cells[column]);
+        },
+        [this](int section) { return Shown(model_.columnCaptions[static_cast<std::size_t>(section)]); }, this);
     ListView1->setModel(rows);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -2,8 +2,8 @@
 
 #include "batch/BatchModel.h"
 #include "batch/RunDialog.h"
+#include "shell/TickedRowsModel.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 
 #include <functional>
@@ -42,28 +42,8 @@ struct BatchDialogServices {
     std::function<void(bool)> setDialogDriven{};
 };
 
-// The result list over the model's rows: the first column carries the tick. No widget per row,
-// so a search of a hundred thousand items shows at once.
-class BatchRowsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit BatchRowsModel(BatchModel& model, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    // The rows were replaced.
-    void Reset();
-    // Ticks or captions changed.
-    void Refresh();
-
-private:
-    BatchModel& model_;
-};
+// The result list: code or serial number with its tick, description, label price, remark.
+using BatchRowsModel = TickedRowsModel<BatchRow>;
 
 // The batch label dialog: code ranges, the found items with their label price, ticks, and a
 // paced print run through the print screen. Every rule runs in BatchModel; this class binds the

@@ -60,80 +60,6 @@ QComboBox* CodeList(QWidget* parent, const char* name, const std::vector<ShelfCo
 
 } // namespace
 
-ShelfRowsModel::ShelfRowsModel(ShelfScreenModel& model, QObject* parent)
-    : QAbstractTableModel(parent), model_(model) {}
-
-int ShelfRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
-int ShelfRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 8; }
-
-QVariant ShelfRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shown_ || index.row() >= static_cast<int>(model_.rows.size()))
-        return {};
-    const ShelfRow& r = model_.rows[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole) {
-        const std::string* cells[] = {&r.pluCode, &r.shortDescription, &r.priceText, &r.barcode,
-                                      &r.alu,     &r.color,            &r.size,      &r.linkId};
-        return QString::fromStdString(*cells[index.column()]);
-    }
-    if (role == Qt::CheckStateRole && index.column() == 0)
-        return r.ticked ? Qt::Checked : Qt::Unchecked;
-    if (role == Qt::TextAlignmentRole && index.column() == 2)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-bool ShelfRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole || index.row() >= shown_)
-        return false;
-    model_.rows[static_cast<std::size_t>(index.row())].ticked = value.toInt() == Qt::Checked;
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    return true;
-}
-
-Qt::ItemFlags ShelfRowsModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
-}
-
-QVariant ShelfRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const titles[] = {
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Barcode"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "ALU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Color"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Size"),     QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PluLinkID")};
-    if (orientation != Qt::Horizontal || section < 0 || section >= 8)
-        return {};
-    if (role == Qt::DisplayRole)
-        return Tr(titles[section]);
-    if (role == Qt::TextAlignmentRole && section == 2)
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-void ShelfRowsModel::Appended(int first) {
-    const int last = static_cast<int>(model_.rows.size()) - 1;
-    if (last < first)
-        return;
-    beginInsertRows({}, first, last);
-    shown_ = last + 1;
-    endInsertRows();
-}
-
-void ShelfRowsModel::Reset() {
-    beginResetModel();
-    shown_ = static_cast<int>(model_.rows.size());
-    endResetModel();
-}
-
-void ShelfRowsModel::TicksChanged() {
-    if (shown_ > 0)
-        emit dataChanged(index(0, 0), index(shown_ - 1, 0), {Qt::CheckStateRole});
-}
-
-// ---------------------------------------------------------------------------------------------
-
 TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions, QWidget* parent,
                                PluChoice choosePlu)
     : QDialog(parent), settings_(settings), model_(shelf, settings.DefaultStore), actions_(std::move(actions)),
@@ -276,7 +202,19 @@ void TfrmPrintShelf::BuildLayout() {
 
     ListView1 = new QTableView(this);
     ListView1->setObjectName("ListView1");
-    rows = new ShelfRowsModel(model_, this);
+    static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Barcode"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "ALU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Color"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Size"),     QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PluLinkID")};
+    rows = new ShelfRowsModel(
+        model_.rows, 8, 2,
+        [](const ShelfRow& r, int column) {
+            const std::string* cells[] = {&r.pluCode, &r.shortDescription, &r.priceText, &r.barcode,
+                                          &r.alu,     &r.color,            &r.size,      &r.linkId};
+            return QString::fromStdString(*cells[column]);
+        },
+        [](int section) { return Tr(titles[section]); }, this);
     ListView1->setModel(rows);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -331,15 +269,15 @@ void TfrmPrintShelf::BuildLayout() {
     });
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         model_.TickAll(true);
-        rows->TicksChanged();
+        rows->Refresh();
     });
     connect(BitBtn4, &QPushButton::clicked, this, [this] {
         model_.TickAll(false);
-        rows->TicksChanged();
+        rows->Refresh();
     });
     connect(BitBtn5, &QPushButton::clicked, this, [this] {
         model_.UntickZeroPrice();
-        rows->TicksChanged();
+        rows->Refresh();
     });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(BitBtn7, &QPushButton::clicked, this, &QDialog::reject);

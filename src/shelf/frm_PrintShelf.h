@@ -3,8 +3,8 @@
 #include "config/SettingsFiles.h"
 #include "shelf/ShelfModel.h"
 #include "shelf/dlg_Report.h"
+#include "shell/TickedRowsModel.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 
 #include <functional>
@@ -26,27 +26,9 @@ namespace zelkon {
 
 class QtMessages;
 
-// The found items over the screen model's rows: the PLU code with its tick, then short
-// description, price, barcode, ALU code, colour, size and link key. No widget per row.
-class ShelfRowsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit ShelfRowsModel(ShelfScreenModel& model, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Rows were added at the end (from `first`), replaced, or their ticks changed.
-    void Appended(int first);
-    void Reset();
-    void TicksChanged();
-
-private:
-    ShelfScreenModel& model_;
-    int shown_ = 0;
-};
+// The found items: the PLU code with its tick, then short description, price, barcode, ALU code,
+// colour, size and link key.
+using ShelfRowsModel = TickedRowsModel<ShelfRow>;
 
 // The shelf tag screen: the store, price level, tag layout and type of pricing, the code ranges
 // or the PLU range, the found items with ticks, and Print, which opens the report dialog of the
