@@ -28,6 +28,7 @@ namespace zelkon {
 namespace {
 
 using testing::AnswerNextMessageBox;
+using testing::MessageBoxes;
 using testing::OnceWhen;
 using testing::RowName;
 
@@ -240,15 +241,7 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
         searchEnabledInWait = d->BitBtn1->isEnabled();
         QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
     });
-    QString shown;
-    QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->close();
-        }
-    });
-    boxes.start(10);
+    const MessageBoxes boxes;
     d->BitBtn6->click();
     EXPECT_EQ(progressInWait, "# Print : 1/3");
     EXPECT_EQ(logInWait, (std::vector<std::string>{"fill L1", "print 5"}));
@@ -257,7 +250,7 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
     EXPECT_EQ(d->Waits(), std::vector<int>{5000});
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->BitBtn1->isEnabled());
-    EXPECT_EQ(shown, "") << "no Print Completed. after a stop";
+    EXPECT_EQ(boxes.Last(), "") << "no Print Completed. after a stop";
 }
 
 // The close box during a run stops it as "&Cancel" does, and the dialog closes once the row is

@@ -21,6 +21,7 @@ namespace zelkon {
 namespace {
 
 using testing::AnswerNextMessageBox;
+using testing::MessageBoxes;
 using testing::OnceWhen;
 
 // Two receiving documents of HQ: R1 marked, with lines of quantities 3 (labels 3), 2.5 (0) and
@@ -233,17 +234,9 @@ TEST_F(DocumentDialog, CancelDuringTheWaitStopsAfterTheLineBeingPrinted) {
     target.zero = true;
     auto d = Open();
     OnceWhen(d.get(), [&] { return target.prints == 1; }, [&] { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
-    QString shown;
-    QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [&shown] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->close();
-        }
-    });
-    boxes.start(10);
+    const MessageBoxes boxes;
     d->BitBtn1->click();
-    EXPECT_EQ(shown, "");
+    EXPECT_EQ(boxes.Last(), "");
     EXPECT_EQ(data.Line("R1", 1).labelQty, 0);
     EXPECT_EQ(data.Line("R1", 3).labelQty, 2) << "not printed";
     EXPECT_EQ(target.prints, 1);

@@ -366,17 +366,11 @@ BatchRunSeen RunBatch(TfrmPrint& f, const QString& from, const QString& to, int 
         QTest::mouseClick(batch->BitBtn3, Qt::LeftButton);
         batch->SpinEdit1->setValue(quantity);
         // The dialog is modal itself: answer the message boxes that come over it.
-        QTimer boxes;
-        QObject::connect(&boxes, &QTimer::timeout, [&seen] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.boxes.push_back(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        boxes.start(10);
+        const testing::MessageBoxes boxes;
         QTest::mouseClick(batch->BitBtn6, Qt::LeftButton);
         seen.progress = batch->Label15->text();
         QTest::mouseClick(batch->BitBtn2, Qt::LeftButton);
+        seen.boxes = boxes.Texts();
     };
     QTimer::singleShot(0, onBatch);
     QTest::keyClick(f.edtPlu, Qt::Key_B, Qt::AltModifier);

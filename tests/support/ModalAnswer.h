@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +37,32 @@ inline void OnceWhen(QObject* context, std::function<bool()> ready, std::functio
     });
     poll->start(5);
 }
+
+// While it lives, answers every message box that comes up (OK, else closed) and records its text:
+// for runs whose boxes come at moments the test does not know.
+class MessageBoxes {
+public:
+    MessageBoxes() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts_.push_back(box->text());
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->close();
+        });
+        poll_.start(10);
+    }
+    const QStringList& Texts() const { return texts_; }
+    // The last box's text, empty when none came.
+    QString Last() const { return texts_.isEmpty() ? QString() : texts_.back(); }
+
+private:
+    QTimer poll_;
+    QStringList texts_;
+};
 
 // Records the text of the next message box and closes it with its default button.
 inline void AnswerNextMessageBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok) {
