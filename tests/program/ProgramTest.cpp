@@ -124,32 +124,16 @@ protected:
         return job.out;
     }
 
-    // Starts the program and, on its print screen, does what `act` does; then closes both screens.
-    // A message box shown while the screen is created is answered, its text kept in `shownAtOpen`.
-    // `onMain` acts on the main screen first, once it is shown, before Print is clicked.
-    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act, QString* shownAtOpen = nullptr,
-                        const std::function<void(TfrmBarcode&)>& onMain = {}) {
-        QtMessages boxes;
-        WorkingScreens screens;
-        screens.print = [&boxes](QWidget* parent, AppSettings& s) { OpenPrintScreen(parent, s, boxes); };
-        bool acted = false;
+    // Starts the program with `screens` and, once its main screen shows, acts on it (`onMain`) and
+    // clicks Print. Each modal window that then comes goes to `onModal` until it says it is done;
+    // closing the main screen then ends the program, which shows no message.
+    void RunPrint(WorkingScreens screens, const std::function<bool(QWidget*)>& onModal,
+                  const std::function<void(TfrmBarcode&)>& onMain = {}) {
         TfrmBarcode* main = nullptr;
-        // Acts on the modal windows as they come: a message box shown while the screen is
-        // created, then the print screen; closing the main screen ends the program.
-        std::function<void(QWidget*)> onModal = [&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal); box && shownAtOpen) {
-                *shownAtOpen = box->text();
-                box->button(QMessageBox::Ok)->click();
-                OnNextModal(onModal, 1);
+        std::function<void(QWidget*)> handle = [&](QWidget* modal) {
+            if (!onModal(modal)) {
+                OnNextModal(handle, 1);
                 return;
-            }
-            if (auto* screen = qobject_cast<TfrmPrint*>(modal)) {
-                QApplication::setActiveWindow(screen);
-                act(*screen);
-                acted = true;
-                screen->BitBtn2->click();
-            } else if (modal) {
-                modal->close();
             }
             QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
         };
@@ -159,7 +143,7 @@ protected:
                     main = found;
                     if (onMain)
                         onMain(*main);
-                    OnNextModal(onModal);
+                    OnNextModal(handle);
                     QTest::mouseClick(main->BitBtn4, Qt::LeftButton);
                     return;
                 }
@@ -168,8 +152,38 @@ protected:
         QTimer::singleShot(0, openPrint);
         MessageRecorder messages;
         EXPECT_EQ(RunProgram(*qApp, dir.Path(), messages, std::move(screens)), 0);
-        EXPECT_TRUE(acted) << "the print screen did not open";
         EXPECT_TRUE(messages.shown.empty());
+    }
+
+    // Starts the program and, on its print screen, does what `act` does; then closes both screens.
+    // A message box shown while the screen is created is answered, its text kept in `shownAtOpen`.
+    // `onMain` acts on the main screen first, once it is shown, before Print is clicked.
+    void RunPrintScreen(const std::function<void(TfrmPrint&)>& act, QString* shownAtOpen = nullptr,
+                        const std::function<void(TfrmBarcode&)>& onMain = {}) {
+        QtMessages boxes;
+        WorkingScreens screens;
+        screens.print = [&boxes](QWidget* parent, AppSettings& s) { OpenPrintScreen(parent, s, boxes); };
+        bool acted = false;
+        RunPrint(
+            std::move(screens),
+            [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal); box && shownAtOpen) {
+                    *shownAtOpen = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                    return false;
+                }
+                if (auto* screen = qobject_cast<TfrmPrint*>(modal)) {
+                    QApplication::setActiveWindow(screen);
+                    act(*screen);
+                    acted = true;
+                    screen->BitBtn2->click();
+                } else if (modal) {
+                    modal->close();
+                }
+                return true;
+            },
+            onMain);
+        EXPECT_TRUE(acted) << "the print screen did not open";
     }
 
     static void TypeKey(TfrmPrint& f, const QString& key) {
@@ -505,8 +519,7 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
     std::string dialogName;
     WorkingScreens screens;
     screens.shelf = [](QWidget* parent, AppSettings& s) { OpenShelfScreen(parent, s); };
-    TfrmBarcode* main = nullptr;
-    std::function<void(QWidget*)> onScreen = [&](QWidget* modal) {
+    const auto onScreen = [&](QWidget* modal) {
         auto* shelf = qobject_cast<TfrmPrintShelf*>(modal);
         if (shelf) {
             opened = true;
@@ -550,27 +563,14 @@ TEST_F(Program, ShelfModePrintOpensTheShelfTagScreenAndPreviewsTheTags) {
         } else if (modal) {
             modal->close();
         }
-        QTimer::singleShot(0, main->BitBtn3, &QPushButton::click);
+        return true;
     };
-    std::function<void()> openPrint = [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<TfrmBarcode*>(w); found && found->isVisible()) {
-                main = found;
-                OnNextModal(onScreen);
-                QTest::mouseClick(main->BitBtn4, Qt::LeftButton);
-                return;
-            }
-        QTimer::singleShot(10, openPrint);
-    };
-    QTimer::singleShot(0, openPrint);
-    MessageRecorder messages;
-    EXPECT_EQ(RunProgram(*qApp, dir.Path(), messages, std::move(screens)), 0);
+    RunPrint(std::move(screens), onScreen);
     EXPECT_TRUE(opened) << "Print did not open the shelf tag screen";
     EXPECT_EQ(pluList, "Trimming Search Record");
     EXPECT_GT(listed, 30) << "the demo's active items";
     EXPECT_EQ(dialogName, "TdlgPrintShelf02");
     EXPECT_TRUE(previewed) << "the preview window did not show the first page";
-    EXPECT_TRUE(messages.shown.empty());
 
     // The exported tags: the ticked items' descriptions in the list's order with their prices split
     // for the tag, and their barcodes readable; the unticked item's is not among them.
