@@ -162,6 +162,11 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     zelkon::QtMessages messages;
     const std::string folder = zelkon::ProgramFolder(Option(args, "--folder").toStdString());
+    // The screens would stop on a message box about their missing files, with nobody to answer.
+    if (!zelkon::IsFolder(folder)) {
+        std::fprintf(stderr, "zelkon-screenshots: the program folder %s does not exist\n", folder.c_str());
+        return 1;
+    }
     const QString language = Option(args, "--language");
     if (!language.isEmpty() && !LoadLanguage(app, language, folder))
         return 1;
