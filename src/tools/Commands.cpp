@@ -86,7 +86,7 @@ std::string RequireLabelModel(const AppSettings& settings, const std::string& op
     if (!option.empty()) {
         const std::string model = ToUpperAscii(option);
         if (!isLabelPrinter(model))
-            throw UserError(option + " is not a label printer model");
+            throw UsageError{option + " is not a label printer model"};
         return model;
     }
     const std::string& file = settings.CurrentFormatSet.Path();

@@ -92,9 +92,10 @@ bool TakeRange(std::vector<std::string>& args, const std::string& name, CodeRang
 void RequireNoMoreArgs(const std::vector<std::string>& args);
 
 // The printer model a label is printed on: `option` (any case) when given, else MODEL of the
-// current format set. Throws UserError saying what is wrong when that is no label printer model
-// (none, an unknown code, the shelf tag mode, or a format set file that does not exist), so that
-// an empty job never passes for a printed label.
+// current format set. Throws UsageError when the option names no label printer model, and
+// UserError saying what is wrong when the format set selects none (no MODEL, an unknown code,
+// the shelf tag mode, or a format set file that does not exist), so that an empty job never
+// passes for a printed label.
 std::string RequireLabelModel(const AppSettings& settings, const std::string& option = {});
 
 } // namespace zelkon::tool

@@ -95,10 +95,12 @@ private:
     bool error_ = false;
 };
 
-int QuantityOption(const std::string& text) {
+// A value on the command line that cannot be read is a wrong command line (status 2).
+int QuantityOption(const std::string& text, int largest = 9999) {
     int value = 0;
-    if (!TryToInt(text, value) || value < 1 || value > 9999)
-        throw UserError("'" + text + "' is not a valid quantity: a whole number from 1 to 9999 is needed");
+    if (!TryToInt(text, value) || value < 1 || value > largest)
+        throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " +
+                         std::to_string(largest) + " is needed"};
     return value;
 }
 
@@ -110,7 +112,7 @@ DateTime DateOption(const std::string& text, const std::string& what = "offer da
                       TryToInt(text.substr(6, 4), year) &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
     if (!form || !QDate(year, month, day).isValid())
-        throw UserError("'" + text + "' is not a valid " + what + ": DD/MM/YYYY is needed");
+        throw UsageError{"'" + text + "' is not a valid " + what + ": DD/MM/YYYY is needed"};
     return {year, month, day};
 }
 
@@ -154,6 +156,9 @@ int Print(CommandContext& ctx) {
         throw UsageError{"--pricing needs unit or offer"};
     const int labels = quantity.empty() ? 1 : QuantityOption(quantity);
     const std::optional<DateTime> matchDate = offerDate.empty() ? std::nullopt : std::optional(DateOption(offerDate));
+    // Without --pricing the format set's PRICE_TYPE decides, which the check below sees.
+    if (pricing == "unit" && (active || matchDate))
+        throw UsageError{"--active and --offer-date apply to offer prices only: give --pricing offer"};
 
     AppSettings settings = LoadAppSettings(ctx.folder);
     RequireLabelModel(settings);
@@ -263,6 +268,61 @@ private:
     bool pace_;
 };
 
+// The batch command's range options in the order of BatchCriteria's ranges.
+struct RangeOption {
+    const char* name;
+    CodeRange BatchCriteria::*range;
+};
+constexpr RangeOption kRangeOptions[] = {
+    {"--plu", &BatchCriteria::plu},           {"--brand", &BatchCriteria::brand},
+    {"--category", &BatchCriteria::category}, {"--group", &BatchCriteria::group},
+    {"--department", &BatchCriteria::department}, {"--supplier", &BatchCriteria::supplier},
+    {"--shelf", &BatchCriteria::shelf}};
+constexpr std::size_t kPlu = 0, kSupplier = 5, kShelf = 6;
+
+// A range the chosen mode does not read would be ignored and the run would print what the other
+// ranges select (by default the whole catalogue): such a command line is refused.
+void RequireRangesOfTheMode(BatchMode mode, const bool (&given)[std::size(kRangeOptions)]) {
+    const auto anyCode = [&given] {
+        for (std::size_t i = kPlu + 1; i < kSupplier; ++i)
+            if (given[i])
+                return kRangeOptions[i].name;
+        return static_cast<const char*>(nullptr);
+    };
+    switch (mode) {
+    case BatchMode::Linkage:
+        if (given[kSupplier])
+            throw UsageError{"--supplier goes with --by supplier"};
+        if (given[kShelf])
+            throw UsageError{"--shelf goes with --by shelf"};
+        if (const char* code = anyCode(); code && given[kPlu])
+            throw UsageError{std::string("--plu goes alone: the PLU range or the code ranges, not ") + code};
+        break;
+    case BatchMode::Supplier:
+        for (std::size_t i = 0; i < std::size(kRangeOptions); ++i)
+            if (given[i] && i != kSupplier)
+                throw UsageError{std::string("--by supplier takes --supplier only, not ") + kRangeOptions[i].name};
+        break;
+    case BatchMode::Shelf:
+        if (given[kPlu] || given[kSupplier])
+            throw UsageError{std::string("--by shelf takes --brand, --category, --group, --department and --shelf, not ") +
+                             kRangeOptions[given[kPlu] ? kPlu : kSupplier].name};
+        break;
+    }
+}
+
+// Why a search may have found nothing: a range given with its first code after its last.
+std::string ReversedRanges(const BatchCriteria& typed, const bool (&given)[std::size(kRangeOptions)]) {
+    std::string reversed;
+    for (std::size_t i = 0; i < std::size(kRangeOptions); ++i) {
+        const CodeRange& range = typed.*kRangeOptions[i].range;
+        if (given[i] && range.from != "\x01" && range.to != "\x01" && range.from > range.to)
+            reversed += std::string(reversed.empty() ? " (" : ", ") + kRangeOptions[i].name + " " + range.from + ":" +
+                        range.to + " runs from a later code to an earlier one";
+    }
+    return reversed.empty() ? reversed : reversed + ")";
+}
+
 } // namespace
 
 int Batch(CommandContext& ctx) {
@@ -272,14 +332,12 @@ int Batch(CommandContext& ctx) {
     const bool list = TakeFlag(ctx.args, "--list");
     const bool dryRun = TakeFlag(ctx.args, "--dry-run");
     BatchCriteria typed;
-    const std::pair<const char*, CodeRange*> ranges[] = {
-        {"--plu", &typed.plu},           {"--brand", &typed.brand}, {"--category", &typed.category},
-        {"--group", &typed.group},       {"--department", &typed.department},
-        {"--supplier", &typed.supplier}, {"--shelf", &typed.shelf}};
+    bool given[std::size(kRangeOptions)] = {};
     // Each range as given; "\x01" marks a side left out, which takes the dialog's default.
-    for (const auto& [name, range] : ranges) {
-        range->from = range->to = "\x01";
-        TakeRange(ctx.args, name, *range);
+    for (std::size_t i = 0; i < std::size(kRangeOptions); ++i) {
+        CodeRange& range = typed.*kRangeOptions[i].range;
+        range.from = range.to = "\x01";
+        given[i] = TakeRange(ctx.args, kRangeOptions[i].name, range);
     }
     RequireNoMoreArgs(ctx.args);
     BatchMode mode = BatchMode::Linkage;
@@ -289,9 +347,8 @@ int Batch(CommandContext& ctx) {
         mode = BatchMode::Shelf;
     else if (!by.empty() && by != "linkage")
         throw UsageError{"--by needs linkage, supplier or shelf"};
-    int labels = 1;
-    if (!quantity.empty() && (!TryToInt(quantity, labels) || labels < 1 || labels > 999999))
-        throw UserError("'" + quantity + "' is not a valid quantity: a whole number from 1 to 999999 is needed");
+    RequireRangesOfTheMode(mode, given);
+    const int labels = quantity.empty() ? 1 : QuantityOption(quantity, 999999);
     if (list && dryRun)
         throw UsageError{"--list and --dry-run do not go together"};
 
@@ -320,17 +377,24 @@ int Batch(CommandContext& ctx) {
     screen.DialogDriven = true;
     batch.FormShow();
     batch.criteria.mode = mode;
-    batch.criteria.pluOnly = mode == BatchMode::Linkage && typed.plu.from != "\x01";
-    BatchCriteria& c = batch.criteria;
-    CodeRange* shown[] = {&c.plu, &c.brand, &c.category, &c.group, &c.department, &c.supplier, &c.shelf};
-    for (std::size_t i = 0; i < std::size(ranges); ++i) {
-        if (ranges[i].second->from != "\x01")
-            shown[i]->from = ranges[i].second->from;
-        if (ranges[i].second->to != "\x01")
-            shown[i]->to = ranges[i].second->to;
+    // "Plu Code" is ticked whenever a PLU range is given, with either bound or none.
+    batch.criteria.pluOnly = mode == BatchMode::Linkage && given[kPlu];
+    for (const RangeOption& option : kRangeOptions) {
+        const CodeRange& range = typed.*option.range;
+        CodeRange& shown = batch.criteria.*option.range;
+        if (range.from != "\x01")
+            shown.from = range.from;
+        if (range.to != "\x01")
+            shown.to = range.to;
     }
     batch.ModeChange();
     batch.Search();
+    if (batch.rows.empty()) {
+        // The dialog leaves "&Print" disabled: nothing is run, and an empty search is no error.
+        ctx.err << "No item matches the ranges given" << ReversedRanges(typed, given) << "; nothing "
+                << (list ? "listed" : "printed") << ".\n" << std::flush;
+        return 0;
+    }
     batch.TickAll(true);
     if (skipZero)
         batch.UntickZeroPrice();
@@ -471,6 +535,15 @@ int Documents(CommandContext& ctx) {
     if (toDate)
         dialog.dateTo = *toDate;
     dialog.FormShow();
+    if (dialog.documents.empty() && tickDetails.empty() && untickDetails.empty()) {
+        // An empty search is no error (the screen shows empty grids); the command says so. A
+        // document named by --tick-details or --untick-details is still one that is not listed.
+        ctx.err << "No " << kind << " document of store " << screen.CurrentStoreCode << " is dated from "
+                << DocumentDateText(dialog.dateFrom) << " to " << DocumentDateText(dialog.dateTo)
+                << (dialog.dateFrom.Key() > dialog.dateTo.Key() ? " (--from is after --to)" : "") << "; nothing "
+                << (print ? "printed" : actions ? "changed" : "listed") << ".\n" << std::flush;
+        return 0;
+    }
 
     if (print) {
         ConsoleRun run(ctx.err, !dryRun);

@@ -38,10 +38,12 @@ commands:
                                 labels for every item of the code ranges, as the batch dialog
                                 prints them with every row ticked: --plu selects by PLU code in
                                 the linkage mode; a bound left out is the dialog's (from: empty,
-                                to: the last code); --list writes the rows (caption, description,
-                                price, remark; tab-separated), --dry-run the jobs in order, else
-                                they are printed paced by DELAY_MSEC with progress on standard
-                                error
+                                to: the last code); each mode takes only its own ranges
+                                (linkage: --plu alone or brand to department; supplier:
+                                --supplier; shelf: brand to department and --shelf); --list
+                                writes the rows (caption, description, price, remark;
+                                tab-separated), --dry-run the jobs in order, else they are
+                                printed paced by DELAY_MSEC with progress on standard error
   documents --kind receiving|transfer [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--store CODE]
         [--tick-all | --untick-all [--with-details] | --tick-details REFNO |
          --untick-details REFNO | --print [--dry-run]]
@@ -111,7 +113,9 @@ The program folder is DIR, else $ZELKON_BARCODE_FOLDER, else the folder of this 
 exit status:
   0  done: the job was written, or delivered to the port or the print queue
   1  an error, its message on standard error: nothing printed, or a delivery that failed
-  2  a wrong command line, with this text
+  2  a wrong command line, with this text: an unknown option, a value that cannot be read,
+     options that do not go together
+  batch and documents end with 0 when their search finds nothing, and say so on standard error
   3  the print action stopped quietly, as the screen does for an empty PLU code; one line on
      standard error says so
   4  print --check: the label was printed (or written) and the check warned about it

@@ -152,8 +152,6 @@ INSTANTIATE_TEST_SUITE_P(PrintCommand, WhatTheScreenCouldNotPrint, ::testing::Va
         {"overlong_three_byte_1", "", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
         {"unknown_store", "", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
         {"unknown_level", "", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
-        {"quantity_0", "", "", {"--key", "1001", "--qty", "0"},
-         "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
         {"weight_without_scale", "", "", {"--key", "1001", "--weight", "210.5"}, "Scale input is off for model OS214: WITH_SCALE is not Y.\n"},
         {"weight_without_its_prefix", "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\n", {"--key", "1001", "--weight", "990.5"},
          "Invalid Input !\nWeight input format error define.\n"},
@@ -283,13 +281,18 @@ TEST_P(OptionsThatDoNotApply, AreErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintCommand, OptionsThatDoNotApply, ::testing::ValuesIn(std::vector<OptionErrorCase>{
+        // The format set's PRICE_TYPE is the unit price: the settings, not the command line, are at odds.
         {"active_without_offer_pricing", {"--active"}, 1, "--active and --offer-date apply to offer prices only: give --pricing offer"},
-        {"offer_date_with_unit_price", {"--pricing", "unit", "--offer-date", "11/12/2026"}, 1,
-         "--active and --offer-date apply to offer prices only: give --pricing offer"},
-        {"offer_date_that_does_not_exist", {"--pricing", "offer", "--offer-date", "31/02/2026"}, 1,
-         "'31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
-        {"offer_date_in_another_form", {"--pricing", "offer", "--offer-date", "2026-12-11"}, 1,
-         "'2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
+        // A command line that cannot be right is status 2, whatever the settings.
+        {"offer_date_with_unit_price", {"--pricing", "unit", "--offer-date", "11/12/2026"}, 2,
+         "zelkon-label: --active and --offer-date apply to offer prices only: give --pricing offer"},
+        {"offer_date_that_does_not_exist", {"--pricing", "offer", "--offer-date", "31/02/2026"}, 2,
+         "zelkon-label: '31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
+        {"offer_date_in_another_form", {"--pricing", "offer", "--offer-date", "2026-12-11"}, 2,
+         "zelkon-label: '2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
+        {"quantity_0", {"--qty", "0"}, 2, "zelkon-label: '0' is not a valid quantity: a whole number from 1 to 9999 is needed"},
+        {"quantity_not_a_number", {"--qty", "2x"}, 2,
+         "zelkon-label: '2x' is not a valid quantity: a whole number from 1 to 9999 is needed"},
         {"serial_without_the_serial_code_scan", {"--serial", "SN-001"}, 1, "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
         {"unknown_pricing", {"--pricing", "cheapest"}, 2, "zelkon-label: --pricing needs unit or offer"},
 }), [](const auto& row) { return RowName(row.param.name); });
@@ -461,6 +464,57 @@ INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandList, ::testing::ValuesIn(std
         {"supplier range lists an item of two suppliers once", {"--by", "supplier", "--supplier", "SUP01:SUP02"},
          "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"},
         {"from above to", {"--plu", "1008:1001"}, ""},
+        // The PLU range from the first code, not the linkage mode's code ranges.
+        {"plu range with its from left out", {"--plu", ":1005"},
+         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n1005\tGula Pasir\t2.50\t\n"},
+        {"plu range with both bounds left out", {"--plu", ":"},
+         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
+         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+struct BatchLineCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* err; // its first line
+};
+void PrintTo(const BatchLineCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchCommandLine : public ::testing::TestWithParam<BatchLineCase> {};
+
+// A range the mode does not read would be ignored and the whole catalogue printed; a value that
+// cannot be read is a wrong command line too. An empty search prints nothing and says so.
+TEST_P(BatchCommandLine, IsRefusedOrSaysWhatMatched) {
+    const BatchLineCase& c = GetParam();
+    FixtureShop shop;
+    WriteSettings(shop, "", "NO_COLUMN=1\r\n");
+    std::vector<std::string> args{"batch", "--dry-run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(shop, args);
+    SCOPED_TRACE(std::string(BackendName()) + " " + r.err);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandLine, ::testing::ValuesIn(std::vector<BatchLineCase>{
+        {"supplier range in the linkage mode", {"--supplier", "SUP01:SUP02"}, 2,
+         "zelkon-label: --supplier goes with --by supplier"},
+        {"shelf range in the linkage mode", {"--by", "linkage", "--shelf", "A:B"}, 2, "zelkon-label: --shelf goes with --by shelf"},
+        {"code range beside the plu range", {"--brand", "B1:B2", "--plu", "1001:1002"}, 2,
+         "zelkon-label: --plu goes alone: the PLU range or the code ranges, not --brand"},
+        {"code range in the supplier mode", {"--by", "supplier", "--department", "D1:D2"}, 2,
+         "zelkon-label: --by supplier takes --supplier only, not --department"},
+        {"plu range in the shelf mode", {"--by", "shelf", "--plu", "1001:1002"}, 2,
+         "zelkon-label: --by shelf takes --brand, --category, --group, --department and --shelf, not --plu"},
+        {"supplier range in the shelf mode", {"--by", "shelf", "--supplier", ":SUP02"}, 2,
+         "zelkon-label: --by shelf takes --brand, --category, --group, --department and --shelf, not --supplier"},
+        {"unknown mode", {"--by", "brand"}, 2, "zelkon-label: --by needs linkage, supplier or shelf"},
+        {"quantity above the largest", {"--qty", "1000000", "--plu", "1001:1001"}, 2,
+         "zelkon-label: '1000000' is not a valid quantity: a whole number from 1 to 999999 is needed"},
+        {"reversed plu range", {"--plu", "1008:1001"}, 0,
+         "No item matches the ranges given (--plu 1008:1001 runs from a later code to an earlier one); nothing printed."},
+        {"no item of the codes", {"--brand", "ZZ1:ZZ9"}, 0, "No item matches the ranges given; nothing printed."},
 }), [](const auto& row) { return RowName(row.param.name); });
 
 TEST(BatchCommand, DryRunWritesTheJobsOfEachItemInListOrder) {

@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"line break in a template", {"--set", "1_PRICE=A\\x0D\\x0A[GENERAL]"}, "1_PRICE cannot hold a line break.\n"},
         {"a good pair then a bad one", {"--set", "PRICE=Y", "--set", "QTY=Y"},
          "The CX200 label format editor has no key QTY\n"},
-        {"shelf tag mode", {"--model", "SHELF", "--set", "PRICE=Y"}, "SHELF is not a label printer model\n"},
-        {"unknown model", {"--model", "ZEBRA", "--set", "PRICE=Y"}, "ZEBRA is not a label printer model\n"},
+        {"shelf tag mode", {"--model", "SHELF", "--set", "PRICE=Y"}, "zelkon-label: SHELF is not a label printer model\n", 2},
+        {"unknown model", {"--model", "ZEBRA", "--set", "PRICE=Y"}, "zelkon-label: ZEBRA is not a label printer model\n", 2},
         // The editor would show the message and store 40; the tool stores nothing.
         {"stored length not a number", {"--model", "CX208", "--set", "PRICE=Y"},
          "'abc' is not a valid integer value\r\n[CX208] 1ST_DESCRIPTION\r\n@\n"},
@@ -272,7 +272,8 @@ void PrintTo(const NoModelCase& c, std::ostream* os) { *os << c.name; }
 
 class NoLabelPrinterModel : public ::testing::TestWithParam<NoModelCase> {};
 
-// No label printer model to print on: a message and status 1, never an empty job.
+// No label printer model to print on: a message and status 1 (2 for a wrong --model), never an
+// empty job.
 TEST_P(NoLabelPrinterModel, IsAnError) {
     const NoModelCase& c = GetParam();
     TempFolder dir;
@@ -286,9 +287,13 @@ TEST_P(NoLabelPrinterModel, IsAnError) {
         args.insert(args.end(), {"--model", c.model});
     ToolRun r = Tool(dir, args);
     const std::string set = dir.File(c.reportIni ? "Barcode 1.ini" : "Barcode.Ini");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, *c.model ? std::string(c.model) + " is not a label printer model\n"
-                              : "No printer model is selected in the format set " + set + c.err + "\n");
+    if (*c.model) { // a wrong --model is a wrong command line
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "zelkon-label: " + std::string(c.model) + " is not a label printer model\n");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "No printer model is selected in the format set " + set + c.err + "\n");
+    }
     EXPECT_EQ(r.out, "");
 }
 
