@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzint-dev libcups2-dev cups cups-client libxlsxwriter-dev
-  socat xvfb libxcb1-dev poppler-utils zbar-tools fonts-dejavu-core postgresql
+  socat xvfb libxcb1-dev poppler-utils zbar-tools fonts-dejavu-core postgresql locales
   clang libclang-rt-14-dev
 )
 

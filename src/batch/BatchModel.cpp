@@ -78,14 +78,6 @@ long long BatchWaitMilliseconds(int printQuantity, int heldQuantity, const std::
     return static_cast<long long>(delayMsec) * printQuantity;
 }
 
-Currency PriceTextValue(const std::string& priceText) {
-    std::string digits;
-    for (char ch : TrimBlanks(priceText))
-        if (ch != ',')
-            digits += ch;
-    return ParseCurrency(digits).value_or(Currency{});
-}
-
 BatchModel::BatchModel(BatchData& data, BatchTarget& target) : data_(data), target_(target) {}
 
 void BatchModel::FormCreate() {
@@ -158,7 +150,8 @@ void BatchModel::Search() {
             links.push_back(item.linkId);
         units = data_.FreeSerialNumbers(links);
     }
-    const AmountFormatter format(pricing.amountPicture);
+    rowsPicture_ = pricing.amountPicture;
+    const AmountFormatter format(rowsPicture_);
     Currency price = pricing.shownPrice;
     rows.reserve(found.size());
     for (const BatchItem& item : found) {
@@ -195,8 +188,9 @@ void BatchModel::TickAll(bool ticked) {
 }
 
 void BatchModel::UntickZeroPrice() {
+    const AmountFormatter format(rowsPicture_);
     for (BatchRow& row : rows)
-        if (PriceTextValue(row.priceText) <= Currency{})
+        if (format.Read(row.priceText).value_or(Currency{}) <= Currency{})
             row.ticked = false;
     AfterTick();
 }

@@ -128,9 +128,6 @@ struct BatchControlState {
 // neighbour; D x Q otherwise. Throws InvalidInteger when the columns are not a whole number.
 long long BatchWaitMilliseconds(int printQuantity, int heldQuantity, const std::string& columns, int delayMsec);
 
-// A price text read back as a number, its group separators ignored; 0 when it is not a number.
-Currency PriceTextValue(const std::string& priceText);
-
 // The batch label dialog without its widgets: criteria and modes, the search and its rows, the
 // tick operations, the progress texts and the print run.
 class BatchModel {
@@ -161,6 +158,8 @@ public:
     void Search();
 
     void TickAll(bool ticked);
+    // Unticks every row whose price text, read back through the amount picture that wrote it,
+    // is not above 0 (a text that does not read as an amount counts as 0).
     void UntickZeroPrice();
     void TickRows(const std::vector<int>& selected, bool ticked);
 
@@ -174,6 +173,7 @@ private:
 
     BatchData& data_;
     BatchTarget& target_;
+    std::string rowsPicture_; // the amount picture of the rows' price texts
 };
 
 class PrintScreenModel;

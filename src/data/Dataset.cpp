@@ -112,6 +112,12 @@ QDateTime StoredDateTime(const QVariant& v) {
     return {};
 }
 
+std::optional<Currency> StoredAmount(const QVariant& value) {
+    if (value.isNull())
+        return std::nullopt;
+    return Currency::FromDouble(value.toDouble());
+}
+
 QString SqlDateTimeText(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss"); }
 
 QDateTime Dataset::DayZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }

@@ -3,6 +3,7 @@
 #include "data/Connections.h"
 #include "data/Schema.h"
 #include "data/StatementBuilder.h"
+#include "engine/Currency.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -284,6 +285,10 @@ QString SqlDateTimeText(const QDateTime& value);
 // A date-time column's value as the driver gives it: PostgreSQL a date-time or a date, SQLite the
 // stored text. Not valid for null or unreadable values.
 QDateTime StoredDateTime(const QVariant& value);
+// A money column's value as the driver gives it, in the money type: a double, or decimal text with
+// a point (Qt reads either without the process's locale); nothing for null. Throws UserError for an
+// amount beyond the type's range.
+std::optional<Currency> StoredAmount(const QVariant& value);
 
 } // namespace zelkon::data
 

@@ -115,6 +115,72 @@ std::string AmountFormatter::operator()(Currency amount) const {
     return text;
 }
 
+namespace {
+
+// The ends that Trim removes, one side at a time.
+bool TrimmedByte(char c) { return static_cast<unsigned char>(c) <= 32; }
+std::string_view TrimLeftView(std::string_view text) {
+    while (!text.empty() && TrimmedByte(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+std::string_view TrimRightView(std::string_view text) {
+    while (!text.empty() && TrimmedByte(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<Currency> AmountFormatter::Read(std::string_view text) const {
+    text = TrimView(text);
+    if (plain_)
+        return ParseCurrency(text);
+    // The sign goes in front of everything, the picture's own text included; a picture whose
+    // text begins with "-" writes a positive amount that way, so the unsigned reading comes first.
+    if (auto magnitude = ReadMagnitude(text))
+        return magnitude;
+    if (!text.empty() && text.front() == '-')
+        if (auto magnitude = ReadMagnitude(text.substr(1)))
+            return Currency{0 - magnitude->units};
+    return std::nullopt;
+}
+
+std::optional<Currency> AmountFormatter::ReadMagnitude(std::string_view text) const {
+    // No digits shown: the picture's text alone.
+    if (text == TrimView(prefix_ + suffix_))
+        return Currency{};
+    if (!hasDigits_)
+        return std::nullopt;
+    // The text was trimmed as a whole: blanks at the outer ends of the picture's text are gone.
+    const std::string_view before = TrimLeftView(prefix_), after = TrimRightView(suffix_);
+    if (text.size() < before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after))
+        return std::nullopt;
+    const std::string_view number = text.substr(before.size(), text.size() - before.size() - after.size());
+    // Digits, group separators between the digits of the whole part when the picture groups, and
+    // the decimals after a point.
+    std::string plain;
+    bool decimals = false;
+    const auto digit = [&number](std::size_t i) { return i < number.size() && number[i] >= '0' && number[i] <= '9'; };
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        if (digit(i))
+            plain += c;
+        else if (c == ',' && thousands_ && !decimals && i > 0 && digit(i - 1) && digit(i + 1))
+            continue;
+        else if (c == '.' && !decimals && maxDecimals_ > 0) {
+            decimals = true;
+            plain += c;
+        } else
+            return std::nullopt;
+    }
+    return ParseCurrency(plain);
+}
+
+std::optional<Currency> ReadAmountText(std::string_view text, std::string_view picture) {
+    return AmountFormatter(picture).Read(text);
+}
+
 std::string GroupedPicture(int decimals) {
     std::string picture = "#,##0";
     if (decimals > 0)

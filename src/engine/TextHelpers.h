@@ -3,6 +3,7 @@
 #include "engine/Currency.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ class AmountFormatter {
 public:
     explicit AmountFormatter(std::string_view picture);
     std::string operator()(Currency amount) const;
+    // The amount a text written with this picture shows, read back through the picture: the
+    // literal text before and after the number and the group separators are left out, so
+    // "RM 1,250.00" under "RM #,##0.00" is 1250 and "RM 0.00" is 0. What the text shows decides,
+    // not the amount it was written from (0.004 shown as "0.00" reads as 0). A text that holds no
+    // digits where the picture puts them ("#" shows 0 as nothing) reads as 0. Nothing for a text
+    // that this picture does not write, or one beyond the type's range.
+    std::optional<Currency> Read(std::string_view text) const;
 
 private:
     bool plain_;            // empty picture: plain decimal form
@@ -24,6 +32,7 @@ private:
     std::string prefix_, suffix_;
 
     std::string Magnitude(std::uint64_t magnitude) const;
+    std::optional<Currency> ReadMagnitude(std::string_view text) const;
     std::uint64_t Rounded(std::uint64_t magnitude, std::uint64_t& divisor) const;
 };
 
@@ -33,6 +42,9 @@ private:
 // both ends. A negative amount is "-" followed by the formatted magnitude. An empty picture
 // gives the plain decimal form ("1234.5").
 std::string AmountText(Currency amount, std::string_view picture);
+
+// A text that AmountText wrote with `picture`, read back as an amount (AmountFormatter::Read).
+std::optional<Currency> ReadAmountText(std::string_view text, std::string_view picture);
 
 // The picture with thousands separators and exactly `decimals` decimals ("#,##0", "#,##0.00").
 std::string GroupedPicture(int decimals);

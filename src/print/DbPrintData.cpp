@@ -99,9 +99,7 @@ public:
         return query_.isNull(column) ? std::nullopt : std::optional(Fixed(column));
     }
     double Number(int column) const { return query_.value(column).toDouble(); }
-    std::optional<Currency> Amount(int column) const {
-        return query_.isNull(column) ? std::nullopt : std::optional(Currency::FromDouble(Number(column)));
-    }
+    std::optional<Currency> Amount(int column) const { return data::StoredAmount(query_.value(column)); }
     std::optional<DateTime> Date(int column) const {
         const QVariant value = query_.value(column);
         if (value.isNull())

@@ -1,6 +1,7 @@
 #include "shelf/DbShelfData.h"
 
 #include "data/Connections.h"
+#include "data/Dataset.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,10 +135,10 @@ std::unique_ptr<ShelfCursor> DbShelfData::Search(const std::string& statement) {
     return std::make_unique<QueryCursor>(Run(Database1, QString::fromStdString(statement)));
 }
 
-std::vector<std::optional<double>> DbShelfData::Prices(const std::vector<std::string>& linkIds,
+std::vector<std::optional<Currency>> DbShelfData::Prices(const std::vector<std::string>& linkIds,
                                                        const std::string& level, ShelfPricing pricing) {
     // The first row of the level per item, in the price table's order, as a locate finds it.
-    std::unordered_map<std::string, std::optional<double>> found;
+    std::unordered_map<std::string, Currency> found;
     const QString order = Postgres(Database1) ? " ORDER BY M_PLULINKID, M_LEVEL, M_OFQTY NULLS FIRST, M_QTY NULLS FIRST"
                                               : " ORDER BY M_PLULINKID, M_LEVEL, M_OFQTY, M_QTY";
     data::ForEachKeySlice(linkIds, [&](const QString& marks, const QVariantList& keys) {
@@ -150,14 +151,13 @@ std::vector<std::optional<double>> DbShelfData::Prices(const std::vector<std::st
                               order,
                           values);
         while (q.next())
-            found.try_emplace(q.value(0).toString().toStdString(),
-                              q.value(1).isNull() ? std::optional<double>(0.0) : q.value(1).toDouble());
+            found.try_emplace(q.value(0).toString().toStdString(), data::StoredAmount(q.value(1)).value_or(Currency{}));
     });
-    std::vector<std::optional<double>> prices;
+    std::vector<std::optional<Currency>> prices;
     prices.reserve(linkIds.size());
     for (const std::string& key : linkIds) {
         const auto at = found.find(key);
-        prices.push_back(at == found.end() ? std::nullopt : at->second);
+        prices.push_back(at == found.end() ? std::nullopt : std::optional(at->second));
     }
     return prices;
 }
@@ -178,12 +178,27 @@ ShelfRecords DbShelfData::PrintRecords(const std::vector<std::string>& linkIds, 
         if (records.columns.empty())
             for (int c = 0; c < r.count(); ++c)
                 records.columns.push_back(r.fieldName(c).toUpper().toStdString());
+        // The price columns are money: read as such, their text written from the amount read.
+        std::vector<bool> money;
+        for (const std::string& column : records.columns)
+            money.push_back(ShelfMoneyColumn(column));
+        const int offer = records.Column("M_OFFER_PRICE");
         while (q.next()) {
             std::vector<std::string> row;
             row.reserve(static_cast<std::size_t>(r.count()));
-            for (int c = 0; c < r.count(); ++c)
-                row.push_back(RecordText(q.value(c)));
+            std::optional<Currency> offerPrice;
+            for (int c = 0; c < r.count(); ++c) {
+                if (!money[static_cast<std::size_t>(c)]) {
+                    row.push_back(RecordText(q.value(c)));
+                    continue;
+                }
+                const std::optional<Currency> amount = data::StoredAmount(q.value(c));
+                row.push_back(amount ? PlainAmount(*amount) : std::string());
+                if (c == offer)
+                    offerPrice = amount;
+            }
             records.rows.push_back(std::move(row));
+            records.offerPrices.push_back(offerPrice);
         }
     });
     return records;

@@ -22,8 +22,8 @@ public:
     std::vector<ShelfCode> Codes(ShelfCodeTable table) override;
     std::optional<ShelfRange> PluBounds() override;
     std::unique_ptr<ShelfCursor> Search(const std::string& statement) override;
-    std::vector<std::optional<double>> Prices(const std::vector<std::string>& linkIds, const std::string& level,
-                                              ShelfPricing pricing) override;
+    std::vector<std::optional<Currency>> Prices(const std::vector<std::string>& linkIds, const std::string& level,
+                                                ShelfPricing pricing) override;
     ShelfRecords PrintRecords(const std::vector<std::string>& linkIds, const std::string& level,
                               ShelfPricing pricing) override;
 

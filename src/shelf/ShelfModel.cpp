@@ -1,54 +1,76 @@
 #include "shelf/ShelfModel.h"
 
+#include "common/Errors.h"
 #include "common/Text.h"
 #include "data/SqlText.h"
+#include "engine/TextHelpers.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 
 namespace zelkon {
 
-double RoundToMode(double value, int digits, int mode) {
-    const double scale = std::pow(10.0, digits);
-    const double scaled = value * scale;
-    double rounded = 0;
-    if (mode == 1)
-        rounded = std::floor(scaled);
-    else if (mode == 2)
-        rounded = std::ceil(scaled);
-    else
-        rounded = std::round(scaled);
-    return rounded / scale;
-}
-
-double RoundByMode(int digits, int mode, bool enabled, double value) {
-    if (value == 0 || !enabled)
-        return value;
-    const double nudged = mode == 2 ? value - 0.000001 : value + 0.000001;
-    const double result = RoundToMode(nudged, digits, mode);
-    return std::isfinite(result) ? result : value;
-}
-
 namespace {
 
-// The shortest decimal text of a whole number: "12", "90", "-3", never "9e+01".
-std::string WholeText(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f", value);
-    const std::string out = text;
-    return out == "-0" ? "0" : out;
+enum class Rounding { Down, Up, NearestAwayFromZero, NearestUp };
+
+// `value` rounded to a multiple of 10^-digits in the given direction. The remainder of a step is
+// at most 10^18 units, so twice it stays in range; only the result can leave the range.
+Currency Rounded(Currency value, int digits, Rounding rounding) {
+    if (digits >= 4)
+        return value;
+    if (digits < -14)
+        throw UserError("Cannot round to " + std::to_string(digits) + " decimals");
+    std::int64_t step = 1;
+    for (int i = digits; i < 4; ++i)
+        step *= 10;
+    std::int64_t steps = value.units / step; // toward zero
+    const std::int64_t rest = value.units % step;
+    const std::int64_t twice = rest < 0 ? -2 * rest : 2 * rest;
+    switch (rounding) {
+    case Rounding::Down: steps -= rest < 0 ? 1 : 0; break;
+    case Rounding::Up: steps += rest > 0 ? 1 : 0; break;
+    case Rounding::NearestAwayFromZero:
+        if (twice >= step)
+            steps += rest < 0 ? -1 : 1;
+        break;
+    case Rounding::NearestUp:
+        if (twice > step || (twice == step && rest > 0))
+            steps += rest < 0 ? -1 : 1;
+        break;
+    }
+    Currency out;
+    if (__builtin_mul_overflow(steps, step, &out.units))
+        throw UserError(AmountOutOfRangeMessage(PlainAmount(value) + " rounded"));
+    return out;
 }
 
 } // namespace
 
-ShelfPriceTexts ShelfPriceText(double price) {
-    // To the cent first (halves away from zero): the tag shows what the price rounds to.
-    const double cents = std::round(price * 100.0) / 100.0;
-    const double whole = RoundByMode(0, 1, true, cents);
-    char rest[32];
-    std::snprintf(rest, sizeof rest, "%.2f", std::fabs(cents - whole));
-    return {WholeText(whole), std::string(rest).substr(1)};
+Currency RoundToMode(Currency value, int digits, int mode) {
+    const Rounding rounding = mode == 1 ? Rounding::Down : mode == 2 ? Rounding::Up : Rounding::NearestAwayFromZero;
+    return Rounded(value, digits, rounding);
+}
+
+Currency RoundByMode(int digits, int mode, bool enabled, Currency value) {
+    if (value == Currency{} || !enabled)
+        return value;
+    const Rounding rounding = mode == 1 ? Rounding::Down : mode == 2 ? Rounding::Up : Rounding::NearestUp;
+    try {
+        return Rounded(value, digits, rounding);
+    } catch (const UserError&) {
+        return value;
+    }
+}
+
+Currency ShelfShownPrice(Currency price) { return RoundToMode(price, 2, 0); }
+
+std::string ShelfListPriceText(Currency price) { return AmountText(ShelfShownPrice(price), ShelfListPicture); }
+
+ShelfPriceTexts ShelfPriceText(Currency price) {
+    const Currency shown = ShelfShownPrice(price);
+    const Currency whole = RoundByMode(0, 1, true, shown);
+    // "0.45" without its first character; the rest lies from 0 up to, not including, 1.
+    return {PlainAmount(whole), AmountText(shown - whole, ShelfListPicture).substr(1)};
 }
 
 std::string ShelfSearchStatement(const ShelfCriteria& c) {
@@ -84,15 +106,18 @@ int ShelfRecords::Column(const std::string& name) const {
     return -1;
 }
 
+bool ShelfMoneyColumn(std::string_view column) {
+    return EqualsNoCase(column, "M_NORMAL_PRICE") || EqualsNoCase(column, "M_OFFER_PRICE");
+}
+
 void AddShelfPriceTexts(ShelfRecords& records) {
-    const int price = records.Column("M_OFFER_PRICE");
     records.columns.push_back("M_Price1");
     records.columns.push_back("M_Price2");
-    for (auto& row : records.rows) {
-        const double p = price >= 0 ? std::strtod(row[static_cast<std::size_t>(price)].c_str(), nullptr) : 0.0;
-        const ShelfPriceTexts texts = ShelfPriceText(p);
-        row.push_back(texts.whole);
-        row.push_back(texts.fraction);
+    for (std::size_t i = 0; i < records.rows.size(); ++i) {
+        const std::optional<Currency> price = i < records.offerPrices.size() ? records.offerPrices[i] : std::nullopt;
+        const ShelfPriceTexts texts = ShelfPriceText(price.value_or(Currency{}));
+        records.rows[i].push_back(texts.whole);
+        records.rows[i].push_back(texts.fraction);
     }
 }
 
@@ -142,13 +167,12 @@ bool ShelfScreenModel::LoadPage(int count) {
     keys.reserve(items.size());
     for (const ShelfItem& item : items)
         keys.push_back(item.linkId);
-    const std::vector<std::optional<double>> prices =
-        keys.empty() ? std::vector<std::optional<double>>{} : data_.Prices(keys, searchLevel_, searchPricing_);
+    const std::vector<std::optional<Currency>> prices =
+        keys.empty() ? std::vector<std::optional<Currency>>{} : data_.Prices(keys, searchLevel_, searchPricing_);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ShelfItem& item = items[i];
-        char price[48] = "0.00";
-        if (i < prices.size() && prices[i])
-            std::snprintf(price, sizeof price, "%.2f", *prices[i]);
+        // An item without a row at the level lists 0.00.
+        const std::string price = ShelfListPriceText(i < prices.size() && prices[i] ? *prices[i] : Currency{});
         // An attribute or size that is only blanks shows empty.
         const auto shown = [](const std::string& text) { return Trim(text).empty() ? std::string() : text; };
         rows.push_back({item.pluCode, item.shortDescription, price, item.barcode, item.alu, shown(item.color),
@@ -175,8 +199,9 @@ void ShelfScreenModel::TickAll(bool ticked) {
 }
 
 void ShelfScreenModel::UntickZeroPrice() {
+    const AmountFormatter picture(ShelfListPicture);
     for (ShelfRow& row : rows)
-        if (!(std::strtod(row.priceText.c_str(), nullptr) > 0))
+        if (picture.Read(row.priceText).value_or(Currency{}) <= Currency{})
             row.ticked = false;
 }
 

@@ -1,23 +1,39 @@
 #pragma once
 
 #include "batch/BatchModel.h"
+#include "engine/Currency.h"
 #include "print/PrintData.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelkon {
 
-// The maths library's rounding: `value` rounded to `digits` decimals, down (toward minus infinity)
-// for mode 1, up for mode 2, to the nearest (halves away from zero) otherwise.
-double RoundToMode(double value, int digits, int mode);
+// The maths library's rounding of an amount to `digits` decimals (4 or more: unchanged; -1 tens,
+// -2 hundreds, ... down to -14): down (toward minus infinity) for mode 1, up for mode 2, to the
+// nearest (halves away from zero) otherwise. Throws UserError for digits below -14 and for a
+// result beyond the type's range.
+Currency RoundToMode(Currency value, int digits, int mode);
 
 // The shelf tag's rounding of a price: unchanged when it is 0 or rounding is off; otherwise
-// RoundToMode of the value nudged by a millionth (down for mode 2, up for any other mode).
-double RoundByMode(int digits, int mode, bool enabled, double value);
+// RoundToMode of the value nudged by a millionth (down for mode 2, up for any other mode), and the
+// value unchanged when that fails. A millionth is below the money type's ten-thousandth, so the
+// nudge moves no amount across a whole step: it only sends halves up under the nearest modes.
+Currency RoundByMode(int digits, int mode, bool enabled, Currency value);
+
+// The price that a shelf tag and the screen's list show: the stored amount to the cent, halves
+// away from zero (12.995 and 12.9999 show 13.00, 2.675 shows 2.68).
+Currency ShelfShownPrice(Currency price);
+
+// The list's price text: the shown price with two decimals, without the C library ("12.45").
+std::string ShelfListPriceText(Currency price);
+
+// The picture of the list's price texts, through which "Un-Tick Zero Price" reads them back.
+inline constexpr const char* ShelfListPicture = "0.00";
 
 // The two price texts of a shelf tag: the whole part of the price ("12") and the point with two
 // digits of the rest (".45").
@@ -25,10 +41,10 @@ struct ShelfPriceTexts {
     std::string whole;    // M_Price1
     std::string fraction; // M_Price2
 };
-// The price is taken to the cent first, so that 12.9999 makes "13" and ".00", never "12" and
-// ".00"; 12.45 makes "12" and ".45", 7 makes "7" and ".00", 0.99 makes "0" and ".99", 0 makes "0"
-// and ".00".
-ShelfPriceTexts ShelfPriceText(double price);
+// The shown price (ShelfShownPrice) split, so that the tag and the list agree: 12.9999 makes "13"
+// and ".00", never "12" and ".00"; 12.45 makes "12" and ".45", 7 makes "7" and ".00", 0.99 makes
+// "0" and ".99", 0 makes "0" and ".00".
+ShelfPriceTexts ShelfPriceText(Currency price);
 
 // The type of pricing of the shelf tag screen, by its list index.
 enum class ShelfPricing { Unit = 0, Offer1 = 1, Offer2 = 2 };
@@ -77,8 +93,15 @@ public:
 struct ShelfRecords {
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
+    // Each row's M_OFFER_PRICE in the money type (nothing when null), from which the tag's price
+    // texts are made; the column's text is written from the same amount.
+    std::vector<std::optional<Currency>> offerPrices;
     int Column(const std::string& name) const; // case-insensitive; -1 when absent
 };
+
+// True for the print query's price columns (M_NORMAL_PRICE, M_OFFER_PRICE, any case): money,
+// read as Currency and written in plain decimal form with a point.
+bool ShelfMoneyColumn(std::string_view column);
 
 // A code table's row for the range lists.
 struct ShelfCode {
@@ -98,9 +121,9 @@ public:
     virtual std::optional<ShelfRange> PluBounds() = 0;
     // Runs the search statement; the items come a page at a time.
     virtual std::unique_ptr<ShelfCursor> Search(const std::string& statement) = 0;
-    // The price of each item at the level for the type of pricing (items without a row at the
-    // level are left out).
-    virtual std::vector<std::optional<double>> Prices(const std::vector<std::string>& linkIds,
+    // The price of each item at the level for the type of pricing (nothing for an item without a
+    // row at the level; a row without a price is 0).
+    virtual std::vector<std::optional<Currency>> Prices(const std::vector<std::string>& linkIds,
                                                       const std::string& level, ShelfPricing pricing) = 0;
     // The print query for the keys (in this order), at the level, for the type of pricing.
     virtual ShelfRecords PrintRecords(const std::vector<std::string>& linkIds, const std::string& level,
@@ -137,7 +160,7 @@ public:
     // "Clear All": the list is emptied (a search under way stops); the counter keeps its text.
     void ClearAll();
     void TickAll(bool ticked);
-    // Unticks every row whose price is not above 0.
+    // Unticks every row whose price text, read back through the list's picture, is not above 0.
     void UntickZeroPrice();
     int TickedCount() const;
     // The print query of the ticked rows; nothing when no row is ticked.
@@ -151,7 +174,7 @@ private:
     ShelfPricing searchPricing_ = ShelfPricing::Unit;
 };
 
-// Adds M_Price1 and M_Price2 to records that hold M_OFFER_PRICE.
+// Adds M_Price1 and M_Price2 to the records, from their offer prices (0 when null).
 void AddShelfPriceTexts(ShelfRecords& records);
 
 } // namespace zelkon

@@ -285,37 +285,47 @@ TEST_F(BatchRun, StopBetweenRowsEndsWithoutCompletedMessage) {
 // ---------------------------------------------------------------------------------------------
 // The search rows and the tick operations.
 
-TEST_F(BatchRun, UntickZeroPriceReadsThePriceTextBack) {
-    data.found = {Found("1"), Found("2"), Found("3"), Found("4")};
+// "Un-Tick Zero Price" reads each listed text back through the amount picture that wrote it:
+// the picture's own text and its group separators are no part of the number, and what the text
+// shows decides (0.40 shown as "0" is zero). Row 4 was unticked before and stays so.
+struct UntickCase {
+    const char* picture;
+    std::vector<std::string> texts;
+    std::vector<bool> ticks;
+};
+void PrintTo(const UntickCase& c, std::ostream* os) { *os << '"' << c.picture << '"'; }
+class UntickZeroPrice : public BatchRun, public ::testing::WithParamInterface<UntickCase> {};
+
+TEST_P(UntickZeroPrice, ReadsThePriceTextBackThroughThePicture) {
+    data.found = {Found("1"), Found("2"), Found("3"), Found("4"), Found("5")};
     data.levelRows["L1"] = UnitRow("1250");
-    data.levelRows["L2"] = UnitRow("0.40"); // "0" under the default picture
+    data.levelRows["L2"] = UnitRow("0.40");
     data.levelRows["L3"] = UnitRow("0");
     data.levelRows["L4"] = UnitRow("7");
+    data.levelRows["L5"] = UnitRow("0.004");
+    target.pricing.amountPicture = GetParam().picture;
     model.FormCreate();
     model.Search();
-    EXPECT_EQ(model.rows[0].priceText, "1,250");
-    EXPECT_EQ(model.rows[1].priceText, "0");
+    std::vector<std::string> texts;
+    for (const BatchRow& r : model.rows)
+        texts.push_back(r.priceText);
+    EXPECT_EQ(texts, GetParam().texts);
     model.TickAll(true);
     model.TickRows({3}, false);
     model.UntickZeroPrice();
-    EXPECT_TRUE(model.rows[0].ticked);
-    EXPECT_FALSE(model.rows[1].ticked);
-    EXPECT_FALSE(model.rows[2].ticked);
-    EXPECT_FALSE(model.rows[3].ticked); // a positive price keeps its tick as it was
+    std::vector<bool> ticks;
+    for (const BatchRow& r : model.rows)
+        ticks.push_back(r.ticked);
+    EXPECT_EQ(ticks, GetParam().ticks);
 }
 
-struct PriceTextCase {
-    const char* text;
-    const char* value;
-};
-class PriceTextRead : public ::testing::TestWithParam<PriceTextCase> {};
-TEST_P(PriceTextRead, IgnoresGroupSeparators) {
-    EXPECT_EQ(PriceTextValue(GetParam().text), Money(GetParam().value));
-}
-INSTANTIATE_TEST_SUITE_P(BatchRules, PriceTextRead,
-                         ::testing::Values(PriceTextCase{"1,250", "1250"}, PriceTextCase{"1,234,567.50", "1234567.5"},
-                                           PriceTextCase{"-1,250", "-1250"}, PriceTextCase{"0", "0"},
-                                           PriceTextCase{"", "0"}, PriceTextCase{"RM 5", "0"}));
+INSTANTIATE_TEST_SUITE_P(BatchRules, UntickZeroPrice, ::testing::Values(
+    UntickCase{"#,###,##0", {"1,250", "0", "0", "7", "0"}, {true, false, false, false, false}},
+    UntickCase{"RM #,##0.00", {"RM 1,250.00", "RM 0.40", "RM 0.00", "RM 7.00", "RM 0.00"},
+               {true, true, false, false, false}},
+    UntickCase{"#,##0.00 MYR", {"1,250.00 MYR", "0.40 MYR", "0.00 MYR", "7.00 MYR", "0.00 MYR"},
+               {true, true, false, false, false}},
+    UntickCase{"", {"1250", "0.4", "0", "7", "0.004"}, {true, true, false, false, true}}));
 
 TEST_F(BatchRun, PricesFollowThePrintScreensKeyAndChoices) {
     // Item 2 has no barcode: the screen's key is blank and its price stays the one shown before.

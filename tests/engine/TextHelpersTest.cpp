@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -63,6 +64,67 @@ TEST(AmountTextTest, ExtremesOfTheType) {
     EXPECT_EQ(AmountText(max, "#,##0"), "922,337,203,685,478");
     EXPECT_EQ(AmountText(min, "#,##0.00"), "-922,337,203,685,477.58");
     EXPECT_EQ(AmountText(min, ""), "-922337203685477.5808");
+}
+
+// A price text read back through the picture that wrote it: the picture's own text before and
+// after the number and its group separators are no part of the number.
+struct ReadCase {
+    const char* picture;
+    const char* text;
+    const char* amount; // nullptr: not a text the picture writes
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << "\" under \"" << c.picture << '"'; }
+class ReadThroughPicture : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadThroughPicture, GivesTheAmountShown) {
+    const std::optional<Currency> read = ReadAmountText(GetParam().text, GetParam().picture);
+    if (GetParam().amount)
+        EXPECT_EQ(read, Amount(GetParam().amount));
+    else
+        EXPECT_FALSE(read) << read->units;
+}
+
+INSTANTIATE_TEST_SUITE_P(AmountTextTest, ReadThroughPicture, ::testing::ValuesIn(std::vector<ReadCase>{
+        {"#,###,##0", "1,250", "1250"},
+        {"#,##0.00", "1,234,567.50", "1234567.5"},
+        {"#,###,##0", "-1,250", "-1250"},
+        {"#,###,##0", "0", "0"},
+        {"RM #,##0.00", "RM 95.21", "95.21"},       // text in front
+        {"RM #,##0.00", "RM 1,234,567.50", "1234567.5"},
+        {"RM #,##0.00", "RM 0.00", "0"},            // shown as 0.00: zero
+        {"RM #,##0.00", "-RM 5.00", "-5"},          // the sign goes before the picture's text
+        {"#,##0.00 MYR", "1,250.00 MYR", "1250"},   // text after
+        {"'No. '0.00", "No. 5.00", "5"},            // a point in the text is no decimal point
+        {"0.00' x2'", "5.00 x2", "5"},              // nor is a digit in the text a digit of the amount
+        {"\"-\"0", "-3", "3"},                      // a picture whose text begins with "-"
+        {"\"-\"0", "--3", "-3"},
+        {"#.##", "", "0"},                          // "#" shows 0 as nothing
+        {"#.##", ".5", "0.5"},
+        {"RM", "RM", "0"},                          // no digits at all
+        {" 0.00 ", "3.00", "3"},
+        {"", "1234.5", "1234.5"},                   // no picture: plain decimal form
+        {"", "-0.25", "-0.25"},
+        {"#,###,##0", "RM 5", nullptr},
+        {"RM #,##0.00", "95.21", nullptr},
+        {"0.00", "1,250.00", nullptr},              // group separators the picture does not write
+        {"#,##0.00", "1,250,", nullptr},
+        {"0.00", "12.34.5", nullptr},
+        {"0.00", "abc", nullptr},
+}));
+
+// Whatever a picture writes reads back as an amount that the picture writes the same way.
+TEST(AmountTextTest, EveryTextReadsBackAsTheAmountItShows) {
+    const char* pictures[] = {"#,###,##0", "#,###,##0.00", "0.00", "0.0#", "#.##", "RM #,##0.00", "#,##0.00 MYR",
+                              "'No. '0.00", "\"-\"#,##0", " 0 ", "0.000000", "RM", ""};
+    const char* amounts[] = {"0", "0.004", "0.005", "0.5", "7", "999.5", "1234.5", "-1234.5", "-0.001",
+                             "123456789012.3456", "-922337203685.4775"};
+    for (const char* picture : pictures)
+        for (const char* amount : amounts) {
+            const std::string text = AmountText(Amount(amount), picture);
+            const std::optional<Currency> read = ReadAmountText(text, picture);
+            ASSERT_TRUE(read) << '"' << text << "\" under \"" << picture << '"';
+            EXPECT_EQ(AmountText(*read, picture), text) << picture << " of " << amount;
+        }
 }
 
 TEST(CurrencyTest, ParsingRoundsTheFifthDecimalHalfToEven) {

@@ -2,8 +2,10 @@
 // on PostgreSQL: the tags of the active items with their prices, in order, their barcodes readable,
 // the activity log entries of a print, and what it refuses.
 #include "print/PrintFixture.h"
+#include "report/DataSource.h"
 #include "report/DefaultTemplates.h"
 #include "support/CommandOutput.h"
+#include "support/CommaLocale.h"
 #include "support/RowName.h"
 #include "support/ToolRun.h"
 
@@ -62,6 +64,31 @@ TEST(ShelfCommand, PdfHoldsTheTagsOfTheRangeWithTheirPricesInOrder) {
     }
     for (const char* absent : {"Tanpa Kod", "Gula Batu", "Hidden Column"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+// A workstation whose decimal separator is a comma prints the same tags: the prices go from the
+// database to the tag in the money type, never through the C library's locale. The tag shows the
+// price to the cent, halves away from zero.
+TEST(ShelfCommand, TagsUnderACommaLocaleCarryTheirPrices) {
+    std::string why;
+    const std::string locales = CommaLocaleFolder(why);
+    ASSERT_FALSE(locales.empty()) << why;
+    {
+        ScopedCommaLocale comma(locales);
+        ASSERT_TRUE(comma.active) << CommaLocaleName << " does not load from " << locales;
+    }
+    ShelfShop shop;
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::App, "UPDATE Mas_Stock_Price SET M_PRICE = 95.21 WHERE M_PLULINKID = 'L1' AND M_LEVEL = 'RETAIL'");
+    shop.Exec(Alias::App, "UPDATE Mas_Stock_Price SET M_PRICE = 2.675 WHERE M_PLULINKID = 'L2' AND M_LEVEL = 'RETAIL'");
+    const std::string csv = shop.Folder() + "/tags.csv";
+    ToolRun r = Shelf(shop, {"--plu", "1001:1008", "--csv", csv}, CommaLocaleEnvironment(locales));
+    ASSERT_EQ(r.status, 0) << r.err;
+    report::CsvSource tags(csv);
+    std::vector<std::string> prices;
+    while (tags.Next())
+        prices.push_back(tags.Value("M_PLUCODE") + " " + tags.Value("M_Price1") + " " + tags.Value("M_Price2"));
+    EXPECT_EQ(prices, (std::vector<std::string>{"1001 95 .21", "1002 2 .68", "1005 2 .50", "1005 2 .20"}));
 }
 
 TEST(ShelfCommand, PngPagesCarryReadableBarcodes) {

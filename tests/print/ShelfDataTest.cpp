@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 
 namespace zelkon::testing {
 namespace {
@@ -34,22 +34,28 @@ TEST(DbShelfData, PrintRecordsInSlicesAreTheRecordsOfOneStatementInOrder) {
     std::string list;
     for (const std::string& key : keys)
         list += (list.empty() ? "" : ",") + SqlQuoted(key);
-    const std::string single = "SELECT S.M_PLULINKID, P.M_DISCPRICE FROM Mas_Stock S INNER JOIN Mas_Stock_Price P "
+    const std::string single = "SELECT S.M_PLULINKID, P.M_DISCPRICE, CASE WHEN P.M_DISCPRICE IS NULL THEN 'N' "
+                               "ELSE '' END FROM Mas_Stock S INNER JOIN Mas_Stock_Price P "
                                "ON P.M_PluLinkID = S.M_PluLinkID WHERE S.M_PluLinkID IN (" + list +
                                ") AND P.M_LEVEL = 'RETAIL' ORDER BY S.M_PLULINKID, P.M_OFQTY, P.M_QTY";
     const QStringList links = shop.Column(Alias::App, single, 0);
     const QStringList prices = shop.Column(Alias::App, single, 1);
+    const QStringList nulls = shop.Column(Alias::App, single, 2);
     ASSERT_EQ(records.rows.size(), static_cast<std::size_t>(links.size()));
     const int link = records.Column("M_PLULINKID"), offer = records.Column("M_OFFER_PRICE");
     const int level = records.Column("M_LEVEL");
     ASSERT_GE(link, 0);
     ASSERT_GE(offer, 0);
+    ASSERT_EQ(records.offerPrices.size(), records.rows.size());
     for (std::size_t i = 0; i < records.rows.size(); ++i) {
         const auto& row = records.rows[i];
         ASSERT_EQ(row[static_cast<std::size_t>(link)], links[static_cast<int>(i)].toStdString()) << i;
-        EXPECT_DOUBLE_EQ(std::strtod(row[static_cast<std::size_t>(offer)].c_str(), nullptr),
-                         prices[static_cast<int>(i)].toDouble())
-            << i;
+        // The offer price in the money type, its text written from it.
+        const std::optional<Currency> stored =
+            nulls[static_cast<int>(i)] == "N" ? std::nullopt
+                                              : std::optional(Currency::FromDouble(prices[static_cast<int>(i)].toDouble()));
+        EXPECT_EQ(records.offerPrices[i], stored) << i;
+        EXPECT_EQ(row[static_cast<std::size_t>(offer)], stored ? PlainAmount(*stored) : "") << i;
         EXPECT_EQ(row[static_cast<std::size_t>(level)], "RETAIL");
     }
 }
@@ -64,10 +70,9 @@ TEST(DbShelfData, PricesAtALevelAreTheFirstRowOfTheLevelAndNothingWithoutOne) {
     const auto prices = data.Prices({withPrice, "NOPRICE"}, "RETAIL", ShelfPricing::Unit);
     ASSERT_EQ(prices.size(), 2u);
     ASSERT_TRUE(prices[0]);
-    EXPECT_DOUBLE_EQ(*prices[0],
-                     shop.Scalar(Alias::App, "SELECT M_PRICE FROM Mas_Stock_Price WHERE M_PLULINKID = '" + withPrice +
-                                                 "' AND M_LEVEL = 'RETAIL' ORDER BY M_OFQTY, M_QTY LIMIT 1")
-                         .toDouble());
+    const QString stored = shop.Scalar(Alias::App, "SELECT M_PRICE FROM Mas_Stock_Price WHERE M_PLULINKID = '" +
+                                                       withPrice + "' AND M_LEVEL = 'RETAIL' ORDER BY M_OFQTY, M_QTY LIMIT 1");
+    EXPECT_EQ(*prices[0], Currency::FromDouble(stored.toDouble()));
     EXPECT_FALSE(prices[1]);
     const auto store = data.FindStore("HQ");
     ASSERT_TRUE(store);

@@ -11,7 +11,7 @@
 
 namespace zelkon {
 
-// Items "L1".."Ln" at the prices given (none: no row at the level).
+// Items "L1".."Ln" at the stored prices given (none: no row at the level).
 struct FakeShelf : ShelfData {
     std::vector<ShelfItem> items;
     std::map<std::string, double> prices;
@@ -46,11 +46,12 @@ struct FakeShelf : ShelfData {
         cursor->items = items;
         return cursor;
     }
-    std::vector<std::optional<double>> Prices(const std::vector<std::string>& keys, const std::string&,
-                                              ShelfPricing) override {
-        std::vector<std::optional<double>> out;
+    // The stored prices in the money type, as the database reads convert them.
+    std::vector<std::optional<Currency>> Prices(const std::vector<std::string>& keys, const std::string&,
+                                                ShelfPricing) override {
+        std::vector<std::optional<Currency>> out;
         for (const std::string& k : keys)
-            out.push_back(prices.contains(k) ? std::optional(prices[k]) : std::nullopt);
+            out.push_back(prices.contains(k) ? std::optional(Currency::FromDouble(prices[k])) : std::nullopt);
         return out;
     }
     ShelfRecords PrintRecords(const std::vector<std::string>& keys, const std::string&, ShelfPricing) override {
@@ -58,8 +59,11 @@ struct FakeShelf : ShelfData {
         ShelfRecords r;
         r.columns = {"M_PLULINKID", "M_OFFER_PRICE"};
         for (const std::string& k : keys)
-            if (prices.contains(k))
-                r.rows.push_back({k, std::to_string(prices[k])});
+            if (prices.contains(k)) {
+                const Currency price = Currency::FromDouble(prices[k]);
+                r.rows.push_back({k, PlainAmount(price)});
+                r.offerPrices.push_back(price);
+            }
         return r;
     }
 };
