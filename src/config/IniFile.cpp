@@ -190,8 +190,17 @@ int IniFile::ReadStrictInteger(std::string_view section, std::string_view key,
     return Load().ReadStrictInteger(section, key, defaultValue);
 }
 
+void RequireOneLine(std::string_view section, std::string_view key, std::string_view value) {
+    const auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+    if (breaks(section) || breaks(key) || breaks(value))
+        throw UserError(std::string(TrimBlanks(key)) + " cannot hold a line break.");
+}
+
 std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
                              std::string_view value) {
+    // A line break would end the key's line and start lines of its own (a section header that
+    // shadows a real one, another key): every write is refused before the file is touched.
+    RequireOneLine(section, key, value);
     Location loc = Find(text, section, key);
     const std::string_view crlf = "\r\n";
     if (loc.keyLine) {

@@ -16,7 +16,8 @@ namespace zelkon {
 // - every call goes to the file at once, nothing is cached;
 // - a write changes only its key's line (or appends the key at the end of its section, or the
 //   section at the end of the file), keeps every other byte, ends the lines it writes in CR LF
-//   and replaces the file atomically; a refused write throws "Unable to write to <path>".
+//   and replaces the file atomically; a refused write throws "Unable to write to <path>", and a
+//   value, key or section holding a line break is refused ("<KEY> cannot hold a line break.");
 // The path is matched against existing files without regard to letter case.
 //
 // A loader that reads many keys at once takes a snapshot (Load) and reads from it, so that the
@@ -101,8 +102,13 @@ int StrictSettingToInt(std::string_view text, std::string_view section, std::str
 // The reading rules applied to a raw value as it stands after the equals sign.
 std::string CleanIniValue(std::string_view raw);
 
+// Throws UserError "<KEY> cannot hold a line break." when the section, the key or the value holds
+// a CR or LF: every write of a settings value goes through this check.
+void RequireOneLine(std::string_view section, std::string_view key, std::string_view value);
+
 // The file's text with `key` in `section` set to `value` as a write leaves it: only the key's line
 // changes (or the key is added at the end of its section, or the section at the end of the text).
+// Throws as RequireOneLine does, whatever the text.
 std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
                              std::string_view value);
 

@@ -100,6 +100,9 @@ std::string DatabaseIniText(const std::string& engine, const std::string& host, 
     for (const char* alias : {"ZelkSys", "ZelkApp", "ZelkStk"}) {
         text += std::string("[") + alias + "]\n";
         if (engine == "postgresql") {
+            // The values typed are settings values: a line break would write sections of its own.
+            RequireOneLine(alias, "DATABASE", name);
+            RequireOneLine(alias, "HOST", host);
             text += "DRIVER=QPSQL\nDATABASE=" + name + "\nHOST=" + host + "\n";
             if (!port.empty())
                 text += "PORT=" + port + "\n";
@@ -169,6 +172,9 @@ int Init(CommandContext& ctx) {
     int portNumber = 0;
     if (!port.empty() && (!TryToInt(port, portNumber) || portNumber < 1 || portNumber > 65535))
         throw UsageError{"--port needs a port number from 1 to 65535"};
+    for (const auto& [option, value] : {std::pair{"--host", &host}, std::pair{"--dbname", &name}})
+        if (value->find_first_of("\r\n") != std::string::npos)
+            throw UsageError{std::string(option) + " cannot hold a line break."};
 
     const std::string& folder = ctx.folder;
     for (const char* sub : {"", "/Log/Temp", "/Log/QtxPos", "/Reports/Misc", "/Language"})

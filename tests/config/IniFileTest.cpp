@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -282,6 +284,55 @@ void AsOrdinaryUser(const TempFolder& dir, Body body) {
     EXPECT_EQ(::seteuid(0), 0);
     EXPECT_EQ(::setegid(0), 0);
 }
+
+struct LineBreakCase {
+    const char* name;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* message;
+};
+
+void PrintTo(const LineBreakCase& c, std::ostream* os) { *os << c.name; }
+
+class IniLineBreak : public ::testing::TestWithParam<LineBreakCase> {};
+
+// A line break in what is written would start lines of its own (here a section that shadows the
+// model's): every way of writing refuses it and leaves the file as it was.
+TEST_P(IniLineBreak, IsRefusedByEveryWrite) {
+    const LineBreakCase& c = GetParam();
+    TempFolder dir;
+    const std::string original = "[GENERAL]\r\nAMT_PICTURE=#,##0\r\n[CX200]\r\nCOM_PORT=1\r\n";
+    const std::string path = dir.Write("Barcode.Ini", original);
+    IniFile file(path);
+    const IniFile::KeyValue pair{c.key, c.value};
+    const IniFile::Setting setting{c.section, c.key, c.value};
+    const std::function<void()> writes[] = {
+        [&] { file.WriteString(c.section, c.key, c.value); },
+        [&] { file.WriteStrings(c.section, std::span(&pair, 1)); },
+        [&] { file.WriteSettings(std::span(&setting, 1)); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "no error";
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, IniLineBreak,
+    ::testing::Values(
+        LineBreakCase{"pasted_section_in_a_value", "GENERAL", "AMT_PICTURE", "#,##0.00\r\n[CX200]\r\nCOM_PORT=9",
+                      "AMT_PICTURE cannot hold a line break."},
+        LineBreakCase{"lone_line_feed", "CX200", "PRINTER_DRIVER", "Label\nRoom", "PRINTER_DRIVER cannot hold a line break."},
+        LineBreakCase{"lone_carriage_return", "CX200", "PRINTER_DRIVER", "Label\r", "PRINTER_DRIVER cannot hold a line break."},
+        LineBreakCase{"in_the_key", "GENERAL", "MODEL\r\n[CX200]", "x", "MODEL\r\n[CX200] cannot hold a line break."},
+        LineBreakCase{"in_the_section", "GENERAL]\r\n[CX200", "MODEL", "x", "MODEL cannot hold a line break."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 std::filesystem::perms ModeOf(const std::string& path) { return std::filesystem::status(path).permissions(); }
 

@@ -116,6 +116,23 @@ TEST(SetupSettings, StoreIntoAnEmptyFileWritesTheKeysInTheirOrder) {
                                        "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS=1\r\n");
 }
 
+// A line break pasted into a text box of the screen would write a section of its own inside
+// GENERAL that shadows the model's: the store is refused as one and the file keeps its bytes.
+TEST(SetupSettings, AValueWithALineBreakStoresNothing) {
+    TempFolder dir;
+    const std::string path = dir.Write("Barcode.Ini", kFullSet);
+    SetupValues values = FullSetValues();
+    values.amtPicture = "#,##0.00\r\n[OS214]\r\nCOM_PORT=9";
+    IniFile file(path);
+    try {
+        StoreSetupValues(file, "OS214", values);
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "AMT_PICTURE cannot hold a line break.");
+    }
+    EXPECT_EQ(dir.Read("Barcode.Ini"), kFullSet);
+}
+
 // No model section and no GENERAL: nothing chosen on the serial side, the switches' own
 // defaults, code shown for all four lists; storing that writes no serial key at all.
 TEST(SetupSettings, MissingSectionsLoadTheDefaultsAndStoreNoSerialKey) {

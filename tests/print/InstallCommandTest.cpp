@@ -194,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(InitCommand, InitUsage, ::testing::ValuesIn(std::vector
          "zelkon-label: --host, --port and --dbname go with --database postgresql\n"},
         {"port out of range", {"init", "--database", "postgresql", "--host", "db", "--dbname", "z", "--port", "70000"},
          "zelkon-label: --port needs a port number from 1 to 65535\n"},
+        {"sections pasted into the name", {"init", "--database", "postgresql", "--host", "db", "--dbname",
+                                           "x\r\n[ZelkSys]\r\nDRIVER=QFOO"},
+         "zelkon-label: --dbname cannot hold a line break.\n"},
+        {"line break in the host", {"init", "--database", "postgresql", "--host", "db\nPORT=1", "--dbname", "z"},
+         "zelkon-label: --host cannot hold a line break.\n"},
 }), [](const auto& row) { return RowName(row.param.name); });
 
 // The selection is the program's own (QSettings "Zelkon Pos Darero" / "Localizer"), kept here in a
