@@ -143,6 +143,11 @@ bool IniSnapshot::ValueExists(std::string_view section, std::string_view key) co
     return Raw(section, key) != nullptr;
 }
 
+std::size_t IniSnapshot::KeyCount(std::string_view section) const {
+    auto s = sections_.find(ToUpperAscii(TrimBlanks(section)));
+    return s == sections_.end() ? 0 : s->second.size();
+}
+
 int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
     int value = 0;
     return TryToInt(ReadString(section, key, ""), value) ? value : defaultValue;

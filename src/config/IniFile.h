@@ -84,6 +84,8 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     int ReadStrictInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
+    // How many different keys the section holds (0 for a missing section).
+    std::size_t KeyCount(std::string_view section) const;
 
 private:
     // Raw values (as after the equals sign) by upper-cased section, then upper-cased key.

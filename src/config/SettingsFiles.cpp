@@ -6,6 +6,7 @@
 #include "common/Text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,16 +38,24 @@ void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, 
 void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
                          const std::string& selection) {
     listing = {};
-    const int count = RegistryNumber(folder, section, "REPORT_COUNT");
+    const std::string countText = ReportIniAccess(folder, section, "REPORT_COUNT", "RC");
+    const int count = StrictSettingToInt(countText, section, "REPORT_COUNT", ReportIniPath(folder));
     const IniSnapshot registry = IniFile(ReportIniPath(folder)).Load(); // one read for all the names
-    for (int i = 1; i <= count; ++i)
+    // Every entry was registered with a key of its own, so the section holds at least as many keys
+    // as there are entries: a larger count is damage, and reading that many names would only fill
+    // memory with empty entries. The entries the keys can hold are listed, then the count refused.
+    const int held = static_cast<int>(std::min<std::size_t>(registry.KeyCount(section), INT_MAX));
+    for (int i = 1; i <= std::min(count, held); ++i)
         listing.names.push_back(registry.ReadString(section, std::to_string(i), ""));
-    int index = count;
+    if (count > held)
+        throw InvalidInteger(countText, "[" + section + "] REPORT_COUNT\r\n" + ReportIniPath(folder));
+    const int last = static_cast<int>(listing.names.size()); // a count below zero lists no entry
+    int index = last;
     if (selection == "D")
         index = RegistryNumber(folder, section, "DEFAULT_REPORT");
     else if (selection != "L" && !TryToInt(selection, index))
         throw InvalidInteger(selection);
-    listing.selected = index >= 0 && index <= count ? index : -1;
+    listing.selected = index >= 0 && index <= last ? index : -1;
 }
 
 int StartFormatSetIndex(const std::string& folder) {

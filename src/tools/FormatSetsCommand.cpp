@@ -31,9 +31,22 @@ std::string NameArgument(std::vector<std::string>& args, const char* command) {
     return name;
 }
 
+// Lists the sets as the main screen's panel does: a damaged Report.ini (a count or start set that
+// is not a whole number) shows its message and leaves the sets read before it listed, so that New
+// can repair the count as it does on the screen. False when the message was shown.
+bool ViewSets(FormatSetPanel& panel, const std::string& selection, StreamMessages& messages) {
+    try {
+        panel.ViewSubReport(selection);
+        return true;
+    } catch (const UserError& e) {
+        messages.ShowError(e.what());
+        return false;
+    }
+}
+
 // Selects the set `index` on the panel; an index that lists no set is an error.
-void SelectSet(FormatSetPanel& panel, int index) {
-    panel.ViewSubReport(std::to_string(index));
+void SelectSet(FormatSetPanel& panel, int index, StreamMessages& messages) {
+    ViewSets(panel, std::to_string(index), messages);
     if (panel.Selected() < 0)
         throw UserError("There is no format set " + std::to_string(index) + ": the sets are 0 to " +
                         std::to_string(panel.Entries().size() - 1) + ".");
@@ -58,7 +71,8 @@ void List(CommandContext& ctx, const FormatSetPanel& panel, int start) {
 // formatsets new NAME         a new set, a copy of the default set's file
 // formatsets rename INDEX NAME
 // formatsets default INDEX    the set chosen at start
-// The same files, Report.ini keys and messages as the panel; status 1 when the panel would refuse.
+// The same files, Report.ini keys and messages as the panel; status 1 when the panel would refuse
+// (and for a list that a damaged Report.ini cut short).
 int FormatSets(CommandContext& ctx) {
     std::string action;
     if (!ctx.args.empty()) {
@@ -69,14 +83,15 @@ int FormatSets(CommandContext& ctx) {
     FormatSetPanel panel(ctx.folder, messages);
     if (action.empty()) {
         RequireNoMoreArgs(ctx.args);
-        panel.ViewSubReport("D");
+        const bool whole = ViewSets(panel, "D", messages);
         List(ctx, panel, panel.SelectedSet());
-        return 0;
+        return whole ? 0 : 1;
     }
     if (action == "new") {
         const std::string name = NameArgument(ctx.args, "new");
         RequireNoMoreArgs(ctx.args);
-        panel.ViewSubReport("L");
+        ViewSets(panel, "L", messages);
+        messages.TakeError(); // the new set is registered after the sets listed, as on the screen
         panel.New();
         panel.SetEntryText(name);
         panel.Save();
@@ -90,7 +105,7 @@ int FormatSets(CommandContext& ctx) {
         const int index = IndexArgument(ctx.args, "rename");
         const std::string name = NameArgument(ctx.args, "rename");
         RequireNoMoreArgs(ctx.args);
-        SelectSet(panel, index);
+        SelectSet(panel, index, messages);
         panel.Rename();
         if (!panel.Entering())
             return 1; // the default set: its message is out
@@ -101,7 +116,7 @@ int FormatSets(CommandContext& ctx) {
     if (action == "default") {
         const int index = IndexArgument(ctx.args, "default");
         RequireNoMoreArgs(ctx.args);
-        SelectSet(panel, index);
+        SelectSet(panel, index, messages);
         panel.Default();
         return 0;
     }

@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadRegistryCase{"count_empty", "[BARCODE]\r\nREPORT_COUNT=\r\n", "REPORT_COUNT", "''", {}},
         BadRegistryCase{"start_set_not_a_number",
                         "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=two\r\n",
-                        "DEFAULT_REPORT", "'two'", {"Shelf A", "Promo"}}),
+                        "DEFAULT_REPORT", "'two'", {"Shelf A", "Promo"}},
+        // More entries than the section has keys cannot have been registered: the keys bound
+        // what is read, however large the count (two billion would not fit in memory).
+        BadRegistryCase{"count_past_the_keys", "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n",
+                        "REPORT_COUNT", "'2000000000'", {"Shelf A", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReportIniAccessTest, Modes) {

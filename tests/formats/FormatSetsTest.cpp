@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"index_past_the_end", kTwoSets, "3", -1},
                       SelectionCase{"negative_index", kTwoSets, "-1", -1},
                       SelectionCase{"start_set_past_the_end", "[BARCODE]\r\nREPORT_COUNT=1\r\nDEFAULT_REPORT=5\r\n", "D", -1},
-                      SelectionCase{"last_without_named_sets", "", "L", 0}),
+                      SelectionCase{"last_without_named_sets", "", "L", 0},
+                      SelectionCase{"start_set_with_a_count_below_zero",
+                                    "[BARCODE]\r\nREPORT_COUNT=-3\r\nDEFAULT_REPORT=0\r\n", "D", 0},
+                      SelectionCase{"last_with_a_count_below_zero", "[BARCODE]\r\nREPORT_COUNT=-3\r\n", "L", 0}),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(FormatSetPanelTest, BadCountKeepsTheDefaultEntryAndThrows) {

@@ -100,5 +100,49 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
+struct DamagedCase {
+    const char* name;
+    const char* reportIni;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err; // the start of standard error
+    const char* reportAfter; // Report.ini afterwards; null when unchanged
+};
+
+class FormatSetsDamagedRegistry : public ::testing::TestWithParam<DamagedCase> {};
+
+// A damaged Report.ini is handled as the main screen's panel handles it: its message, the sets
+// read before the damage listed, and New repairing the count.
+TEST_P(FormatSetsDamagedRegistry, FollowsThePanel) {
+    const DamagedCase& c = GetParam();
+    Workstation ws;
+    ws.dir.Write("Report.ini", c.reportIni);
+    const ToolRun r = ws.Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << r.err;
+    EXPECT_EQ(ws.dir.Read("Report.ini"), c.reportAfter ? c.reportAfter : c.reportIni);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, FormatSetsDamagedRegistry,
+    ::testing::ValuesIn(std::vector<DamagedCase>{
+        {"count_not_a_number_lists_the_default_set", "[BARCODE]\r\nREPORT_COUNT=abc\r\n", {}, 1,
+         "0\tDefault Format\tBarcode.Ini\tstart\n", "'abc' is not a valid integer value\n[BARCODE] REPORT_COUNT\n",
+         nullptr},
+        {"new_repairs_a_count_not_a_number", "[BARCODE]\r\nREPORT_COUNT=abc\r\n", {"new", "Shelf A"}, 0,
+         "1\tShelf A\tBarcode 1.ini\n", "'abc' is not a valid integer value", "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\n"},
+        {"start_set_not_a_number_lists_the_names", "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\nDEFAULT_REPORT=x\r\n",
+         {}, 1, "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n",
+         "'x' is not a valid integer value\n[BARCODE] DEFAULT_REPORT\n", nullptr},
+        {"count_below_zero_selects_the_start_set", "[BARCODE]\r\nREPORT_COUNT=-2\r\n", {}, 0,
+         "0\tDefault Format\tBarcode.Ini\tstart\n", "", nullptr},
+        {"count_past_the_keys_lists_what_they_hold", "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n", {}, 1,
+         "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n2\t\tBarcode 2.ini\n",
+         "'2000000000' is not a valid integer value\n[BARCODE] REPORT_COUNT\n", nullptr},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
+
 } // namespace
 } // namespace zelkon
