@@ -18,6 +18,7 @@
 #include "formats/LabelFormat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <ostream>
 #include <utility>
@@ -170,6 +171,11 @@ int Format(CommandContext& ctx) {
         pairs.push_back(TakeOption(ctx.args, "--set"));
     RequireNoMoreArgs(ctx.args);
     AppSettings settings = LoadAppSettings(ctx.folder);
+    // A file that cannot be read reads as empty, which would list every default as if stored.
+    const std::string& file = settings.CurrentFormatSet.Path();
+    int readError = 0;
+    if (PathExists(ResolvePath(file)) && !ReadFileBytes(ResolvePath(file), &readError))
+        throw UserError(file + " cannot be read: " + std::strerror(readError));
     if (!pairs.empty())
         return SetFormat(settings, model, pairs);
     if (model.empty())

@@ -3,6 +3,8 @@
 // to a file of its own. Plain POSIX: no Qt, so it runs wherever the tool runs; with --model it
 // hands each finished job to the label painter (RenderCommand.cpp) for its pictures.
 #include "common/Errors.h"
+#include "common/Text.h"
+#include "config/PrinterCatalogue.h"
 #include "tools/Commands.h"
 
 #include <cerrno>
@@ -259,9 +261,12 @@ Options ReadOptions(std::vector<std::string> args) {
         if (a == "--bind") {
             o.bindAddress = value;
         } else if (a == "--model") {
-            o.model = value;
-            for (char& c : o.model)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            o.model = ToUpperAscii(value);
+            // The pictures are drawn as a label printer lays the job out: a code that names none
+            // would draw nothing, job after job, without a word.
+            const auto dialect = DialectOfCode(o.model);
+            if (!dialect || *dialect == PrinterDialect::ShelfTag)
+                throw UsageError{value + " is not a label printer model"};
         } else if (a == "--out") {
             o.out = value;
         } else if (a == "--gap") {

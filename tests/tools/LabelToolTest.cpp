@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 
 #include <ostream>
@@ -60,6 +62,19 @@ TEST(FormatCommand, OtherModelAndShelf) {
     ToolRun shelf = Tool(dir, {"--folder", dir.Path(), "format", "--model", "SHELF"});
     ASSERT_EQ(shelf.status, 0);
     EXPECT_EQ(shelf.out.substr(0, 22), "GENERAL/WEIGHT_PREFIX=");
+}
+
+// A format set that cannot be read would list every default as if it were stored.
+TEST(FormatCommand, UnreadableFormatSetEndsWithStatus1) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.File("Barcode.Ini"));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"format", "--folder", dir.Path()},
+                                                 {"format", "--folder", dir.Path(), "--model", "CX200"}}) {
+        ToolRun r = Tool(dir, args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, dir.File("Barcode.Ini") + " cannot be read: Is a directory\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
@@ -216,6 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Usage, WrongUsage, ::testing::ValuesIn(std::vector<Usag
         {"unknown option", {"models", "--verbose"}},
         {"option without its value", {"format", "--model"}},
         {"job without its item", {"job"}},
+        // The virtual printer would draw nothing for each job without a word.
+        {"printer drawing for no label printer", {"printer", "--listen", "tcp:0", "--out", "jobs", "--model", "NOPE"}},
+        {"printer drawing for shelf tags", {"printer", "--listen", "tcp:0", "--out", "jobs", "--model", "shelf"}},
 }), [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(Usage, EveryExitStatusIsDocumented) {
