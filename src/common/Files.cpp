@@ -212,7 +212,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-void AtomicWriteFile(const std::string& path, std::string_view bytes) {
+void AtomicWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> newFileMode) {
     const std::string target = FollowLinks(ResolvePath(path));
     const auto slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
@@ -222,9 +222,13 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes) {
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    // A read-only file is refused whoever runs the program, as the suite's own modules do.
+    // A read-only file is refused whoever runs the program, as the suite's own modules do; so is a
+    // file this user may not write, even where the folder would let the new file replace it (it
+    // would then belong to this user, with the owner's content gone).
     if (exists && (existing.st_mode & 0222) == 0)
         fail(EACCES);
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        fail(errno);
 
     std::string temp;
     const int fd = CreateLockedTemporary(temp, folder + "/." + base + ".XXXXXX");
@@ -235,11 +239,13 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes) {
     bool ok = true;
     if (exists) {
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-        // Best effort: an administrator's write leaves the file with its owner.
-        if (ok && ::geteuid() == 0 && (existing.st_uid != 0 || existing.st_gid != 0))
-            (void)!::fchown(fd, existing.st_uid, existing.st_gid);
+        // Best effort: the file keeps its owner and group. An administrator can give both; another
+        // user who may write the file (through its group) can keep at least the group.
+        if (ok && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+            ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
     } else {
-        ok = ::fchmod(fd, 0666 & ~CurrentUmask()) == 0;
+        ok = ::fchmod(fd, newFileMode ? static_cast<mode_t>(*newFileMode & 0777) : 0666 & ~CurrentUmask()) == 0;
     }
     ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;

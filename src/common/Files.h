@@ -22,12 +22,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int* systemErr
 
 // Replaces the file's content so that a crash never leaves it half-written: a temporary file
 // in the same folder is written, flushed to disk and renamed over the original, which keeps its
-// permissions (a new file gets 0666 less the umask). A symbolic link is followed: the file it
+// permissions and, as far as this user may give them, its owner and group (a new file gets
+// `newFileMode`, or 0666 less the umask without one). A symbolic link is followed: the file it
 // names is replaced and the link stays. A file without any write permission is refused, as a
-// read-only file is. Temporary files that an earlier, killed write of the same file left behind
+// read-only file is, and so is a file this user may not write. Temporary files that an earlier, killed write of the same file left behind
 // are removed. Throws FileWriteError "Unable to write to <path>" when any step fails; the original
 // is then untouched and no temporary file remains.
-void AtomicWriteFile(const std::string& path, std::string_view bytes);
+void AtomicWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> newFileMode = {});
 
 // Writes the bytes into the file in place: over its old content, or after it with Append (one
 // write where the system allows it, so that a line another program appends at the same moment

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 namespace zelkon {
 
@@ -125,8 +127,13 @@ bool CopyDefaultReport(const std::string& source, const std::string& target, Use
         messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(readError));
         return false;
     }
+    // The copy is as private as the file it copies (a set kept from other users stays so).
+    struct stat sourceStatus {};
+    std::optional<unsigned> mode;
+    if (::stat(from.c_str(), &sourceStatus) == 0)
+        mode = sourceStatus.st_mode & 0777;
     try {
-        AtomicWriteFile(target, *bytes);
+        AtomicWriteFile(target, *bytes, mode);
     } catch (const FileWriteError& e) {
         messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(e.SystemError()));
         return false;

@@ -340,6 +340,7 @@ struct RefusedCase {
     const char* name;
     std::filesystem::perms mode;
     bool folderInstead; // a folder of the file's name: opens, but cannot be read
+    bool ofTheAdministrator = false; // the file belongs to root, the writer is another user
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -352,6 +353,8 @@ TEST_P(IniRefusedWrite, LeavesTheFileAsItWas) {
     using std::filesystem::perms;
     TempFolder dir;
     const RefusedCase& c = GetParam();
+    if (c.ofTheAdministrator && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
     const std::string original = "[GENERAL]\r\nMODEL=CX200\r\n[CX200]\r\nSTART_PRINT=A\r\n";
     const std::string path = c.folderInstead ? dir.File("Barcode.Ini") : dir.Write("Barcode.Ini", original);
     if (c.folderInstead)
@@ -380,7 +383,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"read_only_file", std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read, false},
-                      RefusedCase{"folder_in_place_of_the_file", std::filesystem::perms::none, true}),
+                      RefusedCase{"folder_in_place_of_the_file", std::filesystem::perms::none, true},
+                      // The folder is the writer's: only the file's own mode may refuse.
+                      RefusedCase{"file_of_another_user", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write |
+                                                              std::filesystem::perms::group_read |
+                                                              std::filesystem::perms::others_read,
+                                  false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniWriteTest, KeepsTheModeOfTheFileAndGivesANewFileTheUsualOne) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,23 @@ TEST(CopyDefaultReportTest, CopiesTheDefaultFile) {
     EXPECT_TRUE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
     EXPECT_EQ(dir.Read("Barcode 1.ini"), "[GENERAL]\r\nMODEL=CX200\r\n");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A set kept from other users stays so in its copies, whatever the umask would give a new file.
+TEST(CopyDefaultReportTest, TheCopyKeepsTheDefaultFilesMode) {
+    using std::filesystem::perms;
+    TempFolder dir;
+    MessageRecorder messages;
+    for (const perms mode : {perms::owner_read | perms::owner_write,
+                             perms::owner_read | perms::owner_write | perms::group_read | perms::group_write}) {
+        const std::string source = dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
+        std::filesystem::permissions(source, mode);
+        std::filesystem::remove(dir.File("Barcode 1.ini"));
+        const mode_t saved = ::umask(022);
+        EXPECT_TRUE(CopyDefaultReport(source, dir.File("Barcode 1.ini"), messages));
+        ::umask(saved);
+        EXPECT_EQ(std::filesystem::status(dir.File("Barcode 1.ini")).permissions(), mode);
+    }
 }
 
 TEST(CopyDefaultReportTest, MissingSourceIsReportedAndNothingCopied) {
