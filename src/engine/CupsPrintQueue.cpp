@@ -1,5 +1,7 @@
 #include "engine/CupsPrintQueue.h"
 
+#include "common/CodePage.h"
+
 #include <cups/cups.h>
 
 #include <sys/socket.h>
@@ -76,8 +78,9 @@ RawPrintQueue::Result CupsPrintQueue::SendRaw(const std::string& queue, std::str
     return SendDocument(queue, bytes, CUPS_FORMAT_RAW, "Print job");
 }
 
-RawPrintQueue::Result CupsPrintQueue::SendDocument(const std::string& queue, std::string_view bytes, const char* format,
-                                                   const char* title) {
+RawPrintQueue::Result CupsPrintQueue::SendDocument(const std::string& queueSetting, std::string_view bytes,
+                                                   const char* format, const char* title) {
+    const std::string queue = Windows1252ToUtf8(queueSetting);
     const Connection http = Connect(server_);
     if (!http)
         return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, kNotRunning};
@@ -109,10 +112,10 @@ RawPrintQueue::Result CupsPrintQueue::SendDocument(const std::string& queue, std
 }
 
 std::string CupsDestinationFor(const std::string& queue) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, Windows1252ToUtf8(queue).c_str(), nullptr);
     if (!dest)
         dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr); // the default printer
-    std::string name = dest ? dest->name : "";
+    std::string name = dest ? Utf8ToWindows1252(dest->name) : "";
     if (dest)
         cupsFreeDests(1, dest);
     return name;
@@ -131,8 +134,10 @@ std::vector<std::string> CupsQueueNames(const std::string& server) {
     for (; a; a = ippNextAttribute(response)) {
         const char* name = ippGetName(a);
         const char* value = ippGetString(a, 0, nullptr);
-        if (name && value && std::string_view(name) == "printer-name")
-            names.emplace_back(value);
+        // A name the code page cannot hold could be stored only as another, unknown name.
+        if (name && value && std::string_view(name) == "printer-name" &&
+            Windows1252ToUtf8(Utf8ToWindows1252(value)) == value)
+            names.push_back(Utf8ToWindows1252(value));
     }
     ippDelete(response);
     std::sort(names.begin(), names.end());

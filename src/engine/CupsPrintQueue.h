@@ -7,6 +7,10 @@
 
 namespace zelkon {
 
+// Queue names here are as the settings files hold them, in Windows-1252; they are converted to and
+// from the print service's UTF-8 in this one place, so that a queue picked from the list is the
+// queue found when a job is sent.
+//
 // Raw jobs to a CUPS queue through libcups. Every step is checked: the queue is asked for first
 // (so that a queue that does not exist is told apart from a server that fails), then the job is
 // created, its one raw document sent and finished. A failure after the job was created cancels it.
@@ -31,7 +35,8 @@ private:
 std::string CupsDestinationFor(const std::string& queue);
 
 // The names of the print queues that `server` (as CupsPrintQueue takes it) offers, sorted; empty
-// when it has none or cannot be reached.
+// when it has none or cannot be reached. A queue whose name Windows-1252 cannot hold is left out:
+// no settings value could name it.
 std::vector<std::string> CupsQueueNames(const std::string& server = {});
 
 } // namespace zelkon

@@ -912,7 +912,7 @@ std::string TfrmPrint::RegionalDateTimeText(const DateTime& value) { return zelk
 QString TfrmPrint::CurrentPrinter() { return zelkon::CurrentPrinter(); }
 
 void TfrmPrint::MakeCurrentPrinter(const std::string& queue) {
-    SetCurrentPrinter(QString::fromStdString(CupsDestinationFor(queue)));
+    SetCurrentPrinter(QtMessages::ToQString(CupsDestinationFor(queue)));
 }
 
 DateTime TfrmPrint::Today() { return LocalToday(); }

@@ -1,5 +1,6 @@
 #include "shelf/dlg_Report.h"
 
+#include "common/CodePage.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPreview.h"
@@ -141,7 +142,7 @@ TdlgReport::TdlgReport(int layout, AppSettings& settings, report::DataSource& re
 
     // FormCreate: the template list with the default selected, the printer of the shelf mode.
     RunUserAction(*messages_, [this] { templates_->ViewSubReport("D"); });
-    printer_ = settings_.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", "");
+    printer_ = Windows1252ToUtf8(settings_.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", ""));
     ShowTemplates();
 }
 

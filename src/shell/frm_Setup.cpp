@@ -402,7 +402,7 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     auto* list = new QListWidget(&dialog);
     list->setObjectName("lstPrinters");
     for (const std::string& name : queues)
-        list->addItem(QString::fromStdString(name));
+        list->addItem(Q(name)); // settings bytes, as the edit shows them
     // Last, the network printer without a queue: the address in the edit when it holds one, else
     // the bare scheme for the host to be typed after it.
     if (offerNetworkPrinter) {

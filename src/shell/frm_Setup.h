@@ -28,7 +28,7 @@ class UserMessages;
 
 // What the setup screen works with besides the settings.
 struct SetupScreenServices {
-    // The names of the system's print queues, offered by the printer choice.
+    // The names of the system's print queues, offered by the printer choice (as settings bytes).
     std::function<std::vector<std::string>()> printerQueues{};
     // Where the screen's messages go; none: message boxes over the screen.
     UserMessages* messages = nullptr;

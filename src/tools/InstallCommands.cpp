@@ -3,6 +3,7 @@
 // zelkon-label language: the language selection the program reads at start.
 #include "tools/Commands.h"
 
+#include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Text.h"
@@ -541,10 +542,11 @@ int Check(CommandContext& ctx) {
             } else if (UsesPrinterQueue(session.printerDriver)) {
                 const std::string queue = Trim(session.printerDriver);
                 const std::vector<std::string> queues = CupsQueueNames();
+                const std::string shown = Windows1252ToUtf8(queue);
                 if (std::find(queues.begin(), queues.end(), queue) != queues.end())
-                    report.Ok("print queue " + queue + " is there");
+                    report.Ok("print queue " + shown + " is there");
                 else
-                    report.Wrong("print queue " + queue + " is not among the print service's queues" +
+                    report.Wrong("print queue " + shown + " is not among the print service's queues" +
                                  (queues.empty() ? std::string(" (none found)") : ""));
             } else if (messages.errors.empty()) {
                 const std::string device = SerialDeviceOf(folder, session.comm.port.port);

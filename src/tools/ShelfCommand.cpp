@@ -2,6 +2,7 @@
 // dialog print them, to a file or to the shelf tag printer.
 #include "tools/Commands.h"
 
+#include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Text.h"
@@ -161,7 +162,7 @@ int Shelf(CommandContext& ctx) {
             throw UserError("Printer name does not exists.");
         if (sent.outcome == RawPrintQueue::Outcome::Failed)
             throw UserError("Error " + std::to_string(sent.status) +
-                            (sent.reason.empty() ? "" : " (" + destination + ": " + sent.reason + ")"));
+                            (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));
     }
     WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Close", ctx.folder, "");
     ctx.err << tags << " tags on " << pages << " pages\n";

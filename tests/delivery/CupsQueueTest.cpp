@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -199,6 +200,22 @@ TEST(CupsQueue, QueueNamesAreTheServersQueuesSorted) {
     ASSERT_EQ(testing::Shell("'" + script + "' stop '" + cupsDir + "'"), 0);
     EXPECT_EQ(names, (std::vector<std::string>{"Label-Room", "Shelf_Office", "bench2"}));
     EXPECT_EQ(CupsQueueNames(cupsDir + "/cups.sock"), std::vector<std::string>{});
+}
+
+// A queue named with a letter beyond ASCII: listed as the settings hold it (Windows-1252), and a
+// job for the name picked from the list reaches that queue.
+TEST(CupsQueue, QueuePickedFromTheListIsTheQueueFound) {
+    const std::string output = testing::CupsDir() + "/out/etiquette.out";
+    ::unlink(output.c_str());
+    const std::string command = "CUPS_SERVER='" + Server() + "' lpadmin -p '\xc3\x89tiquette' -E -v 'file://" +
+                                output + "' -P '" + testing::CupsDir() + "/raw.ppd' 2>/dev/null";
+    ASSERT_EQ(testing::Shell(command), 0) << command;
+    const std::vector<std::string> names = CupsQueueNames(Server());
+    ASSERT_NE(std::find(names.begin(), names.end(), "\xc9tiquette"), names.end());
+    CupsPrintQueue queue(Server());
+    EXPECT_EQ(queue.SendRaw("\xc9tiquette", "label\r\n").outcome, RawPrintQueue::Outcome::Sent);
+    EXPECT_EQ(testing::FinishedJobs(Server(), "\xc3\x89tiquette").size(), 1u);
+    EXPECT_EQ(testing::ReadFile(output), "label\r\n");
 }
 
 // A queue that exists but refuses the job, at each step of sending it: never a success, always
