@@ -60,9 +60,12 @@ LogMoment SystemLogMoment() {
 std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder,
                               const LogMoment& moment) {
     const std::string tree = "/QtxPos/" + std::to_string(moment.Year) + "/" + TwoDigits(moment.Month) + "/";
-    if (!settings.Root.empty())
-        return SettingsPathToNative(settings.Root) + tree;
-    return baseFolder + "/Log" + tree;
+    if (settings.Root.empty())
+        return baseFolder + "/Log" + tree;
+    // A relative root lies in the base folder (the program folder), wherever the program was
+    // started from.
+    const std::string root = SettingsPathToNative(settings.Root);
+    return (root.front() == '/' ? root : baseFolder + "/" + root) + tree;
 }
 
 std::string ActivityLogFileName(const LogSettings& settings, const LogMoment& moment) {

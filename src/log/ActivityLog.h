@@ -46,8 +46,8 @@ using LogClock = std::function<LogMoment()>;
 LogMoment SystemLogMoment();
 
 // The folder of the day's file, ending in "/": Root + "/QtxPos/" + year + "/" + month + "/" with
-// "\" in Root turned into "/", or baseFolder + "/Log/QtxPos/..." when Root is empty. The year is
-// the plain number, the month two digits.
+// "\" in Root turned into "/" and a relative Root taken from baseFolder, or baseFolder +
+// "/Log/QtxPos/..." when Root is empty. The year is the plain number, the month two digits.
 std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder,
                               const LogMoment& moment);
 

@@ -4,10 +4,25 @@
 
 namespace zelkon {
 
+namespace {
+
+const TdmMMGroupAccess* current = nullptr;
+
+} // namespace
+
 TdmMMGroupAccess::TdmMMGroupAccess(std::string programFolder, LogClock clock)
     : programFolder_(std::move(programFolder)),
       settings_(LoadLogSettings(programFolder_)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)) {
+    current = this;
+}
+
+TdmMMGroupAccess::~TdmMMGroupAccess() {
+    if (current == this)
+        current = nullptr;
+}
+
+const TdmMMGroupAccess* TdmMMGroupAccess::Current() { return current; }
 
 void TdmMMGroupAccess::WriteActivityLog(std::string_view code, std::string_view module, std::string_view subject,
                                         std::string_view action, const std::string& baseFolder,

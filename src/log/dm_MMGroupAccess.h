@@ -21,6 +21,13 @@ public:
     // gives it; Register.ini is read there now and never again. `clock` gives the date and time
     // of each entry.
     explicit TdmMMGroupAccess(std::string programFolder, LogClock clock = SystemLogMoment);
+    ~TdmMMGroupAccess();
+    TdmMMGroupAccess(const TdmMMGroupAccess&) = delete;
+    TdmMMGroupAccess& operator=(const TdmMMGroupAccess&) = delete;
+
+    // The module of the running program while it lives (the last one created); null before the
+    // program made one, as in tests of a single screen.
+    static const TdmMMGroupAccess* Current();
 
     const std::string& ProgramFolder() const { return programFolder_; }
     const LogSettings& Settings() const { return settings_; }

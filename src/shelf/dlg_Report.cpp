@@ -1,6 +1,7 @@
 #include "shelf/dlg_Report.h"
 
 #include "common/CodePage.h"
+#include "log/dm_MMGroupAccess.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPreview.h"
@@ -73,6 +74,8 @@ TdlgReport::TdlgReport(int layout, AppSettings& settings, report::DataSource& re
       messages_(std::make_unique<QtMessages>(this)) {
     if (!actions_.preview)
         actions_ = EngineReportActions();
+    const TdmMMGroupAccess* groupAccess = TdmMMGroupAccess::Current();
+    log_ = groupAccess ? groupAccess->Settings() : LoadLogSettings(settings_.ProgramFolder);
     setObjectName(QString("TdlgPrintShelf0%1").arg(layout));
     setWindowTitle(Tr(caption_.c_str()));
     templates_ = std::make_unique<RegistryPanel>(settings_.ProgramFolder, *messages_,
@@ -197,8 +200,7 @@ void TdlgReport::SBtnNewClick(QToolButton* sender) {
 bool TdlgReport::Log(const std::string& code, const std::string& subject, const std::string& action,
                      const std::string& detail) {
     return RunUserAction(*messages_, [&] {
-        WriteActivityLog(LoadLogSettings(settings_.ProgramFolder), code, kModule, subject, action,
-                         settings_.ProgramFolder, detail, clock_);
+        WriteActivityLog(log_, code, kModule, subject, action, settings_.ProgramFolder, detail, clock_);
     });
 }
 

@@ -83,6 +83,8 @@ private:
     report::DataSource& records_;
     ReportActions actions_;
     LogClock clock_;
+    // The log settings the program read at start (read here once when it made none).
+    LogSettings log_;
     std::string layoutName_;
     std::string caption_;
     std::string printer_;

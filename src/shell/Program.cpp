@@ -31,8 +31,8 @@ int RunProgram(QApplication& app, const std::string& programFolder, UserMessages
     splash->show();
     QApplication::processEvents();
 
-    TfrmBarcode mainScreen(programFolder, std::move(screens));
     TdmMMGroupAccess groupAccess(programFolder); // the activity log's settings, read once
+    TfrmBarcode mainScreen(programFolder, std::move(screens));
     splash.reset();
     mainScreen.show();
     return QApplication::exec();

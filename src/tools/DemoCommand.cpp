@@ -33,7 +33,7 @@ const DemoFile kSettings[] = {
     {"Register.ini", "[STORE]\n"
                      "DEFAULT_STORE=HQ\n"
                      "[REPORT]\n"
-                     "LOG=Log\\QtxPos\n"
+                     "LOG=Log\n"
                      "LOG_EXT=000\n"},
     {"Barcode.Ini", "[GENERAL]\n"
                     "MODEL=CX200\n"

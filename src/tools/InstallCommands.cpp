@@ -190,7 +190,7 @@ int Init(CommandContext& ctx) {
                       "[POS]\nPLUPRICE_PRICE=5\n"},
         {"Register.ini", "; The workstation's registration; the barcode module only reads it. DEFAULT_STORE is the\n"
                          "; code of the store whose prices and documents the print screen starts with.\n"
-                         "[STORE]\nDEFAULT_STORE=\n[REPORT]\nLOG=Log\\QtxPos\nLOG_EXT=000\n"},
+                         "[STORE]\nDEFAULT_STORE=\n[REPORT]\nLOG=Log\nLOG_EXT=000\n"},
         {"Barcode.Ini", BarcodeIniText()},
         {"Report.ini", "; The names of the format sets (section BARCODE: REPORT_COUNT, DEFAULT_REPORT and one key\n"
                        "; per set) and of the shelf tag report variants; the main screen keeps them.\n"

@@ -192,6 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A Windows-style root with "\" separators and a trailing one.
         PlaceCase{"RootWithBackslashes", "@\\Suite\\Logs\\", "000", {2024, 3, 5, "t"},
                   "Suite/Logs/QtxPos/2024/03/QtxPos-20240305.000"},
+        // A relative root lies in the program folder, not in the folder the program was started in.
+        PlaceCase{"RelativeRootIsInTheBaseFolder", "Log", "000", {2024, 3, 5, "t"},
+                  "Apps/Label/Log/QtxPos/2024/03/QtxPos-20240305.000"},
+        PlaceCase{"RelativeRootWithBackslashes", "Shared\\Logs", "000", {2024, 3, 5, "t"},
+                  "Apps/Label/Shared/Logs/QtxPos/2024/03/QtxPos-20240305.000"},
         PlaceCase{"OtherExtension", "", "log", {2023, 12, 31, "t"},
                   "Apps/Label/Log/QtxPos/2023/12/QtxPos-20231231.log"}),
     [](const auto& row) { return std::string(row.param.name); });

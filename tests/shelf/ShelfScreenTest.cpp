@@ -1,6 +1,7 @@
 // The shelf tag screen and its report dialogs on the offscreen platform: the list fed a page at a
 // time, Print handing the ticked items to the dialog of the chosen layout, the template registry,
 // the designer switch, and the activity log entries written before what they record.
+#include "log/dm_MMGroupAccess.h"
 #include "report/DataSource.h"
 #include "shelf/FakeShelf.h"
 #include "shelf/dlg_Report.h"
@@ -148,6 +149,20 @@ TEST_F(ShelfFolder, NewCopiesTheDefaultTemplateAfterTheExistingAndDefaultSelects
     dialog.SBtnDefault->click();
     EXPECT_EQ(shown, "Promo Set As Default Report ?");
     EXPECT_NE(folder.Read("Report.ini").find("DEFAULT_REPORT=1"), std::string::npos);
+}
+
+// The log settings are the program's, read once at its start: switching the log off in
+// Register.ini afterwards changes nothing until the next start.
+TEST_F(ShelfFolder, LogSettingsAreThoseReadAtTheProgramsStart) {
+    const TdmMMGroupAccess groupAccess(folder.Path());
+    folder.Write("Register.ini", "[REPORT]\r\nQTXPOSW_LOG=0\r\n");
+    TdlgPrintShelf01 dialog(settings, records, actions);
+    dialog.show();
+    folder.Write("Register.ini", "[REPORT]\r\nQTXPOSW_LOG=0\r\nLOG=Elsewhere\r\n");
+    dialog.BitBtn1->click();
+    dialog.close();
+    EXPECT_EQ(LogEntries(), (std::vector<std::string>{"Reporting Activate", "Print Shelf Tag 1 Preview",
+                                                      "Reporting Close"}));
 }
 
 // A preview whose log entry cannot be written is not shown: the error is.
