@@ -355,6 +355,38 @@ INSTANTIATE_TEST_SUITE_P(DocumentsCommand, FourWorkstations, ::testing::ValuesIn
         {"nothing written back: every workstation prints all", false, false, 4},
 }), [](const auto& row) { return RowName(row.param.name); });
 
+// Two workstations print the same serial-numbered line at once, each label followed by a wait of
+// DELAY_MSEC longer than a write waits for another: neither is locked out, and each serial number
+// within the label quantity gets one label in all.
+TEST(DocumentsCommand, TwoWorkstationsPrintEachSerialNumberOnceWithoutLockingEachOtherOut) {
+    DocumentShop shop(3, "2000");
+    SCOPED_TRACE(BackendName());
+    for (const char* unit : {"SNC1", "SNC2", "SNC3", "SNC4"})
+        shop.Exec(Alias::Stk, std::string("INSERT INTO STK_SLEDGER_SN (S_ID, S_SEQNO, S_PLULINKID, S_SN) VALUES "
+                                          "('C1', 3, 'L1', '") + unit + "')");
+    std::string settings = Settings(true, true);
+    settings.replace(settings.find("BARCODE_TYPE=1"), 14, "BARCODE_TYPE=3");
+    shop.WriteFile("Barcode.Ini", settings + "DELAY_MSEC=2000\r\n" + kModel + "BARCODE39=Y\r\n1_BAR_CODE39=C\r\n");
+    Workstation first(shop, 1), second(shop, 2);
+    first.Start();
+    second.Start();
+    EXPECT_EQ(first.Wait(), 0) << first.Output();
+    EXPECT_EQ(second.Wait(), 0) << second.Output();
+    std::map<std::string, int> labels;
+    const std::string arrived = first.printer.Take() + second.printer.Take();
+    for (std::size_t at = arrived.find('\x02'); at != std::string::npos;) {
+        const std::size_t next = arrived.find('\x02', at + 1);
+        const std::string job = arrived.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        for (const char* unit : {"SNC1", "SNC2", "SNC3", "SNC4"})
+            if (job.find(unit) != std::string::npos)
+                ++labels[unit];
+        at = next;
+    }
+    EXPECT_EQ(labels, (std::map<std::string, int>{{"SNC1", 1}, {"SNC2", 1}, {"SNC3", 1}})) << arrived;
+    EXPECT_EQ(shop.LabelQuantities(), (QStringList{"1", "2", "0"})) << "lines without serial numbers print nothing";
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT COUNT(*) FROM LBL_PRINTED"), "0");
+}
+
 // Lines whose item cannot be found (no link, hidden, missing) are never printed: the others are,
 // the run names them at its end with status 1, and they and their document stay as they were.
 TEST(DocumentsCommand, LinesWithoutAnItemAreSkippedNamedAndLeft) {
