@@ -268,6 +268,18 @@ TEST_F(DbDocumentDataTest, PrintedUnitsAreRecordedUntilTheLineOrItsDocumentIsSet
     EXPECT_EQ(printed(1), Units{});
 }
 
+// A database made before the program kept its records gets the table with the first write.
+TEST_F(DbDocumentDataTest, AnOlderDatabaseGetsTheRecordTableWithTheFirstWrite) {
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::Stk, "DROP TABLE LBL_PRINTED");
+    db->SaveLabelQty("R1", 1, 3);
+    EXPECT_EQ(LabelQty("R1", 1), "3");
+    std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", 1, true);
+    claim->Record("SN-A");
+    claim->Commit();
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_SN FROM LBL_PRINTED"), "SN-A");
+}
+
 // Serial numbers printed one by one: the line is held only while each job goes out and is written
 // back, so that another workstation can take it during every wait.
 TEST_F(DbDocumentDataTest, ASerialNumberRunHoldsNoLineAcrossItsWaits) {
