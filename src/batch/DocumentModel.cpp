@@ -1,6 +1,7 @@
 #include "batch/DocumentModel.h"
 
 #include "common/CodePage.h"
+#include "common/Errors.h"
 #include "common/Text.h"
 #include "print/PrintModel.h"
 
@@ -54,7 +55,8 @@ double RoundHalfEven(double value) {
 
 long long DocumentWaitMilliseconds(double labelQty, int heldQuantity, const std::string& columns, int delayMsec) {
     const int c = StrictToInt(columns);
-    const double count = c > 0 && heldQuantity > c ? RoundHalfEven(labelQty / c) : RoundHalfEven(labelQty);
+    const double printed = std::min(labelQty, 9999.0);
+    const double count = c > 0 && heldQuantity > c ? RoundHalfEven(printed / c) : RoundHalfEven(printed);
     const double wait = static_cast<double>(delayMsec) * count;
     return static_cast<long long>(std::clamp(wait, -9.0e18, 9.0e18));
 }
@@ -235,55 +237,69 @@ void DocumentModel::SetLabelQty(int line, double labelQty) {
     LineSaved(id, seqNo, labelQty);
 }
 
-void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
-                              bool zero) {
-    std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, zero);
-    // The quantity as it stands now: another workstation may have printed and cleared the line
-    // since it was listed.
-    const std::optional<double> standing = claim->LabelQty();
-    if (!standing || !(*standing > 0))
-        return;
-    const double labelQty = *standing;
+void DocumentModel::FillLine(const DocumentRow& document, const DocumentLine& line) {
     const bool receiving = kind == DocumentKind::Receiving;
-    std::vector<std::string> units;
-    if (serial)
-        units = data_.SerialNumbers(line);
-
-    std::exception_ptr failure;
-    bool printed = false;
-    try {
-        if (document.date)
-            target_.SetDocumentDate(DocumentDateText(*document.date));
-        else
-            target_.SetDocumentDate("");
-        if (receiving)
-            target_.SetSupplier(document.supplier);
-        {
-            InteractiveOff off(target_);
-            target_.FillItem(line.linkId);
-        }
-        // The item's own supplier may have replaced the document's.
-        if (receiving && !document.supplier.empty())
-            target_.SetSupplier(document.supplier);
-        if (!receiving && !document.storeFrom.empty())
-            target_.SetSupplier(document.storeFrom);
-        target_.SetQuantity(serial ? 1 : ScreenQuantity(labelQty));
-        if (!serial) {
-            target_.Print();
-            printed = true;
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    if (document.date)
+        target_.SetDocumentDate(DocumentDateText(*document.date));
+    else
+        target_.SetDocumentDate("");
+    if (receiving)
+        target_.SetSupplier(document.supplier);
+    {
+        InteractiveOff off(target_);
+        target_.FillItem(line.linkId);
     }
+    // The item's own supplier may have replaced the document's.
+    if (receiving && !document.supplier.empty())
+        target_.SetSupplier(document.supplier);
+    if (!receiving && !document.storeFrom.empty())
+        target_.SetSupplier(document.storeFrom);
+}
+
+void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
+                              bool zero, bool untick) {
+    // Jobs are claimed whenever something is written back; with nothing written back every run
+    // prints the line again, so there is nothing to claim.
+    const bool hold = zero || untick;
+    // Whether the line, as it stands under the claim, still has labels to print: another
+    // workstation may have printed and cleared or recorded it since it was listed.
+    const auto wanted = [untick](const LineClaim& claim) -> std::optional<double> {
+        const std::optional<double> standing = claim.LabelQty();
+        if (!standing || !(*standing > 0) || (untick && !claim.Marked()))
+            return std::nullopt;
+        return standing;
+    };
 
     if (!serial) {
+        std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
+        const std::optional<double> standing = wanted(*claim);
+        if (!standing)
+            return;
+        for (const std::string& unit : claim->Printed())
+            if (unit.empty())
+                return;
+        const double labelQty = *standing;
+        std::exception_ptr failure;
+        bool printed = false;
+        try {
+            FillLine(document, line);
+            target_.SetQuantity(ScreenQuantity(labelQty));
+            target_.Print();
+            printed = true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
         // The line is written back only once its job went out, and released before the pacing
         // wait so that other workstations are not held for it.
         try {
-            if (printed && zero) {
-                claim->Save(0);
+            if (printed && hold) {
+                if (zero)
+                    claim->Save(0);
+                else
+                    claim->Record("");
                 claim->Commit();
-                LineSaved(document.id, line.seqNo, 0);
+                if (zero)
+                    LineSaved(document.id, line.seqNo, 0);
             }
         } catch (...) {
             if (!failure)
@@ -304,55 +320,88 @@ void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& l
         return;
     }
 
-    if (failure)
-        std::rethrow_exception(failure);
-    // One label per serial number, the item kept on the screen between them; with the quantity
-    // counted down, the line ends when it reaches 0.
-    double left = labelQty;
-    bool saved = false;
+    // One label per serial number, the item kept on the screen between them. Each serial number
+    // is claimed on its own: the line is read again, the first serial number without a label is
+    // printed and recorded, and the line is let go before the wait. With the quantity counted
+    // down, the line ends when it reaches 0.
+    const std::vector<std::string> units = data_.SerialNumbers(line);
+    std::vector<std::string> done; // printed by this walk (a claim that only reads records nothing)
+    const auto next = [&](const LineClaim& claim) -> const std::string* {
+        const std::vector<std::string> printed = claim.Printed();
+        for (const std::string& unit : units)
+            if (std::find(printed.begin(), printed.end(), unit) == printed.end() &&
+                std::find(done.begin(), done.end(), unit) == done.end())
+                return &unit;
+        return nullptr;
+    };
     {
-        InteractiveOff off(target_);
-        for (const std::string& unit : units) {
-            try {
-                target_.SetScanCode(unit);
-                target_.Print();
+        std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
+        if (!wanted(*claim) || !next(*claim))
+            return;
+    }
+    FillLine(document, line);
+    target_.SetQuantity(1);
+    InteractiveOff off(target_);
+    for (;;) {
+        std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
+        // Counted down, only 0 ends the line: a quantity that is not a whole number passes it.
+        const std::optional<double> standing = claim->LabelQty();
+        const bool open = standing && !(zero && *standing == 0) && !(untick && !claim->Marked());
+        const std::string* unit = open ? next(*claim) : nullptr;
+        if (!unit)
+            return;
+        std::exception_ptr failure;
+        bool left = true;
+        try {
+            target_.SetScanCode(*unit);
+            target_.Print();
+            done.push_back(*unit);
+            if (hold) {
+                claim->Record(*unit);
+                if (zero)
+                    claim->Save(*standing - 1);
+                claim->Commit();
                 if (zero) {
-                    claim->Save(left - 1);
-                    left -= 1;
-                    saved = true;
+                    LineSaved(document.id, line.seqNo, *standing - 1);
+                    left = *standing - 1 != 0;
                 }
-            } catch (...) {
-                failure = std::current_exception();
             }
-            try {
-                const int d = target_.DelayMsec();
-                if (d > 0)
-                    view.Wait(d);
-            } catch (...) {
-                if (!failure)
-                    failure = std::current_exception();
-            }
-            if (failure || (zero && left == 0))
-                break;
-        }
-    }
-    // The serial numbers delivered before a failure stay counted.
-    try {
-        if (saved) {
-            claim->Commit();
-            LineSaved(document.id, line.seqNo, left);
-        }
-    } catch (...) {
-        if (!failure)
+        } catch (...) {
             failure = std::current_exception();
+        }
+        claim.reset();
+        try {
+            const int d = target_.DelayMsec();
+            if (d > 0)
+                view.Wait(d);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        if (!left)
+            return;
     }
-    if (failure)
-        std::rethrow_exception(failure);
+}
+
+std::string DocumentModel::SkippedText() const {
+    std::string text = "These marked lines were not printed and were left as they were:";
+    for (const SkippedLine& line : skipped) {
+        text += "\nDocument " + line.refNo + ", line " + std::to_string(line.seqNo) + ": ";
+        if (TrimBlanks(line.linkId).empty())
+            text += "the line names no item";
+        else
+            text += "item " + line.linkId + (line.pluCode.empty() ? "" : " (PLU " + line.pluCode + ")") +
+                    " is not found or is hidden";
+    }
+    return text;
 }
 
 void DocumentModel::Print(BatchRunView& view) {
     tickButtonsEnabled = false;
     running = true;
+    skipped.clear();
     struct Restore {
         DocumentModel& m;
         ~Restore() {
@@ -365,26 +414,45 @@ void DocumentModel::Print(BatchRunView& view) {
     const bool zero = target_.SetLabelQtyZero();
     const bool untick = target_.UntickPrintLabel();
     const std::vector<DocumentRow> listed = documents; // the grids may be repainted meanwhile
-    for (const DocumentRow& document : listed) {
-        if (document.printLabel != "T")
-            continue;
-        for (const DocumentLine& line : data_.Lines(document.id)) {
-            if (!(line.labelQty > 0))
+    try {
+        for (const DocumentRow& document : listed) {
+            if (document.printLabel != "T")
                 continue;
-            if (view.StopRequested())
-                return;
-            PrintLine(document, line, view, serial, zero);
+            bool whole = true;
+            for (const DocumentLine& line : data_.Lines(document.id)) {
+                if (!(line.labelQty > 0))
+                    continue;
+                if (view.StopRequested())
+                    return;
+                // A label of an item that cannot be found would carry no code, description or
+                // price; the line waits, as it is and with its document marked, until its item is
+                // there.
+                if (TrimBlanks(line.linkId).empty() || !line.itemFound) {
+                    skipped.push_back({document.refNo, line.seqNo, line.pluCode, line.linkId});
+                    whole = false;
+                    continue;
+                }
+                PrintLine(document, line, view, serial, zero, untick);
+            }
+            const int d = target_.DelayMsec();
+            if (d > 0)
+                view.Wait(d);
+            if (untick && whole) {
+                data_.SavePrintLabel(document.id, false);
+                MarkSaved(document.id, false);
+            }
         }
-        const int d = target_.DelayMsec();
-        if (d > 0)
-            view.Wait(d);
-        if (untick) {
-            data_.SavePrintLabel(document.id, false);
-            MarkSaved(document.id, false);
-        }
+    } catch (...) {
+        // The error ends the run; the lines skipped before it are still named.
+        if (!skipped.empty())
+            view.ShowInformation(SkippedText());
+        throw;
     }
-    if (!view.StopRequested())
-        view.ShowInformation(kPrintCompleted);
+    if (view.StopRequested())
+        return;
+    if (!skipped.empty())
+        throw UserError(SkippedText());
+    view.ShowInformation(kPrintCompleted);
 }
 
 PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, JobDelivery deliver)

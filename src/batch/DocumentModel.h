@@ -38,17 +38,29 @@ struct DocumentLine {
     std::string linkId, pluCode;
     std::string description, attribute, size;
     double quantity = 0, labelQty = 0; // null reads as 0
+    // The item is in the stock table and not hidden from the print screen; a line without it has
+    // nothing a label could show and is never printed.
+    bool itemFound = true;
 };
 
-// A line held by the print run while its jobs are sent: no other workstation can print or change
+// A line held by the print run while a job of it is sent: no other workstation can print or change
 // it until the claim ends. Ending without Commit (also by destruction) leaves the line as it was.
+// A claim is held for one job only, never across the pacing waits.
 class LineClaim {
 public:
     virtual ~LineClaim() = default;
     // The line's label quantity as it stands now; nothing when the line no longer exists.
     virtual std::optional<double> LabelQty() const = 0;
-    // Records a new label quantity, kept by Commit.
+    // Whether the line's document is still marked "T".
+    virtual bool Marked() const = 0;
+    // What of the line already has its labels since its quantity or its document's mark was last
+    // set: serial numbers, and "" for the line as a whole. A claim that only reads sees nothing.
+    virtual std::vector<std::string> Printed() const = 0;
+    // Records a new label quantity, kept by Commit. A quantity of 0 or less also forgets what was
+    // recorded as printed: the line is done.
     virtual void Save(double labelQty) = 0;
+    // Records a serial number ("" the whole line) as printed, kept by Commit.
+    virtual void Record(const std::string& unit) = 0;
     virtual void Commit() = 0;
 };
 
@@ -63,10 +75,12 @@ public:
     virtual std::vector<DocumentLine> Lines(const std::string& documentId) = 0;
     // The serial numbers recorded on the line, in order.
     virtual std::vector<std::string> SerialNumbers(const DocumentLine& line) = 0;
+    // Either save also forgets what was recorded as printed of the document or the line: a mark or
+    // quantity set anew asks for labels anew.
     virtual void SavePrintLabel(const std::string& documentId, bool mark) = 0;
     virtual void SaveLabelQty(const std::string& documentId, int seqNo, double labelQty) = 0;
     // Reads the line for printing. `hold`: the line stays locked against other writers until the
-    // claim ends, so that its quantity can be written back; without it the claim only reads.
+    // claim ends, so that what was printed can be written back; without it the claim only reads.
     virtual std::unique_ptr<LineClaim> ClaimLine(const std::string& documentId, int seqNo, bool hold) = 0;
 };
 
@@ -121,7 +135,8 @@ double RoundHalfEven(double value);
 
 // The wait after a printed document line, in milliseconds: D x n when the quantity the screen
 // holds is more than the columns C, n being L / C rounded half to even; D x m otherwise, m being L
-// rounded half to even. Throws InvalidInteger when the columns are not a whole number.
+// rounded half to even. L counts the labels printed: a label quantity beyond the 9999 the screen
+// holds counts as 9999. Throws InvalidInteger when the columns are not a whole number.
 long long DocumentWaitMilliseconds(double labelQty, int heldQuantity, const std::string& columns, int delayMsec);
 
 // "dd/mm/yyyy".
@@ -178,10 +193,25 @@ public:
 
     // Prints the lines of every marked document through the print screen, pacing the printer, and
     // writes back what the settings ask for. A line's (or a serial number's) write-back follows
-    // its delivered job only: a failed print leaves that line and its document as they were. An
-    // error ends the run after the wait of the label being printed and is thrown on; "Print
-    // Completed." only when every document was done.
+    // its delivered job only: a failed print leaves that line and its document as they were. With
+    // either setting on, every job is claimed (its line held while it goes out, then recorded as
+    // printed), so that workstations printing the same documents at once print each label once
+    // between them, and a run after a failure prints only what has no label yet. A line without an
+    // item that can be found is skipped and left as it is; the run goes on, and at its end a
+    // UserError lists the skipped lines instead of "Print Completed.". An error ends the run after
+    // the wait of the label being printed and is thrown on; "Print Completed." only when every
+    // document was done.
     void Print(BatchRunView& view);
+
+    // A marked line the last run left as it was because its item cannot be found.
+    struct SkippedLine {
+        std::string refNo;
+        int seqNo = 0;
+        std::string pluCode, linkId;
+    };
+    std::vector<SkippedLine> skipped;
+    // The message naming the skipped lines, one a line.
+    std::string SkippedText() const;
 
 private:
     void LoadLines();
@@ -189,9 +219,11 @@ private:
     void TickLines(const std::string& documentId, bool tick);
     void LineSaved(const std::string& documentId, int seqNo, double labelQty);
     void MarkSaved(const std::string& documentId, bool mark);
-    // Prints one line, holding it while its jobs are sent.
+    // Prints one line, holding it while each of its jobs is sent.
     void PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
-                   bool zero);
+                   bool zero, bool untick);
+    // Fills the print screen with the line's item and the document's date and supplier.
+    void FillLine(const DocumentRow& document, const DocumentLine& line);
 
     DocumentData& data_;
     DocumentTarget& target_;

@@ -136,6 +136,16 @@ std::vector<TableDef> MakeTables() {
                  {"S_ID", "S_SEQNO", "S_PLULINKID", "S_SN"},
                  {{"IX_SLEDGERSN_LINE", {"S_ID", "S_SEQNO", "S_PLULINKID", "S_SN"}},
                   {"IX_SLEDGERSN_SEQ", {"S_SEQNO", "S_ID", "S_PLULINKID", "S_SN"}}}});
+    // The program's own: what the document run printed of a line that its write-back does not yet
+    // show (the serial numbers of a line counted down part of the way, the lines of a document
+    // whose mark is cleared only at its end); "" in S_SN stands for the whole line. A run reads it
+    // to print only what has no label yet; setting the line's quantity or the document's mark
+    // forgets it.
+    t.push_back({"LBL_PRINTED", Alias::Stk,
+                 {Txt("S_ID", 35, true), Col("S_SEQNO", T::Integer, true), Txt("S_SN", 40, true)},
+                 {"S_ID", "S_SEQNO", "S_SN"},
+                 {"S_ID", "S_SEQNO", "S_SN"},
+                 {}});
     t.push_back({"STK_MOVEMENT_SN", Alias::Stk,
                  {Txt("S_SN", 40), Txt("S_PLULINKID", 56), Fix("S_STORE", 4), Fix("S_STATUS", 1), Fix("S_STORE_IN", 4),
                   Col("S_DATE_IN", T::DateTime), Txt("S_REFNO_IN", 10), Fix("S_DOCUMENT_IN", 1),

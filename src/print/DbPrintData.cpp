@@ -3,6 +3,7 @@
 #include "data/Connections.h"
 #include "data/Dataset.h"
 #include "data/dm_Barcode.h"
+#include "data/Schema.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -401,10 +402,20 @@ std::vector<std::string> Distinct(std::vector<std::string> codes) {
     return codes;
 }
 
-// The writable stock connection, opened on first use.
+// The writable stock connection, opened on first use. A database made before the program kept its
+// record of printed labels gets the table then, when the account may create it; otherwise the
+// statements that need it say that it is missing (and zelkon-label check names it).
 QSqlDatabase Writer(const data::TdmBarcode& module) {
-    if (!QSqlDatabase::contains(TdmBarcode::dbStkWrite))
+    if (!QSqlDatabase::contains(TdmBarcode::dbStkWrite)) {
         data::OpenConnection(module.programFolder(), Alias::Stk, TdmBarcode::dbStkWrite, data::Access::ReadWrite);
+        QSqlDatabase db = data::Connection(TdmBarcode::dbStkWrite);
+        if (!db.tables().contains("lbl_printed", Qt::CaseInsensitive))
+            for (const std::string& create : CreateTableStatements(Alias::Stk, data::DialectOf(db)))
+                if (create.starts_with("CREATE TABLE LBL_PRINTED ")) {
+                    QSqlQuery q(db);
+                    q.exec(QString::fromStdString("CREATE TABLE IF NOT EXISTS " + create.substr(13)));
+                }
+    }
     return data::Connection(TdmBarcode::dbStkWrite);
 }
 
@@ -425,13 +436,29 @@ void UpdateOne(QSqlDatabase& db, const char* table, const QString& sql, const QV
         throw DataError(std::string(table) + ": Record/Key deleted.", DataError::Kind::Rejected);
 }
 
-// One statement saved in a transaction of its own; a failure leaves the row as it was.
-void SaveOne(const data::TdmBarcode& module, const char* table, const QString& sql, const QVariantList& values) {
+// A statement inside the writer's open transaction that may change any number of rows.
+void Exec(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        SaveFailed(db, table, q.lastError());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        SaveFailed(db, table, q.lastError());
+}
+
+constexpr const char* kForgetLineSql = "DELETE FROM LBL_PRINTED WHERE S_ID = ? AND S_SEQNO = ?";
+
+// One row saved in a transaction of its own, with what the record of printed labels forgets
+// (`forget`, its values the row's key: the last of `values`); a failure leaves both as they were.
+void SaveOne(const data::TdmBarcode& module, const char* table, const QString& sql, const QVariantList& values,
+             const QString& forget, const QVariantList& forgetValues) {
     QSqlDatabase db = Writer(module);
     if (!db.transaction())
         SaveFailed(db, table, db.lastError());
     try {
         UpdateOne(db, table, sql, values);
+        Exec(db, "LBL_PRINTED", forget, forgetValues);
     } catch (...) {
         db.rollback();
         throw;
@@ -481,6 +508,13 @@ public:
         }
         if (q.next())
             qty_ = q.value(0).toDouble();
+        q = QSqlQuery();
+        // What was recorded before the mark: a document finished meanwhile by another workstation
+        // has its records gone and its mark cleared in one step, so one of the two shows it.
+        Read("LBL_PRINTED", "SELECT S_SN FROM LBL_PRINTED WHERE S_ID = ? AND S_SEQNO = ?", {id_, seqNo_},
+             [this](const QSqlQuery& row) { printed_.push_back(row.value(0).toString().toStdString()); });
+        Read("STK_MLEDGER", "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = ?", {id_},
+             [this](const QSqlQuery& row) { marked_ = RightTrimmed(row.value(0).toString().toStdString()) == "T"; });
     }
     ~DbLineClaim() override {
         try {
@@ -490,12 +524,22 @@ public:
     }
 
     std::optional<double> LabelQty() const override { return qty_; }
+    bool Marked() const override { return marked_; }
+    std::vector<std::string> Printed() const override { return printed_; }
 
     void Save(double labelQty) override {
-        if (!open_)
-            throw DataError("STK_SLEDGER: cannot save: the line is not held", DataError::Kind::Rejected);
+        Held();
         UpdateOne(db_, "STK_SLEDGER", kLabelQtySql, {labelQty, id_, seqNo_});
+        if (labelQty <= 0)
+            Exec(db_, "LBL_PRINTED", kForgetLineSql, {id_, seqNo_});
         qty_ = labelQty;
+    }
+
+    void Record(const std::string& unit) override {
+        Held();
+        Exec(db_, "LBL_PRINTED", "INSERT INTO LBL_PRINTED (S_ID, S_SEQNO, S_SN) VALUES (?, ?, ?)",
+             {id_, seqNo_, QString::fromStdString(unit)});
+        printed_.push_back(unit);
     }
 
     void Commit() override {
@@ -505,6 +549,28 @@ public:
     }
 
 private:
+    void Held() const {
+        if (!open_)
+            throw DataError("STK_SLEDGER: cannot save: the line is not held", DataError::Kind::Rejected);
+    }
+    // A read inside the claim's transaction; a failure ends the claim.
+    void Read(const char* table, const QString& sql, const QVariantList& values,
+              const std::function<void(const QSqlQuery&)>& row) {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!ok || !q.exec()) {
+            const QSqlError error = q.lastError();
+            q = QSqlQuery();
+            End(false);
+            SaveFailed(db_, table, error);
+        }
+        while (q.next())
+            row(q);
+    }
+
     void End(bool commit) {
         if (!open_)
             return;
@@ -535,6 +601,8 @@ private:
     bool postgres_ = false;
     bool open_ = false;
     std::optional<double> qty_;
+    bool marked_ = true;
+    std::vector<std::string> printed_;
 };
 
 } // namespace
@@ -624,6 +692,7 @@ std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
     });
     for (DocumentLine& l : lines) {
         const auto it = items.find(l.linkId);
+        l.itemFound = it != items.end();
         if (it != items.end()) {
             l.description = it->second.description;
             l.attribute = it->second.attribute;
@@ -646,11 +715,13 @@ std::vector<std::string> DbDocumentData::SerialNumbers(const DocumentLine& line)
 
 void DbDocumentData::SavePrintLabel(const std::string& documentId, bool mark) {
     SaveOne(module_, "STK_MLEDGER", "UPDATE STK_MLEDGER SET S_PRINTLABEL = ? WHERE S_ID = ?",
-            {QString(mark ? "T" : "F"), TextKey(documentId)});
+            {QString(mark ? "T" : "F"), TextKey(documentId)}, "DELETE FROM LBL_PRINTED WHERE S_ID = ?",
+            {TextKey(documentId)});
 }
 
 void DbDocumentData::SaveLabelQty(const std::string& documentId, int seqNo, double labelQty) {
-    SaveOne(module_, "STK_SLEDGER", kLabelQtySql, {labelQty, TextKey(documentId), seqNo});
+    SaveOne(module_, "STK_SLEDGER", kLabelQtySql, {labelQty, TextKey(documentId), seqNo}, kForgetLineSql,
+            {TextKey(documentId), seqNo});
 }
 
 std::unique_ptr<LineClaim> DbDocumentData::ClaimLine(const std::string& documentId, int seqNo, bool hold) {

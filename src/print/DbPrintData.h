@@ -55,9 +55,11 @@ public:
 
 // The document dialog's reads over the data module's stock connection (names and descriptions
 // from the other two), and its writes of S_PRINTLABEL and S_LABELQTY over the writable stock
-// connection, each save one transaction. A line claimed with `hold` is locked for the claim's
-// length: FOR UPDATE on PostgreSQL, an immediate transaction on SQLite. Failures throw
-// data::DataError. The module must outlive this object.
+// connection, each save one transaction that also forgets what LBL_PRINTED recorded of the
+// document or line. A line claimed with `hold` is locked for the claim's length: FOR UPDATE on
+// PostgreSQL, an immediate transaction on SQLite; it reads the quantity, the document's mark and
+// the line's records, and writes the quantity and new records. Failures throw data::DataError.
+// The module must outlive this object.
 class DbDocumentData : public DocumentData {
 public:
     explicit DbDocumentData(data::TdmBarcode& module);

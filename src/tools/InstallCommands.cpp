@@ -473,12 +473,13 @@ void CheckDocumentWrites(Report& report, const std::string& folder) {
         try {
             run("UPDATE STK_MLEDGER SET S_PRINTLABEL = S_PRINTLABEL WHERE 1 = 0");
             run("UPDATE STK_SLEDGER SET S_LABELQTY = S_LABELQTY WHERE 1 = 0");
+            run("DELETE FROM LBL_PRINTED WHERE 1 = 0");
         } catch (...) {
             q.exec("ROLLBACK");
             throw;
         }
         run("ROLLBACK");
-        report.Ok("ZelkStk: the writable connection can write S_PRINTLABEL and S_LABELQTY");
+        report.Ok("ZelkStk: the writable connection can write S_PRINTLABEL, S_LABELQTY and LBL_PRINTED");
     } catch (const UserError& e) {
         report.Wrong(std::string("ZelkStk: the document columns cannot be written: ") + e.what());
     }

@@ -428,7 +428,10 @@ public:
         struct ReadOnly : LineClaim {
             std::unique_ptr<LineClaim> read;
             std::optional<double> LabelQty() const override { return read->LabelQty(); }
+            bool Marked() const override { return read->Marked(); }
+            std::vector<std::string> Printed() const override { return {}; }
             void Save(double) override {}
+            void Record(const std::string&) override {}
             void Commit() override {}
         };
         auto claim = std::make_unique<ReadOnly>();
@@ -555,6 +558,11 @@ int Documents(CommandContext& ctx) {
             if (!view.TakeError())
                 ctx.err << "The run stopped before every marked line was printed.\n";
             return 1;
+        } catch (const UserError&) {
+            // The lines skipped, or the error that ended the run: the jobs sent before it still go out.
+            if (devices)
+                devices->Port().Close();
+            throw;
         }
         if (devices)
             devices->Port().Close(); // lets the last job leave the port before the process ends

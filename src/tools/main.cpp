@@ -56,7 +56,8 @@ commands:
                                 document's lines, paced by DELAY_MSEC, and writes back what
                                 UN_TICK_PRINT_LABEL and SET_LABEL_QTY_ZERO ask for, a line only
                                 once its job was delivered; --dry-run writes the jobs to standard
-                                output and changes nothing
+                                output and changes nothing. Lines whose item cannot be found are
+                                left as they were and named on standard error at the end (1)
   shelf [--plu FROM:TO | --brand FROM:TO --category .. --group .. --department ..
          --supplier .. --shelf ..] [--store CODE] [--level CODE] [--pricing unit|offer1|offer2]
         [--layout 1..4] [--template INDEX]

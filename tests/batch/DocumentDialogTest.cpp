@@ -227,6 +227,26 @@ TEST_F(DocumentDialog, PrintRunsTheMarkedDocumentsAndShowsWhatWasWrittenBack) {
     EXPECT_TRUE(d->BitBtn3->isEnabled());
 }
 
+// Lines whose item cannot be found are named in one message at the end of the run; the rest is
+// printed, and they and their document stay as they were.
+TEST_F(DocumentDialog, SkippedLinesAreNamedInOneMessage) {
+    target.zero = true;
+    target.untick = true;
+    data.Line("R1", 1).linkId = "";
+    data.Line("R1", 3).itemFound = false;
+    data.Line("R1", 2).labelQty = 1;
+    auto d = Open();
+    const MessageBoxes boxes;
+    d->BitBtn1->click();
+    EXPECT_EQ(boxes.Texts(), QStringList{"These marked lines were not printed and were left as they were:\n"
+                                         "Document GRN-1, line 1: the line names no item\n"
+                                         "Document GRN-1, line 3: item L3 (PLU PL3) is not found or is hidden"});
+    EXPECT_EQ(target.prints, 1);
+    EXPECT_EQ(Column(d->wwDBGrid5, 5), (std::vector<std::string>{"3", "0", "2"}));
+    EXPECT_EQ(data.Document("R1").printLabel, "T");
+    EXPECT_TRUE(d->BitBtn3->isEnabled());
+}
+
 // "&Cancel" during a wait ends the run after the line being printed, which is written back; the
 // next line is not printed and "Print Completed." is not shown. The dialog stays open.
 TEST_F(DocumentDialog, CancelDuringTheWaitStopsAfterTheLineBeingPrinted) {

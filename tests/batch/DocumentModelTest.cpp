@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentWait, ::testing::Values(
     WaitCase{"held quantity above the columns: L / C", 5, 3, "2", 100, 200},
     WaitCase{"L / C of 3.5 gives 4", 7, 3, "2", 100, 400},
     WaitCase{"held quantity equal to the columns: L", 5, 2, "2", 100, 500},
-    WaitCase{"no delay", 9, 1, "1", 0, 0}));
+    WaitCase{"no delay", 9, 1, "1", 0, 0},
+    WaitCase{"beyond the screen's 9999: the labels printed", 1e12, 1, "1", 100, 999900},
+    WaitCase{"beyond the screen's 9999 over two columns", 1e12, 9999, "2", 100, 500000}));
 
 TEST(DocumentRules, ColumnsThatAreNotANumberAreAnInvalidInteger) {
     EXPECT_THROW(DocumentWaitMilliseconds(2, 5, "two", 100), InvalidInteger);
@@ -174,16 +176,18 @@ TEST_P(DocumentRun, PrintsPacesAndWritesBack) {
     target.untick = c.untick;
     target.zero = c.zero;
     target.delay = 100;
+    view.data = &data;
     Show();
     model.Print(view);
     EXPECT_EQ(log, c.log);
+    EXPECT_EQ(view.heldDuringWaits, 0) << "no line is held across a wait";
     EXPECT_EQ(Quantities("R1"), c.after);
     EXPECT_EQ(data.documents[0].printLabel, c.markAfter);
     EXPECT_EQ(model.documents[0].printLabel, c.markAfter);
     EXPECT_EQ(model.lines[0].labelQty, c.after[0]);
     EXPECT_TRUE(model.tickButtonsEnabled);
     for (bool hold : data.holds)
-        EXPECT_EQ(hold, c.zero);
+        EXPECT_EQ(hold, c.zero || c.untick) << "jobs are claimed whenever something is written back";
 }
 
 const char* const kDone = "info Print Completed.";
@@ -203,17 +207,27 @@ INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentRun, ::testing::Values(
     RunCase{"negative and zero quantities are skipped", {-1, 0}, {}, false, true, true,
             {"wait 100", "mark R1 F", kDone}, {-1, 0}, "F"},
     RunCase{"serial mode counted down: two of three serials", {2}, {{"SN-1", "SN-2", "SN-3"}}, true, false, true,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
-             "qty R1/1 0", "wait 100", kDone},
+            {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
+             "qty R1/1 0", "wait 100", "wait 100", kDone},
             {0}, "T"},
     RunCase{"serial mode not counted: every serial", {2}, {{"SN-1", "SN-2", "SN-3"}}, true, false, false,
             {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
              "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", kDone},
             {2}, "T"},
     RunCase{"a fraction never reaches 0: every serial", {2.5}, {{"SN-1", "SN-2", "SN-3"}}, true, false, true,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
-             "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "qty R1/1 -0.5", "wait 100", kDone},
+            {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1.5", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
+             "qty R1/1 0.5", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-3", "qty R1/1 -0.5", "wait 100", "wait 100",
+             kDone},
             {-0.5}, "T"},
+    RunCase{"serial mode, only un-ticked: every serial, the mark cleared", {2}, {{"SN-1", "SN-2", "SN-3"}}, true,
+            true, false,
+            {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
+             "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", "mark R1 F", kDone},
+            {2}, "F"},
+    RunCase{"only un-ticked: the quantities stay", {3, 0, 2}, {}, false, true, false,
+            {"print 3 L1 05/12/2026 SUP01", "wait 300", "print 2 L3 05/12/2026 SUP01", "wait 200", "wait 100",
+             "mark R1 F", kDone},
+            {3, 0, 2}, "F"},
     RunCase{"a serial line without serials prints nothing", {2}, {{}}, true, true, true,
             {"wait 100", "mark R1 F", kDone}, {2}, "F"}));
 
@@ -286,7 +300,91 @@ INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentRunFailure, ::testing::Values(
     FailureCase{"the write-back of the first printed line fails", false, 0, 1, false,
                 {"print 3 L1 05/12/2026 SUP01", "wait 300"}, {3, 2, 4}},
     FailureCase{"second serial fails: the first stays counted", true, 2, 0, false,
-                {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "wait 100", "qty R1/1 2"}, {2, 2, 4}}));
+                {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 2", "wait 100", "wait 100"}, {2, 2, 4}}));
+
+// After a failure in serial mode the next run prints exactly the serial numbers that have no label
+// yet, whichever setting records the progress.
+TEST_F(DocumentModelTest, ARunAfterAFailurePrintsOnlyTheSerialNumbersWithoutALabel) {
+    for (const auto& [zero, untick] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::string(zero ? "counted down" : "") + (untick ? " un-ticked" : ""));
+        log.clear();
+        data.documents.clear();
+        data.lines.clear();
+        data.printed.clear();
+        target.prints = 0;
+        Receiving("R1", {3});
+        data.serials[{"R1", 1}] = {"SNA1", "SNA2", "SNA3"};
+        target.serial = true;
+        target.zero = zero;
+        target.untick = untick;
+        target.failAt = 2; // the printer is gone after the first label
+        target.failure = [] { throw UserError("Cannot open COM1"); };
+        Show();
+        EXPECT_THROW(model.Print(view), UserError);
+        log.clear();
+        target.failAt = 0;
+        model.Search();
+        model.Print(view);
+        std::vector<std::string> prints;
+        for (const std::string& entry : log)
+            if (entry.starts_with("print"))
+                prints.push_back(entry.substr(entry.rfind(' ') + 1));
+        EXPECT_EQ(prints, (std::vector<std::string>{"SNA2", "SNA3"}));
+        EXPECT_EQ(Quantities("R1"), std::vector<double>{zero ? 0.0 : 3.0});
+        EXPECT_EQ(data.documents[0].printLabel, untick ? "F" : "T");
+        EXPECT_TRUE(data.printed.empty()) << "a line or document done forgets what it recorded";
+    }
+}
+
+// Lines whose item cannot be found are never printed: they are left as they were, the rest is
+// printed, and the run ends naming them (the document keeps its mark for them).
+TEST_F(DocumentModelTest, LinesWithoutAnItemThatCanBeFoundAreSkippedAndNamed) {
+    Receiving("R1", {2, 3, 1, 4});
+    data.Line("R1", 2).linkId = "";
+    data.Line("R1", 3).itemFound = false; // hidden or missing
+    Receiving("R2", {5});
+    target.zero = target.untick = true;
+    target.delay = 100;
+    Show();
+    try {
+        model.Print(view);
+        ADD_FAILURE() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "These marked lines were not printed and were left as they were:\n"
+                               "Document REF-R1, line 2: the line names no item\n"
+                               "Document REF-R1, line 3: item L3 (PLU 1003) is not found or is hidden");
+    }
+    EXPECT_EQ(log, (EventLog{"print 2 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 200", "print 4 L4 05/12/2026 SUP01",
+                             "qty R1/4 0", "wait 400", "wait 100", "print 5 L1 05/12/2026 SUP01", "qty R2/1 0",
+                             "wait 500", "wait 100", "mark R2 F"}));
+    EXPECT_EQ(Quantities("R1"), (std::vector<double>{0, 3, 1, 0}));
+    EXPECT_EQ(data.documents[0].printLabel, "T");
+    EXPECT_TRUE(model.tickButtonsEnabled);
+}
+
+// Another workstation printing the same document: what it claimed and recorded is not printed
+// again, whichever setting writes back.
+TEST_F(DocumentModelTest, WhatAnotherWorkstationRecordedIsNotPrintedAgain) {
+    Receiving("R1", {3, 2});
+    target.untick = true;
+    target.delay = 100;
+    Show();
+    data.beforeClaim = [this](DocumentLine& line) {
+        if (line.seqNo == 1)
+            data.printed.insert({"R1", 1, ""}); // printed elsewhere since the list was read
+    };
+    model.Print(view);
+    EXPECT_EQ(log, (EventLog{"print 2 L2 05/12/2026 SUP01", "wait 200", "wait 100", "mark R1 F", kDone}));
+    EXPECT_TRUE(data.printed.empty());
+
+    // The document finished elsewhere meanwhile: its mark is cleared, nothing is printed.
+    log.clear();
+    data.documents[0].printLabel = "T";
+    model.Search();
+    data.beforeClaim = [this](DocumentLine&) { data.documents[0].printLabel = "F"; };
+    model.Print(view);
+    EXPECT_EQ(log, (EventLog{"wait 100", "mark R1 F", kDone}));
+}
 
 TEST_F(DocumentModelTest, ALineClearedByAnotherWorkstationIsNotPrintedAgain) {
     Receiving("R1", {3, 2});

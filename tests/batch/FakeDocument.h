@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zelkon {
@@ -36,6 +38,13 @@ struct FakeDocumentData : DocumentData {
     int saves = 0;
     // Runs when a line is claimed, before its quantity is read: another workstation at work.
     std::function<void(DocumentLine&)> beforeClaim;
+    // What is recorded as printed: document, line, serial number ("" the whole line).
+    std::set<std::tuple<std::string, int, std::string>> printed;
+    int claimsHeld = 0; // claims that hold their line now
+
+    void Forget(const std::string& id, int seqNo) {
+        std::erase_if(printed, [&](const auto& p) { return std::get<0>(p) == id && (seqNo < 0 || std::get<1>(p) == seqNo); });
+    }
 
     DocumentLine& Line(const std::string& id, int seqNo) {
         for (DocumentLine& l : lines)
@@ -72,11 +81,13 @@ struct FakeDocumentData : DocumentData {
     void SavePrintLabel(const std::string& id, bool mark) override {
         CountSave();
         Document(id).printLabel = mark ? "T" : "F";
+        Forget(id, -1);
         log_.push_back("mark " + id + " " + (mark ? "T" : "F"));
     }
     void SaveLabelQty(const std::string& id, int seqNo, double qty) override {
         CountSave();
         Line(id, seqNo).labelQty = qty;
+        Forget(id, seqNo);
         log_.push_back("qty " + id + "/" + std::to_string(seqNo) + " " + Number(qty));
     }
 
@@ -84,14 +95,33 @@ struct FakeDocumentData : DocumentData {
         FakeDocumentData& data;
         std::string id;
         int seqNo;
+        bool hold;
         std::optional<double> pending;
-        Claim(FakeDocumentData& d, std::string i, int s) : data(d), id(std::move(i)), seqNo(s) {}
+        std::vector<std::string> records;
+        Claim(FakeDocumentData& d, std::string i, int s, bool h) : data(d), id(std::move(i)), seqNo(s), hold(h) {
+            data.claimsHeld += hold;
+        }
+        ~Claim() override { data.claimsHeld -= hold; }
         std::optional<double> LabelQty() const override { return data.Line(id, seqNo).labelQty; }
+        bool Marked() const override { return data.Document(id).printLabel == "T"; }
+        std::vector<std::string> Printed() const override {
+            std::vector<std::string> out;
+            if (hold)
+                for (const auto& [d, s, unit] : data.printed)
+                    if (d == id && s == seqNo)
+                        out.push_back(unit);
+            return out;
+        }
         void Save(double qty) override { pending = qty; }
+        void Record(const std::string& unit) override { records.push_back(unit); }
         void Commit() override {
             data.CountSave();
+            for (const std::string& unit : records)
+                data.printed.insert({id, seqNo, unit});
             if (pending) {
                 data.Line(id, seqNo).labelQty = *pending;
+                if (*pending <= 0)
+                    data.Forget(id, seqNo);
                 data.log_.push_back("qty " + id + "/" + std::to_string(seqNo) + " " + Number(*pending));
             }
         }
@@ -100,7 +130,7 @@ struct FakeDocumentData : DocumentData {
         holds.push_back(hold);
         if (beforeClaim)
             beforeClaim(Line(id, seqNo));
-        return std::make_unique<Claim>(*this, id, seqNo);
+        return std::make_unique<Claim>(*this, id, seqNo, hold);
     }
 
 private:
@@ -168,9 +198,14 @@ private:
 // The run's view: waits (the injected clock) and messages go into the log.
 struct LoggingRunView : BatchRunView {
     explicit LoggingRunView(EventLog& log) : log_(log) {}
+    // Set, each wait checks that no line is held across it.
+    const FakeDocumentData* data = nullptr;
+    int heldDuringWaits = 0;
     int stopAfterWaits = -1; // the user stops the run during this wait (counted from 1)
     int waits = 0;
     void Wait(int ms) override {
+        if (data)
+            heldDuringWaits += data->claimsHeld;
         log_.push_back("wait " + std::to_string(ms));
         ++waits;
     }

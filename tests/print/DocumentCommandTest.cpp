@@ -29,8 +29,11 @@ namespace {
 
 // An Argox OS-214 label of the PLU code and the quantity: a job is STX and "L", "K" and the code,
 // "Q" and the quantity, one line each, and "E".
-const std::string kSettings = "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\nBARCODE_TYPE=1\r\n"
-                              "UN_TICK_PRINT_LABEL=1\r\nSET_LABEL_QTY_ZERO=1\r\n";
+std::string Settings(bool zero, bool untick) {
+    return std::string("[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\nBARCODE_TYPE=1\r\nUN_TICK_PRINT_LABEL=") +
+           (untick ? "1" : "0") + "\r\nSET_LABEL_QTY_ZERO=" + (zero ? "1" : "0") + "\r\n";
+}
+const std::string kSettings = Settings(true, true);
 const std::string kModel = "[OS214]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n"
                            "NO_COLUMN=1\r\nSTART_PRINT=L\r\nPLUCODE_TEXT=Y\r\n1_PLUCODE_TEXT=K\r\nQUANTITY=Q\r\n"
                            "END_PRINT=E\r\n";
@@ -307,11 +310,22 @@ std::map<int, int> JobsPerLine(const std::string& bytes) {
     return jobs;
 }
 
-// Four workstations print the same marked document at once: each line's labels come out once in
-// all, every line ends cleared and the document unmarked.
-TEST(DocumentsCommand, FourWorkstationsAtOncePrintEachLineOnce) {
+// Four workstations print the same marked document at once. Whenever something is written back each
+// line's labels come out once in all; with nothing written back every workstation prints them all.
+struct StationsCase {
+    const char* name;
+    bool zero, untick;
+    int times;
+};
+void PrintTo(const StationsCase& c, std::ostream* os) { *os << c.name; }
+
+class FourWorkstations : public ::testing::TestWithParam<StationsCase> {};
+
+TEST_P(FourWorkstations, AtOncePrintEachLineOnceWheneverSomethingIsWrittenBack) {
+    const StationsCase& c = GetParam();
     DocumentShop shop(24, "10");
     SCOPED_TRACE(BackendName());
+    shop.WriteFile("Barcode.Ini", Settings(c.zero, c.untick) + "DELAY_MSEC=10\r\n" + kModel);
     std::vector<std::unique_ptr<Workstation>> stations;
     for (int i = 1; i <= 4; ++i)
         stations.push_back(std::make_unique<Workstation>(shop, i));
@@ -323,11 +337,83 @@ TEST(DocumentsCommand, FourWorkstationsAtOncePrintEachLineOnce) {
         arrived += station->printer.Take();
     }
     std::map<int, int> expected;
-    for (int line = 1; line <= shop.Lines(); ++line)
-        expected[line] = 1;
+    QStringList quantities;
+    for (int line = 1; line <= shop.Lines(); ++line) {
+        expected[line] = c.times;
+        quantities << (c.zero ? "0" : QString::number(line));
+    }
     EXPECT_EQ(JobsPerLine(arrived), expected) << arrived;
-    EXPECT_EQ(shop.LabelQuantities(), QStringList(shop.Lines(), "0"));
-    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "F");
+    EXPECT_EQ(shop.LabelQuantities(), quantities);
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), c.untick ? "F" : "T");
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT COUNT(*) FROM LBL_PRINTED"), "0") << "nothing left recorded";
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentsCommand, FourWorkstations, ::testing::ValuesIn(std::vector<StationsCase>{
+        {"both settings on", true, true, 1},
+        {"quantity set to zero only", true, false, 1},
+        {"print label un-ticked only", false, true, 1},
+        {"nothing written back: every workstation prints all", false, false, 4},
+}), [](const auto& row) { return RowName(row.param.name); });
+
+// Two workstations print the same serial-numbered line at once, each label followed by a wait of
+// DELAY_MSEC longer than a write waits for another: neither is locked out, and each serial number
+// within the label quantity gets one label in all.
+TEST(DocumentsCommand, TwoWorkstationsPrintEachSerialNumberOnceWithoutLockingEachOtherOut) {
+    DocumentShop shop(3, "2000");
+    SCOPED_TRACE(BackendName());
+    for (const char* unit : {"SNC1", "SNC2", "SNC3", "SNC4"})
+        shop.Exec(Alias::Stk, std::string("INSERT INTO STK_SLEDGER_SN (S_ID, S_SEQNO, S_PLULINKID, S_SN) VALUES "
+                                          "('C1', 3, 'L1', '") + unit + "')");
+    std::string settings = Settings(true, true);
+    settings.replace(settings.find("BARCODE_TYPE=1"), 14, "BARCODE_TYPE=3");
+    shop.WriteFile("Barcode.Ini", settings + "DELAY_MSEC=2000\r\n" + kModel + "BARCODE39=Y\r\n1_BAR_CODE39=C\r\n");
+    Workstation first(shop, 1), second(shop, 2);
+    first.Start();
+    second.Start();
+    EXPECT_EQ(first.Wait(), 0) << first.Output();
+    EXPECT_EQ(second.Wait(), 0) << second.Output();
+    std::map<std::string, int> labels;
+    const std::string arrived = first.printer.Take() + second.printer.Take();
+    for (std::size_t at = arrived.find('\x02'); at != std::string::npos;) {
+        const std::size_t next = arrived.find('\x02', at + 1);
+        const std::string job = arrived.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        for (const char* unit : {"SNC1", "SNC2", "SNC3", "SNC4"})
+            if (job.find(unit) != std::string::npos)
+                ++labels[unit];
+        at = next;
+    }
+    EXPECT_EQ(labels, (std::map<std::string, int>{{"SNC1", 1}, {"SNC2", 1}, {"SNC3", 1}})) << arrived;
+    EXPECT_EQ(shop.LabelQuantities(), (QStringList{"1", "2", "0"})) << "lines without serial numbers print nothing";
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT COUNT(*) FROM LBL_PRINTED"), "0");
+}
+
+// Lines whose item cannot be found (no link, hidden, missing) are never printed: the others are,
+// the run names them at its end with status 1, and they and their document stay as they were.
+TEST(DocumentsCommand, LinesWithoutAnItemAreSkippedNamedAndLeft) {
+    DocumentShop shop(5);
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_PLULINKID = '' WHERE S_ID = 'C1' AND S_SEQNO = 2");
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_PLULINKID = 'L4' WHERE S_ID = 'C1' AND S_SEQNO = 5");
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_PLULINKID = 'L3', S_PLUCODE = '1000' WHERE S_ID = 'C1' AND "
+                          "S_SEQNO = 3");
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_PLULINKID = 'NO-SUCH' WHERE S_ID = 'C1' AND S_SEQNO = 4");
+    const std::string skipped = "These marked lines were not printed and were left as they were:\n"
+                                "Document GRN-1, line 2: the line names no item\n"
+                                "Document GRN-1, line 3: item L3 (PLU 1000) is not found or is hidden\n"
+                                "Document GRN-1, line 4: item NO-SUCH (PLU 1001) is not found or is hidden\n"
+                                "Document GRN-1, line 5: item L4 (PLU 1001) is not found or is hidden\n";
+    ToolRun r = Tool(shop, With({"documents", "--kind", "receiving", "--print", "--dry-run"}, kDecember));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "\x02L\r\nK1001\r\nQ0001\r\nE");
+    EXPECT_EQ(r.err, skipped);
+
+    Workstation station(shop, 1);
+    station.Start();
+    EXPECT_EQ(station.Wait(), 1);
+    EXPECT_EQ(station.Output(), skipped);
+    EXPECT_EQ(JobsPerLine(station.printer.Take()), (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(shop.LabelQuantities(), (QStringList{"0", "2", "3", "4", "5"}));
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");
 }
 
 // A run killed at a random moment leaves every line either printed and cleared or unprinted and

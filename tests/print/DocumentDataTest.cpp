@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -168,6 +169,8 @@ TEST_F(DbDocumentDataTest, ReadsHeadersLinesAndSerialNumbers) {
     EXPECT_EQ(lines[0].attribute, "HITAM");
     EXPECT_EQ(lines[0].size, "1KG");
     EXPECT_EQ(lines[1].description, "") << "a hidden item shows no description";
+    EXPECT_TRUE(lines[0].itemFound);
+    EXPECT_FALSE(lines[1].itemFound) << "a hidden item is not one a label can be printed for";
     EXPECT_EQ(lines[2].description, "Teh Tarik");
     EXPECT_EQ(lines[2].labelQty, 0) << "a null label quantity";
 
@@ -216,6 +219,108 @@ TEST_F(DbDocumentDataTest, AHeldLineIsLockedUntilItsClaimEndsAndKeepsOnlyWhatWas
     EXPECT_EQ(db->ClaimLine("R1", 9, true)->LabelQty(), std::nullopt);
     EXPECT_EQ(db->ClaimLine("R1", 1, false)->LabelQty(), 5.0);
     EXPECT_TRUE(OthersCanTake("R1", 1)) << "a claim that only reads holds nothing";
+}
+
+// What a run recorded as printed of a line lasts, committed, until the line is done or its quantity
+// or its document's mark is set again; a claim that only reads sees none of it.
+TEST_F(DbDocumentDataTest, PrintedUnitsAreRecordedUntilTheLineOrItsDocumentIsSetAgain) {
+    SCOPED_TRACE(BackendName());
+    const auto printed = [this](int seqNo) { return db->ClaimLine("R1", seqNo, true)->Printed(); };
+    using Units = std::vector<std::string>;
+    {
+        std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", 1, true);
+        EXPECT_TRUE(claim->Marked());
+        EXPECT_EQ(claim->Printed(), Units{});
+        claim->Record("SN-A");
+        claim->Save(1.5);
+        claim->Commit();
+    }
+    EXPECT_EQ(LabelQty("R1", 1), "1.5");
+    {
+        std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", 1, true);
+        EXPECT_EQ(claim->Printed(), Units{"SN-A"});
+        claim->Record("SN-B");
+    } // not committed: the job did not go out
+    EXPECT_EQ(printed(1), Units{"SN-A"});
+    EXPECT_EQ(db->ClaimLine("R1", 1, false)->Printed(), Units{});
+    EXPECT_EQ(printed(3), Units{}) << "recorded for its line only";
+    db->SaveLabelQty("R1", 1, 2);
+    EXPECT_EQ(printed(1), Units{});
+
+    for (int seqNo : {1, 3}) {
+        std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", seqNo, true);
+        claim->Record("");
+        claim->Commit();
+    }
+    EXPECT_EQ(printed(3), Units{""});
+    db->SavePrintLabel("R1", false);
+    EXPECT_EQ(printed(1), Units{});
+    EXPECT_EQ(printed(3), Units{});
+    EXPECT_FALSE(db->ClaimLine("R1", 1, true)->Marked());
+
+    // Counted down to 0, the line is done and forgets its serial numbers.
+    {
+        std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", 1, true);
+        claim->Record("SN-A");
+        claim->Save(0);
+        claim->Commit();
+    }
+    EXPECT_EQ(printed(1), Units{});
+}
+
+// A database made before the program kept its records gets the table with the first write.
+TEST_F(DbDocumentDataTest, AnOlderDatabaseGetsTheRecordTableWithTheFirstWrite) {
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::Stk, "DROP TABLE LBL_PRINTED");
+    db->SaveLabelQty("R1", 1, 3);
+    EXPECT_EQ(LabelQty("R1", 1), "3");
+    std::unique_ptr<LineClaim> claim = db->ClaimLine("R1", 1, true);
+    claim->Record("SN-A");
+    claim->Commit();
+    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_SN FROM LBL_PRINTED"), "SN-A");
+}
+
+// Serial numbers printed one by one: the line is held only while each job goes out and is written
+// back, so that another workstation can take it during every wait.
+TEST_F(DbDocumentDataTest, ASerialNumberRunHoldsNoLineAcrossItsWaits) {
+    SCOPED_TRACE(BackendName());
+    db.reset();
+    module.reset();
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_LABELQTY = 0 WHERE S_ID = 'R1' AND S_SEQNO <> 1");
+    shop.Exec(Alias::Stk, "UPDATE STK_SLEDGER SET S_LABELQTY = 2 WHERE S_ID = 'R1' AND S_SEQNO = 1");
+    shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nDELAY_MSEC=100\r\nBARCODE_TYPE=3\r\n"
+                                  "SET_LABEL_QTY_ZERO=1\r\n[OS214]\r\nNO_COLUMN=1\r\nSTART_PRINT=L\r\n"
+                                  "END_PRINT=E\r\n");
+    shop.WriteFile("Register.ini", "[STORE]\r\nDEFAULT_STORE=HQ\r\n");
+    AppSettings settings = LoadAppSettings(shop.Folder());
+    RecordingView screen;
+    data::TdmBarcode dataModule(settings);
+    DbPrintData printData(dataModule);
+    PrintScreenModel printScreen(settings, printData, screen);
+    printScreen.FormCreate();
+    printScreen.FormShow();
+    ASSERT_EQ(printScreen.scanType, PrintScreenModel::ScanSerialNumber);
+
+    struct FreeView : BatchRunView {
+        std::function<bool()> free;
+        std::vector<std::string> events;
+        void Wait(int ms) override { events.push_back("wait " + std::to_string(ms) + (free() ? "" : " held")); }
+        void ShowProgress(const std::string&) override {}
+        bool StopRequested() override { return false; }
+        void ShowInformation(const std::string& text) override { events.push_back(text); }
+    } view;
+    view.free = [this] { return OthersCanTake("R1", 1); };
+    PrintModelDocumentTarget target(printScreen, [&](const LabelJob&) {
+        view.events.push_back("job " + printScreen.item.scanCode);
+    });
+    DbDocumentData documents(dataModule);
+    DocumentModel dialog(documents, target);
+    dialog.FormCreate(DateTime{2026, 12, 31});
+    dialog.FormShow();
+    dialog.Print(view);
+    EXPECT_EQ(view.events, (std::vector<std::string>{"job SN-A", "wait 100", "job SN-B", "wait 100", "wait 100",
+                                                     "wait 100", "Print Completed."}));
+    EXPECT_EQ(LabelQty("R1", 1), "0");
 }
 
 // The run over the real print screen model and the database: what each print action had on the

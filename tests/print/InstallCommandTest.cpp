@@ -58,7 +58,7 @@ TEST(InitCommand, PreparesAFolderAndTheSchemaThatCheckFindsWhole) {
               std::vector<std::string>{"WRONG no printer model is chosen (MODEL in section GENERAL of " +
                                        shop.Folder() + "/Barcode.Ini): choose one on the main screen"})
         << check.out;
-    EXPECT_NE(check.out.find("ok    ZelkStk: the writable connection can write S_PRINTLABEL and S_LABELQTY\n"),
+    EXPECT_NE(check.out.find("ok    ZelkStk: the writable connection can write S_PRINTLABEL, S_LABELQTY and LBL_PRINTED\n"),
               std::string::npos);
 
     // A second init keeps every file and leaves the databases alone.
