@@ -6,6 +6,7 @@
 #include "print/PrintModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -90,9 +91,10 @@ const std::vector<DocumentColumn>& SerialGridColumns() {
 }
 
 std::string QuantityText(double value) {
+    // As printf's "%.15g" would write it, but always with a point: to_chars ignores the locale.
     char text[40];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    return std::string(text, end);
 }
 
 std::string DocumentCellText(const DocumentRow& row, int column) {

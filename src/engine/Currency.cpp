@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -30,8 +31,8 @@ Currency Currency::FromDouble(double amount) {
     if (auto value = TryFromDouble(amount))
         return *value;
     char text[40];
-    std::snprintf(text, sizeof text, "%.15g", amount);
-    throw UserError(AmountOutOfRangeMessage(text));
+    const auto end = std::to_chars(text, text + sizeof text, amount, std::chars_format::general, 15).ptr;
+    throw UserError(AmountOutOfRangeMessage(std::string(text, end)));
 }
 
 Currency operator+(Currency a, Currency b) {

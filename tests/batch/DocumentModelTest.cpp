@@ -1,6 +1,7 @@
 #include "batch/DocumentModel.h"
 #include "batch/FakeDocument.h"
 #include "common/Errors.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,16 @@ TEST(DocumentRules, GridTextsShowDatesStatusesAndPlainQuantities) {
     EXPECT_EQ(LineCellText(line, 4), "3");
     EXPECT_EQ(LineCellText(line, 5), "-0.5");
     EXPECT_EQ(QuantityText(0.1 + 0.2), "0.3");
+    {
+        // A workstation whose decimal separator is a comma shows the same quantities.
+        std::string why;
+        const std::string folder = testing::CommaLocaleFolder(why);
+        ASSERT_FALSE(folder.empty()) << why;
+        testing::ScopedCommaLocale comma(folder);
+        ASSERT_TRUE(comma.active) << "the comma locale does not load from " << folder;
+        EXPECT_EQ(LineCellText(line, 5), "-0.5");
+        EXPECT_EQ(QuantityText(1234.25), "1234.25");
+    }
     EXPECT_EQ(DocumentGridColumns(DocumentKind::Receiving)[3].title, std::string("Store"));
     EXPECT_EQ(DocumentGridColumns(DocumentKind::Transfer)[3].title, std::string("Trf.From"));
     EXPECT_EQ(DocumentGridColumns(DocumentKind::Transfer)[4].field, std::string("StoreToDesc"));
