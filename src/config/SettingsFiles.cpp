@@ -6,7 +6,6 @@
 #include "common/Text.h"
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,14 +42,17 @@ void ReadRegistryListing(const std::string& folder, const std::string& section, 
     const std::string countText = ReportIniAccess(folder, section, "REPORT_COUNT", "RC");
     const int count = StrictSettingToInt(countText, section, "REPORT_COUNT", ReportIniPath(folder));
     const IniSnapshot registry = IniFile(ReportIniPath(folder)).Load(); // one read for all the names
-    // Every entry was registered with a key of its own, so the section holds at least as many keys
-    // as there are entries: a larger count is damage, and reading that many names would only fill
-    // memory with empty entries. The entries the keys can hold are listed, then the count refused.
-    const int held = static_cast<int>(std::min<std::size_t>(registry.KeyCount(section), INT_MAX));
-    for (int i = 1; i <= std::min(count, held); ++i)
-        listing.names.push_back(registry.ReadString(section, std::to_string(i), ""));
-    if (count > held)
+    // A key left out gives an empty entry, but no list of sets runs to ten thousand: such a count
+    // is damage, and reading that many names would only fill memory with empty entries. Then the
+    // entries the section's keys can hold are listed, and the count is refused.
+    if (count > kMostRegistryEntries) {
+        const int held = static_cast<int>(std::min<std::size_t>(registry.KeyCount(section), kMostRegistryEntries));
+        for (int i = 1; i <= held; ++i)
+            listing.names.push_back(registry.ReadString(section, std::to_string(i), ""));
         throw InvalidInteger(countText, "[" + section + "] REPORT_COUNT\r\n" + ReportIniPath(folder));
+    }
+    for (int i = 1; i <= count; ++i)
+        listing.names.push_back(registry.ReadString(section, std::to_string(i), ""));
     const int last = static_cast<int>(listing.names.size()); // a count below zero lists no entry
     int index = last;
     if (selection == "D")

@@ -23,11 +23,16 @@ struct FormatSetListing {
     int selected = -1;              // the index selected, or -1 when it lies outside 0..names.size()
 };
 
+// The most named entries a registry lists; a larger REPORT_COUNT is refused as not a whole number
+// that can be right.
+inline constexpr int kMostRegistryEntries = 9999;
+
 // Reads the listing of a registry section of Report.ini (BARCODE for the format sets, the layout
 // name for shelf tag templates) entry by entry into `listing` and selects: "D" the start entry
 // (DEFAULT_REPORT), "L" the last entry, otherwise the index in decimal. REPORT_COUNT or an index
 // that is not a whole number throws InvalidInteger, and the entries read before it stay in
-// `listing`.
+// `listing`; so does a REPORT_COUNT above kMostRegistryEntries, after the entries that the
+// section's keys can hold.
 void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
                          const std::string& selection = "D");
 // The BARCODE registry: the format sets.

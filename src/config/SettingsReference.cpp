@@ -126,11 +126,16 @@ std::vector<SettingsKey> SettingsReference() {
         {"Register.ini", "STORE", "DEFAULT_STORE", "a store code (Mas_Store)", "",
          "the store the print and shelf tag screens start with"},
         {"Register.ini", "REPORT", "LOG", "a folder, relative to the program folder or absolute", "",
-         "the root of the activity log"},
+         "the root of the activity log, whose entries go into `QtxPos/<year>/<month>/` under it (empty: `Log` "
+         "in the program folder; `init` and `demo` write `Log`)"},
         {"Register.ini", "REPORT", "LOG_EXT", "three characters", "000", "the activity log files' extension"},
-        {"Register.ini", "REPORT", "QTXPOSW_LOG", "1 or 0", "0", "log the activities of the point of sale module"},
-        {"Register.ini", "REPORT", "STOCKW_LOG", "1 or 0", "0", "log the activities of the stock module"},
-        {"Register.ini", "REPORT", "REPORTW_LOG", "1 or 0", "0", "log report previews and prints"},
+        {"Register.ini", "REPORT", "QTXPOSW_LOG", "1 or 0", "0",
+         "this module's switch: with 1 the shelf tag report dialogs log each dialog shown and closed, preview, "
+         "print and switch of the designer (the suite's point of sale module reads the same key)"},
+        {"Register.ini", "REPORT", "STOCKW_LOG", "1 or 0", "0", "the suite's stock module's switch; read, no effect here"},
+        {"Register.ini", "REPORT", "REPORTW_LOG", "1 or 0", "0",
+         "the suite's report module's switch; read, no effect here (this module's report previews and prints are "
+         "logged by QTXPOSW_LOG)"},
         {"Barcode.Ini", "GENERAL", "MODEL", "a model code of `zelkon-label models`, or SHELF", "",
          "the printer model labels are printed on (the main screen's choice)"},
         {"Barcode.Ini", "GENERAL", "AMT_PICTURE", "a number picture", "#,###,##0",
@@ -191,7 +196,7 @@ std::vector<SettingsKey> SettingsReference() {
         keys.push_back({"Barcode.Ini [model]", ModelsCarrying(key), std::string(key.name), FormatKeyValues(key),
                         std::string(key.defaultValue), FormatKeyMeaning(key)});
 
-    keys.push_back({"Report.ini", "BARCODE and each shelf tag report", "REPORT_COUNT", "a whole number", "0",
+    keys.push_back({"Report.ini", "BARCODE and each shelf tag report", "REPORT_COUNT", "a whole number, 0 to 9999", "0",
                     "how many named variants there are (the default one not counted)"});
     keys.push_back({"Report.ini", "BARCODE and each shelf tag report", "DEFAULT_REPORT", "0 to REPORT_COUNT", "0",
                     "the variant chosen at start, 0 the default file"});

@@ -445,8 +445,9 @@ TEST_F(Program, BatchRunEndsWhenThePrinterCannotBeOpened) {
 
 // A document run from the real print screen: F6 ("Retrieve Document") opens the dialog on the
 // print screen's store, the days are widened to the demo's documents, and Print sends what
-// zelkon-label documents --dry-run writes for the same days; then the marks and the printed
-// lines' quantities are cleared, so a second run has nothing to print.
+// zelkon-label documents --dry-run writes for the same days; then the printed lines' quantities
+// are cleared, so a second run has nothing to print. The demo's lines whose item is hidden are
+// named, by the tool and by the dialog alike, and left for a later run.
 TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinted) {
     FormatSet().WriteString("GENERAL", "UN_TICK_PRINT_LABEL", "1");
     FormatSet().WriteString("GENERAL", "SET_LABEL_QTY_ZERO", "1");
@@ -456,7 +457,9 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     std::vector<std::string> dryRun = listing;
     dryRun.insert(dryRun.end(), {"--print", "--dry-run"});
     const ToolRun expected = RunLabelTool(dryRun, dir.Path());
-    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_EQ(expected.status, 1) << expected.err;
+    ASSERT_EQ(expected.err.rfind("These marked lines were not printed and were left as they were:\n", 0), 0u)
+        << expected.err;
     ASSERT_FALSE(expected.out.empty());
     const ToolRun before = RunLabelTool(listing, dir.Path());
     ASSERT_NE(before.out.find("\tT\n"), std::string::npos) << "a marked document";
@@ -499,12 +502,12 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     });
     EXPECT_TRUE(opened) << "F6 did not open the document dialog";
     EXPECT_EQ(title, "Retrieve Document For Label Printing [Ibu Pejabat Kuala Lumpur]");
-    EXPECT_EQ(boxes, QStringList{"Print Completed."});
+    EXPECT_EQ(boxes, QStringList{QString::fromStdString(expected.err).chopped(1)});
     EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
 
-    const ToolRun after = RunLabelTool(listing, dir.Path());
-    EXPECT_EQ(after.out.find("\tT\n"), std::string::npos) << after.out;
-    EXPECT_EQ(RunLabelTool(dryRun, dir.Path()).out, "") << "printed once";
+    const ToolRun again = RunLabelTool(dryRun, dir.Path());
+    EXPECT_EQ(again.out, "") << "printed once";
+    EXPECT_EQ(again.err, expected.err) << "the skipped lines are left as they were";
 }
 
 // In the shelf tag mode Print opens the shelf tag screen over the demo's databases: Refresh lists
