@@ -143,6 +143,10 @@ bool IniSnapshot::ValueExists(std::string_view section, std::string_view key) co
     return Raw(section, key) != nullptr;
 }
 
+bool IniSnapshot::SectionExists(std::string_view section) const {
+    return sections_.contains(ToUpperAscii(TrimBlanks(section)));
+}
+
 int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
     int value = 0;
     return TryToInt(ReadString(section, key, ""), value) ? value : defaultValue;

@@ -83,6 +83,8 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     int ReadStrictInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
+    // The file has a section of that name (with or without keys).
+    bool SectionExists(std::string_view section) const;
 
 private:
     // Raw values (as after the equals sign) by upper-cased section, then upper-cased key.

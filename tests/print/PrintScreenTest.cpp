@@ -227,6 +227,27 @@ TEST_F(PrintScreen, EmptyKeyPrintsNothing) {
     EXPECT_TRUE(f->edtPlu->hasFocus());
 }
 
+// A model whose section the format set lacks: the screen says so when it opens and at "&OK",
+// naming the section and the file, and sends nothing to the port or a queue.
+TEST_F(PrintScreen, ModelWithoutItsSectionSaysSoAndPrintsNothing) {
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "MODEL", "CX208");
+    settings.CurrentModel = "CX208";
+    const QString message = QString::fromStdString(
+        "No label format: the format set has no section for this printer model.\n[CX208]\n" + dir.File("Barcode.Ini"));
+    const testing::MessageBoxes boxes;
+    auto f = Open();
+    EXPECT_TRUE(boxes.Texts().contains(message)) << boxes.Texts().join(" | ").toStdString();
+    const qsizetype opening = boxes.Texts().size();
+    TypeKey(*f, "1001");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    ASSERT_EQ(boxes.Texts().size(), opening + 1);
+    EXPECT_EQ(boxes.Last(), message);
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(queue.sent, "");
+    EXPECT_EQ(f->Memo1->toPlainText(), "");
+}
+
 TEST_F(PrintScreen, FieldSwitchesHideTheirControls) {
     auto f = Open();
     EXPECT_TRUE(f->edtDesc->isVisible());

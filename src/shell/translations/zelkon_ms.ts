@@ -207,6 +207,13 @@ tagnya disusun oleh laporan tag rak.</translation>
         <translation>Sambungan ke pencetak terputus: </translation>
     </message>
     <message>
+        <location filename="../QtMessages.cpp" line="49"/>
+        <source>No label format: the format set has no section for this printer model.<byte value="xd"/>
+</source>
+        <translation>Tiada format label: set format tiada bahagian untuk model pencetak ini.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
         <location filename="../QtMessages.cpp" line="59"/>
         <source>the job was not printed whole</source>
         <translation>kerja cetakan tidak dicetak sepenuhnya</translation>
