@@ -51,6 +51,7 @@ const char* const kPrefixes[] = {
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", "' is not a valid label quantity"),
+    QT_TRANSLATE_NOOP("Messages", "' is not a valid floating point value"),
     QT_TRANSLATE_NOOP("Messages", " Set As Default Report ?"),
     QT_TRANSLATE_NOOP("Messages", " cannot hold a line break."),
 };

@@ -480,6 +480,8 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
                                          "[CX208]\r\n/shop/Barcode.Ini")
                       .toStdString(),
                   "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n/shop/Barcode.Ini");
+        EXPECT_EQ(QtMessages::Translated("'' is not a valid floating point value").toStdString(),
+                  "'' bukan nilai titik apung yang sah");
     }
     QApplication::removeTranslator(translator);
     delete translator;

@@ -138,6 +138,11 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <translation>&apos; bukan kuantiti label yang sah</translation>
     </message>
     <message>
+        <location filename="../QtMessages.cpp" line="55"/>
+        <source>&apos; is not a valid floating point value</source>
+        <translation>&apos; bukan nilai titik apung yang sah</translation>
+    </message>
+    <message>
         <location filename="../QtMessages.cpp" line="44"/>
         <source>the print service is not running</source>
         <translation>perkhidmatan cetakan tidak berjalan</translation>
