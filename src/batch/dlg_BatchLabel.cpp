@@ -1,6 +1,7 @@
 #include "batch/dlg_BatchLabel.h"
 
 #include "shell/QtMessages.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QAction>
@@ -344,7 +345,6 @@ void TdlgBatchLabel::ReadControls() {
     c.department = range(wwDBLookupCombo9, wwDBLookupCombo10);
     c.supplier = range(wwDBLookupCombo11, wwDBLookupCombo12);
     c.shelf = range(wwDBLookupCombo1, wwDBLookupCombo2);
-    model_.printQuantity = SpinEdit1->value();
 }
 
 void TdlgBatchLabel::ShowControls() {
@@ -418,6 +418,9 @@ void TdlgBatchLabel::BitBtn6Click() {
     if (model_.running)
         return;
     ReadControls();
+    // The quantity the box shows; a box that shows none prints nothing.
+    if (!RunUserAction(*messages_, [this] { model_.printQuantity = ShownValue(*SpinEdit1); }))
+        return;
     RunPaced([this] {
         RunUserAction(*messages_, [this] { model_.PrintTicked(*this); });
         ShowTexts();

@@ -148,6 +148,10 @@ std::size_t IniSnapshot::KeyCount(std::string_view section) const {
     return s == sections_.end() ? 0 : s->second.size();
 }
 
+bool IniSnapshot::SectionExists(std::string_view section) const {
+    return sections_.contains(ToUpperAscii(TrimBlanks(section)));
+}
+
 int IniSnapshot::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
     int value = 0;
     return TryToInt(ReadString(section, key, ""), value) ? value : defaultValue;

@@ -86,6 +86,8 @@ public:
     bool ValueExists(std::string_view section, std::string_view key) const;
     // How many different keys the section holds (0 for a missing section).
     std::size_t KeyCount(std::string_view section) const;
+    // The file has a section of that name (with or without keys).
+    bool SectionExists(std::string_view section) const;
 
 private:
     // Raw values (as after the equals sign) by upper-cased section, then upper-cased key.

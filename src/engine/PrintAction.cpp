@@ -17,6 +17,8 @@ bool RunPrintAction(LabelItem& item, const LabelFormat& format, const PrintOptio
                     const JobDelivery& deliver) {
     if (item.pluCode.empty())
         throw SilentAbort();
+    if (!format.unusable.empty())
+        throw UserError(format.unusable);
     if (options.singleRowForTwoColumns)
         AdjustQuantityForSingleRow(item);
     const LabelJob job = BuildLabelJob(item, format, options.model, options.amountPicture);

@@ -24,7 +24,8 @@ using JobDelivery = std::function<void(const LabelJob&)>;
 void AdjustQuantityForSingleRow(LabelItem& item);
 
 // The print action without its screen: an empty pluCode ends it with SilentAbort (the screen puts
-// the focus on the PLU field); otherwise the quantity is adjusted in `item`, the job built and
+// the focus on the PLU field); a format that cannot carry a label (LabelFormat::unusable) ends
+// it with that message and nothing is sent; otherwise the quantity is adjusted in `item`, the job built and
 // delivered. Returns true when the screen is to be cleared for the next item, which is only the
 // case in interactive mode and after a delivery that did not throw.
 bool RunPrintAction(LabelItem& item, const LabelFormat& format, const PrintOptions& options,

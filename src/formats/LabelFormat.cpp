@@ -86,6 +86,11 @@ std::vector<std::string> LabelFormatKeys(std::string_view model) {
     return keys;
 }
 
+std::string MissingSectionMessage(std::string_view model, const std::string& formatSetPath) {
+    const std::string name(TrimBlanks(model));
+    return "No label format: the format set has no section for this printer model.\r\n[" + name + "]\r\n" + formatSetPath;
+}
+
 namespace {
 
 template <typename... Fns>
@@ -98,6 +103,7 @@ Overloaded(Fns...) -> Overloaded<Fns...>;
 void LoadFrom(const IniSnapshot& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
               LoadedKeys* loaded) {
     format.flags.fill(false);
+    format.unusable = formatSet.SectionExists(model) ? "" : MissingSectionMessage(model, formatSet.Path());
 
     if (const FormatProfile* profile = FormatProfileOf(model)) {
         const std::string prefix =

@@ -1,11 +1,13 @@
 #include "formats/frm_Fmt.h"
 
+#include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/Dialects.h"
 #include "render/EditorPreview.h"
 #include "render/LabelPreview.h"
 #include "render/SampleLabels.h"
 #include "shell/QtMessages.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QButtonGroup>
@@ -192,7 +194,13 @@ TfrmFmt::TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent)
 }
 
 void TfrmFmt::UpdatePreview() {
-    const LabelFormat format = FormatWithEditorValues(fileFormat_, model_, escapePrefix_, Values());
+    FormatValues values;
+    try {
+        values = Values();
+    } catch (const UserError&) {
+        return; // a length that is no number in its range: the preview keeps what it showed
+    }
+    const LabelFormat format = FormatWithEditorValues(fileFormat_, model_, escapePrefix_, values);
     const LabelItem item = SampleLabelItem();
     const LabelJob job = BuildLabelJob(item, format, model_, amountPicture_);
     preview->ShowJob(job, model_, {&item, &format, {}});
@@ -457,7 +465,7 @@ FormatValues TfrmFmt::Values() const {
             if (const int item = scale_->checkedId(); item >= 0)
                 value = item == 0 ? "Y" : "N";
         } else if (key->slot == FormatSlot::FirstDescriptionLength) {
-            value = std::to_string(se1stDesc->value());
+            value = std::to_string(ShownValue(*se1stDesc));
         } else if (const QLineEdit* edit = EditOf(*key)) {
             value = QtMessages::FromQString(edit->text());
         }

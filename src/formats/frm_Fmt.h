@@ -86,7 +86,8 @@ public:
     QPushButton* BitBtn1; // "&OK"
     QPushButton* BitBtn2; // "&Cancel"
 
-    // The controls' values as the editor stores them.
+    // The controls' values as the editor stores them; a length that is no number from 0 to 40
+    // throws.
     FormatValues Values() const;
 
     void BitBtn1Click();

@@ -53,6 +53,9 @@ void PrintScreenModel::FormCreate() {
     } catch (const UserError& e) {
         view_.ShowError(e.what()); // the screen still opens, its fields as designed
     }
+    // Said at once as well as at every print action, which refuses such a format.
+    if (!session.format.unusable.empty())
+        view_.ShowError(session.format.unusable);
     DialogDriven = false;
     InteractiveMode = true;
 }

@@ -10,6 +10,7 @@
 #include "print/DbPrintData.h"
 #include "print/frm_Print.h"
 #include "shell/QtMessages.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QComboBox>
@@ -95,7 +96,7 @@ public:
         if (!screen_.BitBtn1Click())
             throw SilentAbort{};
     }
-    int Quantity() override { return screen_.SedtQty->value(); }
+    int Quantity() override { return ShownValue(*screen_.SedtQty); }
 
 private:
     TfrmPrint& screen_;

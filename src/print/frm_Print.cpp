@@ -13,6 +13,7 @@
 #include "shell/CurrentPrinter.h"
 #include "shell/CurrencyEdit.h"
 #include "shell/QtMessages.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QButtonGroup>
@@ -625,7 +626,24 @@ bool TfrmPrint::FillItemFields() {
     return Run([this] { model_->FillItem(); });
 }
 
+bool TfrmPrint::QuantityShown() const {
+    try {
+        ShownValue(*SedtQty);
+        return true;
+    } catch (const UserError&) {
+        return false;
+    }
+}
+
+// The print action reads the quantity the box shows: a box emptied or typed out of range still
+// holds the last value it accepted, which is never what gets printed.
+bool TfrmPrint::RefuseQuantityNotShown() {
+    return !RunUserAction(*messages_, [this] { ShownValue(*SedtQty); });
+}
+
 bool TfrmPrint::BitBtn1Click() {
+    if (RefuseQuantityNotShown())
+        return false;
     const bool completed = Run([this] {
         const JobDelivery deliver = model_->session.Delivery(
             {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_,
@@ -720,6 +738,9 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
     };
     for (const auto& [object, control] : controls)
         if (watched == object) {
+            // Checked before the model runs: showing the model puts its quantity back into the box.
+            if (control == PrintControl::Quantity && RefuseQuantityNotShown())
+                return true;
             bool print = false;
             if (control == PrintControl::Key)
                 inPluExit_ = true;
@@ -758,8 +779,11 @@ void TfrmPrint::ReadControls() {
     i.documentDate = B(edtDocumentDate->text());
     i.supplier = B(edtSupplier->currentText());
     i.unitPrice = CedtPrice->Value();
-    i.quantity = SedtQty->value();
-    i.quantityText = SedtQty->text().toStdString();
+    // A quantity box that shows no number keeps the item's quantity; the print action refuses it.
+    if (QuantityShown()) {
+        i.quantity = ShownValue(*SedtQty);
+        i.quantityText = SedtQty->text().toStdString();
+    }
     i.weightUnitPrice = CedtWPrice->Value();
     i.netPrice = CedtDiscounted->Value();
     i.company = B(DBEdit2->text());

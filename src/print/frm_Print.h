@@ -105,8 +105,9 @@ public:
     // The labels beside the item fields that the field switches hide with them.
     std::map<std::string, QLabel*> captions;
 
-    // "&OK": the print action on the item shown, delivered to the current model's printer. False
-    // when the action ended early (its message, if any, has been shown).
+    // "&OK": the print action on the item shown, delivered to the current model's printer, with
+    // the quantity the box shows (none shown: refused, nothing printed). False when the action
+    // ended early (its message, if any, has been shown).
     bool BitBtn1Click();
     // "Pre&view": the label job the print action would build from the values shown, drawn with
     // its pre-flight warnings; nothing is printed and nothing on the screen changes.
@@ -149,6 +150,10 @@ private:
     void ApplyFormat();
     std::pair<QWidget*, QWidget*> FieldWidgets(ItemField field);
     void ReadControls();
+    // Whether the quantity box shows a number of labels it takes (1 to 9999); when it does not,
+    // the refusal shows why ("'' is not a valid integer value") and returns true.
+    bool QuantityShown() const;
+    bool RefuseQuantityNotShown();
     void ShowModel();
     void ShowPriceGrid();
     // Runs one operation of the model between reading and showing the controls; errors are shown.

@@ -1,6 +1,7 @@
 #include "report/ReportDesigner.h"
 
 #include "report/ReportPreview.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zelkon::report {
 
@@ -689,21 +692,34 @@ void ReportDesigner::EditPage() {
     QDoubleSpinBox* columnWidth = lengthBox("edtColumnWidth", tr("Column width (0: shared)"), t.columns.width, 0);
     QDoubleSpinBox* spacing = lengthBox("edtSpacing", tr("Column spacing"), t.columns.spacing, 0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // The page is what the boxes show; a box that shows no number in its range keeps the dialog
+    // open with its message.
+    const auto shown = [&] {
+        PageSetup page;
+        page.width = Length::Mm(ShownValue(*width));
+        page.height = Length::Mm(ShownValue(*height));
+        page.orientation = static_cast<Orientation>(orientation->currentIndex());
+        page.left = Length::Mm(ShownValue(*left));
+        page.top = Length::Mm(ShownValue(*top));
+        page.right = Length::Mm(ShownValue(*right));
+        page.bottom = Length::Mm(ShownValue(*bottom));
+        return std::pair{page, Columns{ShownValue(*count), Length::Mm(ShownValue(*columnWidth)),
+                                       Length::Mm(ShownValue(*spacing))}};
+    };
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (RunUserAction(&dialog, [&] { shown(); }))
+            dialog.accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PageSetup page;
-    page.width = Length::Mm(width->value());
-    page.height = Length::Mm(height->value());
-    page.orientation = static_cast<Orientation>(orientation->currentIndex());
-    page.left = Length::Mm(left->value());
-    page.top = Length::Mm(top->value());
-    page.right = Length::Mm(right->value());
-    page.bottom = Length::Mm(bottom->value());
-    model_.SetPage(page, Columns{count->value(), Length::Mm(columnWidth->value()), Length::Mm(spacing->value())});
-    Changed();
+    const bool set = RunUserAction(this, [&] {
+        const auto [page, columns] = shown();
+        model_.SetPage(page, columns);
+    });
+    if (set)
+        Changed();
 }
 
 void ReportDesigner::Preview() {

@@ -46,10 +46,12 @@ const char* const kPrefixes[] = {
     QT_TRANSLATE_NOOP("Messages", "Unable to connect to printer: "),
     QT_TRANSLATE_NOOP("Messages", "Printer does not answer: "),
     QT_TRANSLATE_NOOP("Messages", "Connection to printer lost: "),
+    QT_TRANSLATE_NOOP("Messages", "No label format: the format set has no section for this printer model.\r\n"),
 };
 const char* const kAfterValue[] = {
     QT_TRANSLATE_NOOP("Messages", "' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", "' is not a valid label quantity"),
+    QT_TRANSLATE_NOOP("Messages", "' is not a valid floating point value"),
     QT_TRANSLATE_NOOP("Messages", " Set As Default Report ?"),
     QT_TRANSLATE_NOOP("Messages", " cannot hold a line break."),
 };

@@ -5,6 +5,7 @@
 #include "engine/NetworkPrinter.h"
 #include "shell/CurrentPrinter.h"
 #include "shell/QtMessages.h"
+#include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
 #include <QButtonGroup>
@@ -325,10 +326,10 @@ SetupValues TfrmSetup::ReadControls() const {
     v.usingWinXp2000 = CheckBox9->isChecked();
     v.printerDriver = Bytes(ComboEdit2->text());
     v.weightPrefix = Bytes(edtPrefix->text());
-    v.weightLength = seLength->value();
+    v.weightLength = ShownValue(*seLength);
     v.qtyPicture = Bytes(edtQtyPic->text());
     v.amtPicture = Bytes(edtAmtPic->text());
-    v.delayMsec = SpinEdit1->value();
+    v.delayMsec = ShownValue(*SpinEdit1);
     for (std::size_t i = 0; i < SetupOptionCount; ++i)
         v.options[i] = optionBoxes_[i]->isChecked();
     for (std::size_t i = 0; i < CodeDescriptionCount; ++i)
@@ -355,9 +356,8 @@ void TfrmSetup::ShowValues(const SetupValues& v) {
 }
 
 bool TfrmSetup::bbtnApplyClick() {
-    const SetupValues values = ReadControls();
     return RunUserAction(Messages(), [&] {
-        StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, values);
+        StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, ReadControls());
     });
 }
 

@@ -91,6 +91,7 @@ private:
     void BuildLayout();
     void FormCreate();
     void FormShow();
+    // The controls as they show; a spin edit whose text is no number in its range throws.
     SetupValues ReadControls() const;
     void ShowValues(const SetupValues& values);
     UserMessages& Messages();

@@ -526,7 +526,10 @@ int Check(CommandContext& ctx) {
                 report.Wrong("communication settings of " + settings->CurrentModel + ": " + e);
             try {
                 session.LoadFormat();
-                report.Ok("label format of " + settings->CurrentModel + " loads");
+                if (!session.format.unusable.empty())
+                    report.Wrong("label format of " + settings->CurrentModel + ": " + session.format.unusable);
+                else
+                    report.Ok("label format of " + settings->CurrentModel + " loads");
             } catch (const UserError& e) {
                 report.Wrong("label format of " + settings->CurrentModel + ": " + e.what());
             }

@@ -222,6 +222,36 @@ TEST_F(BatchDialog, PrintRunsEveryTickedRowAndCompletes) {
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+// The Print Qty box keeps its last accepted value while its text is edited; "&Print" reads what it
+// shows. Typed empty it is refused with its text named and no row is printed; the number typed
+// next is what every row gets.
+TEST_F(BatchDialog, PrintQtyIsWhatTheBoxShows) {
+    Items(2);
+    auto d = Open();
+    QApplication::setActiveWindow(d.get());
+    d->BitBtn1->click();
+    d->BitBtn3->click();
+    d->SpinEdit1->setValue(4);
+    d->SpinEdit1->setFocus();
+    QTest::keyClick(d->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d->SpinEdit1, Qt::Key_Backspace);
+    ASSERT_EQ(d->SpinEdit1->text(), "");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    d->BitBtn6->click();
+    EXPECT_EQ(shown, "'' is not a valid integer value");
+    EXPECT_TRUE(target.log.empty());
+    EXPECT_EQ(d->Label15->text(), "# Print : 0/0");
+
+    d->SpinEdit1->setFocus();
+    QTest::keyClick(d->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d->SpinEdit1, "3");
+    AnswerNextMessageBox(&shown);
+    d->BitBtn6->click();
+    EXPECT_EQ(shown, "Print Completed.");
+    EXPECT_EQ(target.log, (std::vector<std::string>{"fill L1", "print 3", "fill L2", "print 3"}));
+}
+
 // During a wait the window is alive: the progress shows the printed row, the next row's job has
 // not been sent, and "&Cancel" ends the run after that row without "Print Completed.". The dialog
 // stays open.

@@ -1,5 +1,6 @@
 #include "common/Errors.h"
 #include "engine/PrintAction.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,37 @@ TEST(PrintActionTest, UnknownModelStillDeliversTheEmptyJob) {
     });
     EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(job, "");
+}
+
+// A format set without the model's section gives a format whose job would hold only its frame
+// (for a Sato CX208 "\r\n3\r\n\r\n"): the action names the section and the file and sends
+// nothing; an empty key still ends it quietly. A section without keys is the model's own.
+TEST(PrintActionTest, FormatSetWithoutTheModelsSectionSendsNothing) {
+    testing::TempFolder dir;
+    const IniFile set(dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX208\r\n[CX200]\r\nQUANTITY=Q\r\n[MN4]\r\n"));
+    LabelFormat missing, empty;
+    CheckFmt(set, "CX208", missing);
+    CheckFmt(set, "MN4", empty);
+    EXPECT_EQ(empty.unusable, "");
+
+    LabelItem item = Item(3);
+    int deliveries = 0;
+    const auto deliver = [&](const LabelJob&) { ++deliveries; };
+    const PrintOptions options{.model = "CX208", .singleRowForTwoColumns = true};
+    try {
+        RunPrintAction(item, missing, options, deliver);
+        ADD_FAILURE() << "printed";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "No label format: the format set has no section for this printer model.\r\n[CX208]\r\n" + set.Path());
+    }
+    EXPECT_EQ(deliveries, 0);
+    EXPECT_EQ(item.quantity, 3); // not halved for a job that never went
+
+    RunPrintAction(item, empty, {.model = "MN4"}, deliver);
+    EXPECT_EQ(deliveries, 1);
+    item.pluCode.clear();
+    EXPECT_THROW(RunPrintAction(item, missing, options, deliver), SilentAbort);
 }
 
 } // namespace

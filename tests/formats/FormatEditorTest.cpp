@@ -405,6 +405,42 @@ TEST(FormatEditor, OkStoresTheEditsAndCloses) {
     EXPECT_EQ(text.substr(0, kHead.size()), kHead);
 }
 
+// The length box keeps its last accepted value while its text is edited; OK stores what the box
+// shows. Typed empty it is refused with its text named, nothing is stored and the editor stays
+// open (the preview, fed as the controls change, keeps going); a length typed in is stored.
+TEST(FormatEditor, LengthIsStoredAsTheBoxShowsIt) {
+    TempFolder dir;
+    const std::string original = kHead + "[CX200]\r\nCOMPANY=Y\r\n1ST_DESCRIPTION=30\r\n";
+    dir.Write("Barcode.Ini", original);
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "CX200");
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    for (int page = 0; page < editor->PageControl1->count(); ++page)
+        if (editor->PageControl1->widget(page)->isAncestorOf(editor->se1stDesc))
+            editor->PageControl1->setCurrentIndex(page);
+    editor->se1stDesc->setFocus();
+    QTest::keyClick(editor->se1stDesc, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor->se1stDesc, Qt::Key_Backspace);
+    ASSERT_EQ(editor->se1stDesc->text(), "");
+    ASSERT_EQ(editor->se1stDesc->value(), 30);
+    editor->edtStart->setText("S"); // the preview follows the edits meanwhile
+    QTest::qWait(200);
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    editor->BitBtn1->click();
+    EXPECT_EQ(shown, "'' is not a valid integer value");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+
+    editor->se1stDesc->setFocus();
+    QTest::keyClick(editor->se1stDesc, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor->se1stDesc, "8");
+    editor->BitBtn1->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(HasLine(dir.Read("Barcode.Ini"), "1ST_DESCRIPTION=8"));
+}
+
 // Values of controls the user cannot see or change go back as they came.
 TEST(FormatEditor, HiddenAndDisabledControlsPassTheirValuesThrough) {
     TempFolder dir;

@@ -406,6 +406,34 @@ INSTANTIATE_TEST_SUITE_P(PrintCommand, FormatSetWithoutALabelModel, ::testing::V
                 "Barcode 2.ini", ": the file does not exist"}
 ), [](const auto& row) { return RowName(row.param.name); });
 
+// A format set whose label printer model has no section of its own (MODEL=CX208, no [CX208]):
+// a job would carry nothing but its frame. Every print run names the missing section and the
+// file, ends with status 1 and sends nothing, whatever else the run would have said first.
+class ModelWithoutItsSection : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ModelWithoutItsSection, SaysWhichSectionIsMissing) {
+    FixtureShop shop;
+    WriteSettings(shop, "");
+    shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=CX208\r\nAMT_PICTURE=#,##0.00\r\nPRICE_TYPE=0\r\n" + kFormat);
+    std::vector<std::string> args = GetParam();
+    SCOPED_TRACE(std::string(BackendName()) + ": " + args[0]);
+    ToolRun r = Tool(shop, args);
+    EXPECT_EQ(r.status, 1);
+    const std::string message = "No label format: the format set has no section for this printer model.\n[CX208]\n" +
+                                shop.Folder() + "/Barcode.Ini\n";
+    ASSERT_GE(r.err.size(), message.size()) << r.err;
+    EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists(shop.Folder() + "/Log/Temp/Barcode.Txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintCommand, ModelWithoutItsSection, ::testing::Values(
+    std::vector<std::string>{"print", "--key", "1001", "--dry-run"},
+    std::vector<std::string>{"print", "--key", "1001"},
+    std::vector<std::string>{"batch", "--plu", "1001:1002", "--dry-run"},
+    std::vector<std::string>{"batch", "--plu", "1001:1002"}
+), [](const auto& row) { return RowName(row.param[0] + (row.param.back() == "--dry-run" ? " dry run" : " sent")); });
+
 // A print queue that cannot take the job: its message on standard error and status 1, for print
 // as for job --send.
 TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {

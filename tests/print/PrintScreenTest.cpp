@@ -227,6 +227,79 @@ TEST_F(PrintScreen, EmptyKeyPrintsNothing) {
     EXPECT_TRUE(f->edtPlu->hasFocus());
 }
 
+// A model whose section the format set lacks: the screen says so when it opens and at "&OK",
+// naming the section and the file, and sends nothing to the port or a queue.
+TEST_F(PrintScreen, ModelWithoutItsSectionSaysSoAndPrintsNothing) {
+    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "MODEL", "CX208");
+    settings.CurrentModel = "CX208";
+    const QString message = QString::fromStdString(
+        "No label format: the format set has no section for this printer model.\n[CX208]\n" + dir.File("Barcode.Ini"));
+    const testing::MessageBoxes boxes;
+    auto f = Open();
+    EXPECT_TRUE(boxes.Texts().contains(message)) << boxes.Texts().join(" | ").toStdString();
+    const qsizetype opening = boxes.Texts().size();
+    TypeKey(*f, "1001");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    ASSERT_EQ(boxes.Texts().size(), opening + 1);
+    EXPECT_EQ(boxes.Last(), message);
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(queue.sent, "");
+    EXPECT_EQ(f->Memo1->toPlainText(), "");
+}
+
+// Typed into the quantity: 40, Tab, Shift+Tab back, the whole text selected and erased, then the
+// case's text. The box still holds 40 as its value; the print action reads what the box shows, so
+// a box that shows no number from 1 to 9999 is refused and nothing is printed. What is typed next
+// is what prints.
+struct QuantityCase {
+    const char* name;
+    const char* typed;
+    bool byEnter; // Enter in the box, else "&OK"
+};
+void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
+
+class QuantityShown : public PrintScreen, public ::testing::WithParamInterface<QuantityCase> {};
+
+TEST_P(QuantityShown, IsWhatPrintsOrIsRefused) {
+    const QuantityCase& c = GetParam();
+    auto f = Open();
+    TypeKey(*f, "1001");
+    ASSERT_EQ(FocusName(), "SedtQty");
+    QTest::keyClicks(f->SedtQty, "40");
+    QTest::keyClick(f->SedtQty, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusName(), "SedtQty");
+    QTest::keyClick(f->SedtQty, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->SedtQty, Qt::Key_Backspace);
+    QTest::keyClicks(f->SedtQty, c.typed);
+    ASSERT_EQ(f->SedtQty->text(), c.typed);
+    ASSERT_EQ(f->SedtQty->value(), 40);
+
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    if (c.byEnter)
+        QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    else
+        f->BitBtn1->click();
+    EXPECT_EQ(shown, QString("'%1' is not a valid integer value").arg(c.typed));
+    EXPECT_EQ(port.written, "");
+    EXPECT_EQ(f->edtDesc->text(), "Kopi O"); // the item stays for another try
+
+    f->SedtQty->setFocus();
+    QTest::keyClick(f->SedtQty, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->SedtQty, "7");
+    QTest::keyClick(f->SedtQty, Qt::Key_Return);
+    EXPECT_NE(port.written.find("\r\nQ0007\r\n"), std::string::npos) << port.written;
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintScreen, QuantityShown, ::testing::Values(
+        QuantityCase{"emptied then Enter", "", true},
+        QuantityCase{"emptied then OK", "", false},
+        QuantityCase{"zero then Enter", "0", true},
+        QuantityCase{"zero then OK", "0", false}
+), [](const auto& row) { return testing::RowName(row.param.name); });
+
 TEST_F(PrintScreen, FieldSwitchesHideTheirControls) {
     auto f = Open();
     EXPECT_TRUE(f->edtDesc->isVisible());

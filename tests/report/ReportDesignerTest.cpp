@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QListWidget>
@@ -156,6 +158,33 @@ TEST_F(DesignerTest, PageDialogSetsTheColumnsAndTheDetailBandNarrows) {
     EXPECT_EQ(designer->Canvas().sizeHint().width(), wide);
     designer->findChild<QAction*>("actUndo")->trigger();
     EXPECT_EQ(designer->Model().Doc().columns.count, 1);
+}
+
+// A box of the page dialog keeps its last accepted value while its text is edited; OK takes what
+// the boxes show, so a box typed empty is refused with its text named and the dialog stays open.
+// Cancelled then, the page is as it was.
+TEST_F(DesignerTest, PageDialogRefusesABoxTypedEmpty) {
+    const std::pair<const char*, QString> boxes[] = {{"edtColumns", "'' is not a valid integer value"},
+                                                     {"edtPageWidth", "'' is not a valid floating point value"}};
+    for (const auto& [name, message] : boxes) {
+        QString shown;
+        bool stayedOpen = false;
+        testing::OnNextModal([&, name = name](QWidget* modal) {
+            ASSERT_TRUE(modal && modal->objectName() == "PageSetup");
+            auto* box = modal->findChild<QAbstractSpinBox*>(name);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            testing::AnswerNextMessageBox(&shown);
+            modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = modal->isVisible();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        designer->findChild<QAction*>("actPage")->trigger();
+        EXPECT_EQ(shown, message) << name;
+        EXPECT_TRUE(stayedOpen) << name;
+        EXPECT_EQ(designer->Model().Doc().columns.count, 1);
+        EXPECT_FALSE(designer->Model().Modified());
+    }
 }
 
 } // namespace

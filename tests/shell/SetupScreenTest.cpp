@@ -570,6 +570,63 @@ TEST(SetupScreen, BadWholeNumbersAreShownAndTheRestIsLoaded) {
     EXPECT_EQ(shop.Bytes(), expected);
 }
 
+// A spin edit keeps the last value it accepted while its text is edited: a box typed empty (or
+// holding a lone minus sign) still holds its old value. Apply and OK store what the boxes show,
+// so such a box is refused with its text named, nothing is written and the screen stays open; a
+// number typed in is stored as typed.
+struct TypedSpinCase {
+    const char* name;
+    QSpinBox* TfrmSetup::*box;
+    const char* typed;
+    bool byOk;           // OK, else Apply
+    const char* key;     // in GENERAL
+    const char* stored;  // nullptr: refused with "'<typed>' is not a valid integer value"
+};
+
+void PrintTo(const TypedSpinCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupSpinEdit : public ::testing::TestWithParam<TypedSpinCase> {};
+
+TEST_P(SetupSpinEdit, StoresWhatTheBoxShows) {
+    const TypedSpinCase& c = GetParam();
+    Shop shop("CX200", FullSet("CX200"));
+    MessageRecorder messages;
+    TfrmSetup f(shop.settings, {{}, &messages});
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QSpinBox* box = f.*c.box;
+    for (int page = 0; page < f.PageControl1->count(); ++page)
+        if (f.PageControl1->widget(page)->isAncestorOf(box))
+            f.PageControl1->setCurrentIndex(page);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, c.typed);
+    ASSERT_EQ(box->text(), c.typed);
+    (c.byOk ? f.BitBtn1 : f.bbtnApply)->click();
+    if (c.stored) {
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(shop.Read("GENERAL", c.key), c.stored);
+        return;
+    }
+    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{
+                                  {"error", "'" + std::string(c.typed) + "' is not a valid integer value"}}));
+    EXPECT_EQ(shop.Bytes(), FullSet("CX200"));
+    EXPECT_TRUE(f.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, SetupSpinEdit,
+                         ::testing::ValuesIn(std::vector<TypedSpinCase>{
+                             {"delay emptied, Apply", &TfrmSetup::SpinEdit1, "", false, "DELAY_MSEC", nullptr},
+                             {"delay emptied, OK", &TfrmSetup::SpinEdit1, "", true, "DELAY_MSEC", nullptr},
+                             {"delay a minus sign, Apply", &TfrmSetup::SpinEdit1, "-", false, "DELAY_MSEC", nullptr},
+                             {"delay typed, Apply", &TfrmSetup::SpinEdit1, "75", false, "DELAY_MSEC", "75"},
+                             {"length emptied, Apply", &TfrmSetup::seLength, "", false, "WEIGHT_LENGTH", nullptr},
+                             {"length emptied, OK", &TfrmSetup::seLength, "", true, "WEIGHT_LENGTH", nullptr},
+                             {"length typed, OK", &TfrmSetup::seLength, "12", true, "WEIGHT_LENGTH", "12"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
+
 // A format set the system may not write: the message names the file, OK leaves the screen open with
 // the user's values, and the file keeps its bytes.
 TEST(SetupScreen, RefusedWriteIsShownAndTheScreenStaysOpen) {

@@ -475,6 +475,13 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(QtMessages::Translated("Connection to printer lost: [::1]:9100 (the job was not printed whole)")
                       .toStdString(),
                   "Sambungan ke pencetak terputus: [::1]:9100 (kerja cetakan tidak dicetak sepenuhnya)");
+        // A model without its section: the first line translated, the section and the file kept.
+        EXPECT_EQ(QtMessages::Translated("No label format: the format set has no section for this printer model.\r\n"
+                                         "[CX208]\r\n/shop/Barcode.Ini")
+                      .toStdString(),
+                  "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n/shop/Barcode.Ini");
+        EXPECT_EQ(QtMessages::Translated("'' is not a valid floating point value").toStdString(),
+                  "'' bukan nilai titik apung yang sah");
     }
     QApplication::removeTranslator(translator);
     delete translator;

@@ -278,6 +278,27 @@ TEST(JobCommand, EmptyKeyIsStatus3WithOneLine) {
     EXPECT_EQ(r.err, "zelkon-label: nothing printed: the PLU code is empty\n");
 }
 
+// A model whose section the format set lacks would get a job of nothing but its frame (for a
+// Sato CX208 "\r\n3\r\n\r\n"): the job names the missing section and the file, status 1, nothing
+// written; the model chosen by MODEL or by --model alike.
+TEST(JobCommand, ModelWithoutItsSectionIsAnError) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX208\r\n[CX200]\r\nSTART_PRINT=S\r\nQUANTITY=Q\r\n");
+    const std::string item = dir.Write("item.ini", kItem);
+    for (const char* model : {"", "mn4"}) {
+        std::vector<std::string> args{"job", "--item", item, "--folder", dir.Path()};
+        if (*model)
+            args.insert(args.end(), {"--model", model});
+        ToolRun r = Tool(dir, args);
+        const std::string section = *model ? "MN4" : "CX208";
+        EXPECT_EQ(r.status, 1) << section;
+        EXPECT_EQ(r.err, "No label format: the format set has no section for this printer model.\r\n[" + section +
+                             "]\r\n" + dir.File("Barcode.Ini") + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(Tool(dir, {"job", "--item", item, "--model", "CX200", "--folder", dir.Path()}).status, 0);
+}
+
 struct NoModelCase {
     const char* name;
     const char* barcodeIni; // nullptr: no file

@@ -138,6 +138,11 @@ Laporan sedia ada akan digunakan.<byte value="xd"/>
         <translation>&apos; bukan kuantiti label yang sah</translation>
     </message>
     <message>
+        <location filename="../QtMessages.cpp" line="55"/>
+        <source>&apos; is not a valid floating point value</source>
+        <translation>&apos; bukan nilai titik apung yang sah</translation>
+    </message>
+    <message>
         <location filename="../QtMessages.cpp" line="44"/>
         <source>the print service is not running</source>
         <translation>perkhidmatan cetakan tidak berjalan</translation>
@@ -205,6 +210,13 @@ tagnya disusun oleh laporan tag rak.</translation>
         <location filename="../QtMessages.cpp" line="48"/>
         <source>Connection to printer lost: </source>
         <translation>Sambungan ke pencetak terputus: </translation>
+    </message>
+    <message>
+        <location filename="../QtMessages.cpp" line="49"/>
+        <source>No label format: the format set has no section for this printer model.<byte value="xd"/>
+</source>
+        <translation>Tiada format label: set format tiada bahagian untuk model pencetak ini.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <location filename="../QtMessages.cpp" line="59"/>
