@@ -208,7 +208,6 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
     RequireDrawablePage(t);
     OutputFile cssFile(cssPath.toStdString());
     OutputFile file(path.toStdString());
-    Write(cssFile, css.toUtf8());
 
     const QString title = t.title.empty() ? info.completeBaseName() : Utf8(t.title);
     QString html = QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
@@ -259,6 +258,7 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
     }
     html += "</body></html>\n";
     Write(file, html.toUtf8());
+    Write(cssFile, css.toUtf8());
     cssFile.Commit();
     file.Commit();
     result.records = layout.RecordsLaidOut();
