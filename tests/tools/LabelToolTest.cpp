@@ -383,6 +383,16 @@ TEST_P(RenderCommand, PicturesAndWarnings) {
 
 const std::string kTscJob = "SIZE 50 mm,25 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"Kopi\"\r\nPRINT 1,3\r\n";
 
+// The tool never needs a display: one that is named but gone changes nothing.
+TEST(LabelTool, RenderDrawsWhenTheNamedDisplayIsGone) {
+    TempFolder dir;
+    const std::string job = dir.Write("job.prn", kTscJob);
+    ToolRun r = testing::RunLabelTool({"render", "--model", "TTP243E", job, "--png", dir.File("out.png")}, dir.Path(),
+                                      "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:97");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.Read("out-1.png").substr(1, 3), "PNG");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LabelTool, RenderCommand,
     ::testing::Values(
