@@ -10,6 +10,7 @@
 #include "engine/CupsPrintQueue.h"
 #include "log/ActivityLog.h"
 #include "report/DataSource.h"
+#include "report/Layout.h"
 #include "report/ReportOutput.h"
 #include "render/LabelPainter.h"
 #include "report/TemplateFile.h"
@@ -130,6 +131,10 @@ int Shelf(CommandContext& ctx) {
         return 1;
     }
     const std::size_t tags = records->rows.size();
+    const std::string missing =
+        report::MissingFieldsWarning(templatePath.substr(templatePath.rfind('/') + 1), report::MissingFields(tmpl, records->columns));
+    if (!missing.empty())
+        ctx.err << "warning: " << missing << "\n";
     report::TableSource source(records->columns, std::move(records->rows));
     const report::Report run{tmpl, QString::fromStdString(ResolvePath(misc)), source};
 

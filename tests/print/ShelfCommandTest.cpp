@@ -126,6 +126,22 @@ TEST(ShelfCommand, WritesTheLogEntriesOfAPrintFromTheDialog) {
     EXPECT_NE(log.find("{Close"), std::string::npos);
 }
 
+// A field of the template that the item query does not have prints blank, and the command says so
+// once for the template, however many tags it prints.
+TEST(ShelfCommand, WarnsOnceAboutAFieldNoRecordHas) {
+    ShelfShop shop;
+    shop.WriteFile("Reports/Misc/Print Shelf Tag 2.rtm", "zelkon-report 1\npage width=100 height=100\n"
+                                                          "band detail height=20\n"
+                                                          "  field x=0 y=0 w=50 h=5 field=M_SHORTDESC\n"
+                                                          "  field x=0 y=6 w=50 h=5 field=M_COLOUR\n"
+                                                          "band summary height=10\n"
+                                                          "  field x=0 y=0 w=50 h=5 field=M_COLOUR\n");
+    ToolRun r = Shelf(shop, {"--plu", "1001:1008", "--pdf", shop.Folder() + "/tags.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "warning: Print Shelf Tag 2.rtm shows the field M_COLOUR, which no record has: it prints blank\n"
+                     "4 tags on 1 pages\n");
+}
+
 struct ShelfErrorCase {
     const char* name;
     std::vector<std::string> args;
@@ -156,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(ShelfCommand, ShelfCommandErrors, ::testing::ValuesIn(s
         {"unknown store", {"--store", "XX", "--pdf", "a.pdf"}, 1, "Store not found: XX", {}},
         {"nothing in range", {"--plu", "9000:9001", "--pdf", "a.pdf"}, 1, "No item found: no tags.", {}},
         {"no template copy", {"--template", "3", "--pdf", "a.pdf"}, 1, "There is no template 3 of Print Shelf Tag 2", {}},
+        {"template cut short", {"--pdf", "a.pdf"}, 1, "Print Shelf Tag 2.rtm:3: the template has no detail band",
+         {{"Reports/Misc/Print Shelf Tag 2.rtm", "zelkon-report 1\npage width=100 height=100\ncolumns count=2 width=40\n"}}},
         {"start template gone", {"--pdf", "a.pdf"}, 1, "There is no template 2 of Print Shelf Tag 2",
          {{"Report.ini", "[Print Shelf Tag 2]\r\nREPORT_COUNT=1\r\n1=Big\r\nDEFAULT_REPORT=2\r\n"}}},
         {"queue not there", {"--plu", "1001:1001", "--print"}, 1, "The printer \"Gone Queue\" was not found.",
