@@ -142,6 +142,20 @@ TEST(ShelfCommand, WarnsOnceAboutAFieldNoRecordHas) {
                      "4 tags on 1 pages\n");
 }
 
+// A server whose databases have standard_conforming_strings off warns about every backslash in a
+// literal; the tool's standard error holds what the tool says, not the server's warnings.
+TEST(ShelfCommand, ServerWarningsStayOffStandardError) {
+    if (!OnPostgres())
+        GTEST_SKIP() << "a PostgreSQL setting";
+    ShelfShop shop;
+    for (Alias alias : {Alias::Sys, Alias::App})
+        shop.Exec(alias, "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = off', "
+                         "current_database()); END $$");
+    ToolRun r = Shelf(shop, {"--plu", "1001:1008", "--pdf", shop.Folder() + "/tags.pdf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "4 tags on 1 pages\n");
+}
+
 struct ShelfErrorCase {
     const char* name;
     std::vector<std::string> args;
