@@ -175,7 +175,13 @@ void PaintShape(QPainter& p, const DrawOp& op) {
 } // namespace
 
 QImage PaintLabel(const LabelDrawing& label, QStringList* problems) {
-    QImage image(std::clamp(label.width, 1, 20000), std::clamp(label.height, 1, 20000), QImage::Format_RGB32);
+    // The readers bound every label (BoundLabel); a drawing made otherwise is held to the budget.
+    const int width = std::clamp(label.width, 1, 100000);
+    const int height = static_cast<int>(std::clamp<long long>(label.height, 1, std::max(kLabelPixelBudget / width, 1LL)));
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw UserError("There is not enough memory for a picture of " + std::to_string(width) + " x " +
+                        std::to_string(height) + " dots");
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
