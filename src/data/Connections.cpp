@@ -31,6 +31,10 @@ bool HasConnectOption(const QString& options, const QString& key) {
 
 std::string ErrorText(const QString& what, const QSqlError& error) {
     QString detail = error.databaseText().trimmed();
+    // The PostgreSQL driver puts the SQLSTATE after the server's text in parentheses, and empty
+    // parentheses when there is none (a connection lost, a failure of the client library).
+    if (detail.endsWith("()"))
+        detail = detail.chopped(2).trimmed();
     if (detail.isEmpty())
         detail = error.driverText().trimmed();
     if (detail.isEmpty())
@@ -105,6 +109,11 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
         // A server that takes the connection and never answers would hold the program forever.
         if (s.driver == "QPSQL" && !HasConnectOption(options, "connect_timeout"))
             addOption(QString("connect_timeout=%1").arg(PostgresConnectTimeoutSeconds));
+        // From the first statement on (the driver sends its own while it opens the connection):
+        // backslashes are ordinary characters, and the server's notices and warnings are not sent,
+        // since the client library would write each one to standard error.
+        if (s.driver == "QPSQL" && !HasConnectOption(options, "options"))
+            addOption("options='-c standard_conforming_strings=on -c client_min_messages=error'");
     }
     db.setConnectOptions(options);
     if (!db.open()) {

@@ -50,7 +50,8 @@ inline constexpr int PostgresConnectTimeoutSeconds = 5;
 
 // Opens the alias as the Qt connection `connectionName`. A read-only connection refuses every
 // write (SQLite opens the file read-only; PostgreSQL sessions are read-only transactions).
-// A PostgreSQL session has standard_conforming_strings on, and the connection gives up after
+// A PostgreSQL session has standard_conforming_strings on, sends no notices or warnings (unless
+// OPTIONS sets the server options itself), and the connection gives up after
 // PostgresConnectTimeoutSeconds unless OPTIONS sets connect_timeout.
 // An SQLite file that does not exist is refused rather than created. Throws DataError.
 void OpenConnection(const std::string& programFolder, Alias alias, const QString& connectionName, Access access);

@@ -9,7 +9,7 @@
 
 namespace zelkon {
 
-RegistryFiles FormatSetRegistry() { return {"BARCODE", &FormatSetPath}; }
+RegistryFiles FormatSetRegistry() { return {"BARCODE", &FormatSetPath, "A format name cannot hold a line break."}; }
 
 RegistryPanel::RegistryPanel(std::string folder, UserMessages& messages, std::string defaultName,
                              RegistryFiles registry)
@@ -79,7 +79,7 @@ void RegistryPanel::Save() {
         return;
     // A line break would end the name's line in Report.ini and turn the rest into a line of its own.
     if (entryText_.find_first_of("\r\n") != std::string::npos)
-        throw UserError("A format name cannot hold a line break.");
+        throw UserError(registry_.lineBreakMessage);
     LeaveEntry();
     const std::string name = entryText_;
     if (mode_ == EntryMode::New) {

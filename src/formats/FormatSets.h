@@ -15,6 +15,7 @@ class UserMessages;
 struct RegistryFiles {
     std::string section;
     std::function<std::string(const std::string& folder, int index)> path;
+    std::string lineBreakMessage; // the refusal of a display name with a line break
 };
 // The format sets: section BARCODE, "Barcode.Ini" and "Barcode i.ini".
 RegistryFiles FormatSetRegistry();

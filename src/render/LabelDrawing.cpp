@@ -4,6 +4,7 @@
 #include "render/DialectReaders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelkon {
 
@@ -63,6 +64,26 @@ DrawExtent ExtentOf(const DrawOp& op) {
     return {op.x, op.y, bound(op.x + w), bound(op.y + h)};
 }
 
+void BoundLabel(LabelDrawing& label, int dpi) {
+    const int most = static_cast<int>(std::lround(kLargestLabelMm / 25.4 * std::max(dpi, 1)));
+    const int width = std::clamp(label.width, 1, most);
+    int height = std::clamp(label.height, 1, most);
+    if (static_cast<long long>(width) * height > kLabelPixelBudget)
+        height = static_cast<int>(std::max(kLabelPixelBudget / width, 1LL));
+    if (width != label.width || height != label.height) {
+        label.askedWidth = label.width;
+        label.askedHeight = label.height;
+        label.width = width;
+        label.height = height;
+    }
+    // A text or a bar larger than the largest label would only be drawn to be cut off.
+    for (DrawOp& op : label.ops) {
+        op.width = std::min(op.width, most);
+        op.height = std::min(op.height, most);
+        op.thickness = std::min(op.thickness, most);
+    }
+}
+
 JobDrawing ReadLabelJob(std::string_view job, std::string_view model, int dpi) {
     JobDrawing out;
     out.dpi = dpi > 0 ? dpi : DefaultDpi(model);
@@ -82,6 +103,8 @@ JobDrawing ReadLabelJob(std::string_view job, std::string_view model, int dpi) {
     case PrinterDialect::Tsc: render::ReadTsc(job, out); break;
     case PrinterDialect::ShelfTag: break;
     }
+    for (LabelDrawing& label : out.labels)
+        BoundLabel(label, out.dpi);
     return out;
 }
 

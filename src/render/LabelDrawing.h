@@ -39,6 +39,10 @@ struct LabelDrawing {
     int gap = 0;    // dots between labels
     bool sizeFromJob = false; // width and height were set by the job (else: the content's extent)
     int count = 1;            // labels the job asks for
+    // The size the job asks for (or its content needs) when it is larger than the picture can be
+    // (see BoundLabel); 0 when the label is drawn whole.
+    int askedWidth = 0;
+    int askedHeight = 0;
     std::vector<DrawOp> ops;
 };
 
@@ -48,10 +52,19 @@ struct JobDrawing {
     std::vector<std::string> warnings; // commands the reader does not know, and the like
 };
 
+// The largest label a picture is made of: 2 m a side at the printer's resolution (no printer
+// feeds a longer label) and no more pixels than the budget (a long label keeps its width and is
+// cut shorter). What lies beyond is not drawn, and the pre-flight check says so.
+inline constexpr int kLargestLabelMm = 2000;
+inline constexpr long long kLabelPixelBudget = 50'000'000;
+// Cuts the label (and the sizes of its texts, barcodes and shapes) to those bounds at `dpi`.
+void BoundLabel(LabelDrawing& label, int dpi);
+
 // The printer's resolution of a model (dots per inch).
 int DefaultDpi(std::string_view model);
 
 // Reads a label job of `model`'s dialect. Never fails: what it cannot read becomes a warning.
+// Every label is within the bounds of BoundLabel.
 // `dpi` 0 takes the model's default. An empty result for the shelf-tag mode and unknown codes.
 JobDrawing ReadLabelJob(std::string_view job, std::string_view model, int dpi = 0);
 

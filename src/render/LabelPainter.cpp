@@ -2,10 +2,13 @@
 
 #include "common/CodePage.h"
 #include "common/Errors.h"
+#include "common/OutputFile.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <zint.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace zelkon {
 
@@ -171,7 +175,13 @@ void PaintShape(QPainter& p, const DrawOp& op) {
 } // namespace
 
 QImage PaintLabel(const LabelDrawing& label, QStringList* problems) {
-    QImage image(std::clamp(label.width, 1, 20000), std::clamp(label.height, 1, 20000), QImage::Format_RGB32);
+    // The readers bound every label (BoundLabel); a drawing made otherwise is held to the budget.
+    const int width = std::clamp(label.width, 1, 100000);
+    const int height = static_cast<int>(std::clamp<long long>(label.height, 1, std::max(kLabelPixelBudget / width, 1LL)));
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw UserError("There is not enough memory for a picture of " + std::to_string(width) + " x " +
+                        std::to_string(height) + " dots");
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -192,22 +202,30 @@ QStringList WriteLabelPictures(const JobDrawing& drawing, const QString& base, Q
     if (stem.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         stem.chop(4);
     QStringList files;
+    // Every picture is written before any replaces its file: a failure leaves all the old ones.
+    std::vector<OutputFile> outputs;
     int n = 0;
     for (const LabelDrawing& label : drawing.labels) {
         const QString file = QStringLiteral("%1-%2.png").arg(stem).arg(++n);
-        if (!PaintLabel(label, problems).save(file, "PNG"))
-            throw UserError("Cannot write " + file.toStdString());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(PaintLabel(label, problems)))
+            throw UserError("Unable to write to " + file.toStdString() + ": " + writer.errorString().toStdString());
+        outputs.emplace_back(file.toStdString());
+        outputs.back().Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         files.append(file);
     }
+    for (OutputFile& output : outputs)
+        output.Commit();
     return files;
 }
 
 void EnsureGuiApplication() {
     if (QGuiApplication::instance())
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // A command reports what it has to say itself: the platform's notes (no runtime folder, no
     // session bus) would only be noise on its standard error.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {

@@ -18,8 +18,8 @@ QImage PaintLabel(const LabelDrawing& label, QStringList* problems = nullptr);
 // written.
 QStringList WriteLabelPictures(const JobDrawing& drawing, const QString& base, QStringList* problems = nullptr);
 
-// The Qt Gui application a command-line tool needs to paint: on the offscreen platform when the
-// environment names no display. Does nothing when an application exists.
+// The Qt Gui application a command-line tool needs to paint, always on the offscreen platform
+// (whatever display the environment names). Does nothing when an application exists.
 void EnsureGuiApplication();
 
 } // namespace zelkon

@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 
 namespace zelkon {
@@ -59,6 +60,13 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
                           EanCheckDigit(std::string_view(code).substr(0, 7)) + ")");
     }
     for (const LabelDrawing& label : drawing.labels) {
+        if (label.askedWidth > 0) {
+            const auto mm = [&drawing](int dots) { return std::to_string(std::lround(dots * 25.4 / drawing.dpi)); };
+            out.push_back("the label is " + std::to_string(label.askedWidth) + " x " + std::to_string(label.askedHeight) +
+                          " dots (" + mm(label.askedWidth) + " x " + mm(label.askedHeight) +
+                          " mm), larger than a label can be: only " + std::to_string(label.width) + " x " +
+                          std::to_string(label.height) + " dots are drawn");
+        }
         for (const DrawOp& op : label.ops) {
             if (op.kind == DrawKind::Barcode) {
                 switch (op.symbology) {

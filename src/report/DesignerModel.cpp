@@ -146,7 +146,9 @@ void DesignerModel::SetBandHeight(BandKind kind, Length height) {
     if (band && band->height == height)
         return;
     Remember();
-    doc_.Ensure(kind).height = std::max(height.SnappedTo(grid_), Length{});
+    // The detail band keeps a height, or the template could not be read back.
+    const Length least = kind == BandKind::Detail ? std::max(grid_, 1_mm) : Length{};
+    doc_.Ensure(kind).height = std::max(height.SnappedTo(grid_), least);
 }
 
 void DesignerModel::SetPage(const PageSetup& page, const Columns& columns) {

@@ -46,6 +46,7 @@ public:
     // The selected element replaced by a changed copy (the property panel).
     void Change(const Element& changed);
     void Remove();
+    // Snapped to the grid; the detail band is at least one grid step (1 mm without a grid) high.
     void SetBandHeight(BandKind band, Length height);
     void SetPage(const PageSetup& page, const Columns& columns);
 

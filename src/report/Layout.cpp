@@ -126,4 +126,25 @@ std::vector<std::string> DetailFields(const Template& tmpl) {
     return fields;
 }
 
+std::vector<std::string> MissingFields(const Template& tmpl, const std::vector<std::string>& columns) {
+    std::vector<std::string> missing;
+    for (const Band& band : tmpl.bands)
+        for (const Element& e : band.elements)
+            if ((e.kind == ElementKind::Field || e.kind == ElementKind::Barcode) && !e.field.empty() &&
+                e.field[0] != '#' && ColumnIndex(columns, e.field) < 0 &&
+                std::find(missing.begin(), missing.end(), e.field) == missing.end())
+                missing.push_back(e.field);
+    return missing;
+}
+
+std::string MissingFieldsWarning(const std::string& name, const std::vector<std::string>& missing) {
+    if (missing.empty())
+        return {};
+    std::string list;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    return missing.size() == 1 ? name + " shows the field " + list + ", which no record has: it prints blank"
+                               : name + " shows the fields " + list + ", which no record has: they print blank";
+}
+
 } // namespace zelkon::report

@@ -62,4 +62,12 @@ private:
 // right; the columns of the record exports.
 std::vector<std::string> DetailFields(const Template& tmpl);
 
+// The fields the template shows (fields and barcodes of every band) that are none of `columns`
+// (compared without regard to case), each once, in band order; a field beginning with "#" is the
+// report's own and always there.
+std::vector<std::string> MissingFields(const Template& tmpl, const std::vector<std::string>& columns);
+// The one warning about them for the template `name`, e.g. "Print Shelf Tag 2.rtm shows the
+// field M_COLOUR, which no record has: it prints blank"; empty when none is missing.
+std::string MissingFieldsWarning(const std::string& name, const std::vector<std::string>& missing);
+
 } // namespace zelkon::report

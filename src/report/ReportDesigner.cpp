@@ -726,6 +726,15 @@ void ReportDesigner::Preview() {
     TableSource empty({}, {});
     DataSource& source = source_ ? *source_ : empty;
     const Template shown = model_.Doc();
+    // Said once while the designer is open: a field the records do not have prints blank.
+    if (source_ && !missingWarned_) {
+        const std::string name = QFileInfo(QString::fromStdString(model_.Path())).fileName().toStdString();
+        const std::string missing = MissingFieldsWarning(name, MissingFields(shown, source_->Columns()));
+        if (!missing.empty()) {
+            missingWarned_ = true;
+            QMessageBox::warning(this, windowTitle(), QString::fromStdString(missing));
+        }
+    }
     RunUserAction(this, [&] {
         ReportPreview preview(shown, QFileInfo(QString::fromStdString(model_.Path())).absolutePath(), source, {}, this);
         preview.exec();

@@ -99,6 +99,7 @@ private:
 
     DesignerModel model_;
     DataSource* source_;
+    bool missingWarned_ = false; // the warning about fields the records lack was shown
     DesignCanvas* canvas_ = nullptr;
     QScrollArea* area_ = nullptr;
     QListWidget* palette_ = nullptr;

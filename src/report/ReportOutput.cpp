@@ -1,21 +1,24 @@
 #include "report/ReportOutput.h"
 
 #include "common/Errors.h"
+#include "common/OutputFile.h"
 #include "report/PagedOutput.h"
 #include "report/ReportPainter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <xlsxwriter.h>
 
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace zelkon::report {
 
@@ -36,28 +39,58 @@ QString PagePath(const QString& path, int page) {
     return info.dir().filePath(info.completeBaseName() + "-" + QString::number(page) + "." + info.suffix());
 }
 
+// Encodes a page picture; a failure says why, as the image writer gives it.
+QByteArray EncodedPicture(const QImage& image, const char* format, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(90);
+    if (!writer.write(image))
+        throw UserError("Unable to write to " + path.toStdString() + ": " + writer.errorString().toStdString());
+    return bytes;
+}
+
+void Write(OutputFile& file, const QByteArray& bytes) {
+    file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 ExportResult WriteImages(const Report& report, const QString& path, const char* format, double dpi,
                          const PageProgress& progress) {
+    RequireDrawablePage(report.tmpl, dpi);
     ExportResult result;
     PagePainter painter(report.folder);
     PageLayout layout(report.tmpl, report.source);
+    // Every page is written before any replaces its file: a failure leaves all the old pages.
+    std::vector<OutputFile> files;
     while (auto page = layout.NextPage()) {
         const QString file = PagePath(path, page->number);
-        if (!painter.Render(report.tmpl, *page, dpi).save(file, format, 90))
-            CannotWrite(file);
+        const QImage image = painter.Render(report.tmpl, *page, dpi);
+        if (image.isNull())
+            throw UserError("Unable to write to " + file.toStdString() + ": there is not enough memory for the page");
+        const QByteArray bytes = EncodedPicture(image, format, file);
+        files.emplace_back(file.toStdString());
+        Write(files.back(), bytes);
         result.files << file;
         ++result.pages;
         if (progress && !progress(result.pages))
             break;
     }
+    for (OutputFile& file : files)
+        file.Commit();
     result.records = layout.RecordsLaidOut();
     return result;
 }
 
 ExportResult WritePdf(const Report& report, const QString& path, const PageProgress& progress) {
+    RequireDrawablePage(report.tmpl);
+    OutputFile file(path.toStdString());
     ExportResult result;
+    QByteArray bytes;
     {
-        QPdfWriter writer(path);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setCreator("Zelkon POS Barcode Module");
         writer.setTitle(Utf8(report.tmpl.title));
@@ -66,12 +99,17 @@ ExportResult WritePdf(const Report& report, const QString& path, const PageProgr
         if (!painter.begin(&writer))
             CannotWrite(path);
         painter.setRenderHint(QPainter::Antialiasing);
-        result.pages = PaintPages(report, writer, painter, progress);
+        try {
+            result.pages = PaintPages(report, writer, painter, progress);
+        } catch (...) {
+            painter.end();
+            throw;
+        }
         if (!painter.end())
             CannotWrite(path);
     }
-    if (!QFileInfo(path).isFile())
-        CannotWrite(path);
+    Write(file, bytes);
+    file.Commit();
     result.files << path;
     return result;
 }
@@ -167,27 +205,27 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
             classes[&e] = name;
             css += "." + name + "{" + StyleOf(e) + "}\n";
         }
-    QSaveFile cssFile(cssPath);
-    if (!cssFile.open(QIODevice::WriteOnly) || cssFile.write(css.toUtf8()) < 0 || !cssFile.commit())
-        CannotWrite(cssPath);
+    RequireDrawablePage(t);
+    OutputFile cssFile(cssPath.toStdString());
+    OutputFile file(path.toStdString());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path);
     const QString title = t.title.empty() ? info.completeBaseName() : Utf8(t.title);
-    file.write(QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
-                       "<link rel=\"stylesheet\" href=\"%2\"></head>\n<body>\n")
-                   .arg(title.toHtmlEscaped(), cssName.toHtmlEscaped())
-                   .toUtf8());
+    QString html = QString("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>"
+                           "<link rel=\"stylesheet\" href=\"%2\"></head>\n<body>\n")
+                       .arg(title.toHtmlEscaped(), cssName.toHtmlEscaped());
     ExportResult result;
     PageLayout layout(t, report.source);
-    while (auto page = layout.NextPage()) {
-        QString html = QString("<div class=\"nav\" id=\"page-%1\">").arg(page->number);
+    std::optional<Page> page = layout.NextPage();
+    while (page) {
+        // The page after this one, if any: the last page has no forward link.
+        std::optional<Page> next = progress && !progress(page->number) ? std::nullopt : layout.NextPage();
+        html += QString("<div class=\"nav\" id=\"page-%1\">").arg(page->number);
         if (page->number > 1)
             html += QString("<a href=\"#page-%1\">&lt;&lt;</a> ").arg(page->number - 1);
-        html += QString("Page %1 <a href=\"#page-%2\">&gt;&gt;</a></div>\n<div class=\"page\">\n")
-                    .arg(page->number)
-                    .arg(page->number + 1);
+        html += QString("Page %1").arg(page->number);
+        if (next)
+            html += QString(" <a href=\"#page-%1\">&gt;&gt;</a>").arg(page->number + 1);
+        html += "</div>\n<div class=\"page\">\n";
         for (const PageItem& item : page->items) {
             const Element& e = *item.element;
             const QString at = QString(" class=\"%1\" style=\"left:%2;top:%3\"")
@@ -215,31 +253,45 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
             }
         }
         html += "</div>\n";
-        if (file.write(html.toUtf8()) < 0)
-            CannotWrite(path);
         ++result.pages;
-        if (progress && !progress(result.pages))
-            break;
+        page = std::move(next);
     }
-    file.write("</body></html>\n");
-    if (!file.commit())
-        CannotWrite(path);
+    html += "</body></html>\n";
+    Write(file, html.toUtf8());
+    Write(cssFile, css.toUtf8());
+    cssFile.Commit();
+    file.Commit();
     result.records = layout.RecordsLaidOut();
     result.files << path << cssPath;
     return result;
 }
 
 bool AsNumber(const std::string& text, double& value) {
-    if (text.empty() || text.front() == '+' || (text.size() > 1 && text[0] == '0' && text[1] != '.'))
-        return false; // keep codes with leading zeros as text
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size();
+    return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+}
+
+// The fields the detail band shows through a number's display format ("#,0", "0.00"): quantities
+// and amounts, written as numbers. Every other field is written as the text it holds, so that
+// codes (PLU codes, barcodes) keep their leading zeros and digits and price texts (".40") stay
+// as shown.
+std::set<std::string> NumberFields(const Template& t) {
+    std::set<std::string> numbers;
+    if (const Band* detail = t.Find(BandKind::Detail))
+        for (const Element& e : detail->elements) {
+            const std::string& f = e.format;
+            const bool number = f.find_first_of("#0") != std::string::npos && f.find_first_of("dmyhnsDMYHNS") == std::string::npos;
+            if (e.kind == ElementKind::Field && number)
+                numbers.insert(e.field);
+        }
+    return numbers;
 }
 
 ExportResult WriteXlsx(const Report& report, const QString& path) {
     const std::vector<std::string> fields = DetailFields(report.tmpl);
-    const QByteArray name = path.toLocal8Bit();
-    lxw_workbook* book = workbook_new(name.constData());
+    const std::set<std::string> numberFields = NumberFields(report.tmpl);
+    OutputFile file(path.toStdString());
+    lxw_workbook* book = workbook_new(file.TemporaryPath().c_str());
     if (!book)
         CannotWrite(path);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -255,14 +307,15 @@ ExportResult WriteXlsx(const Report& report, const QString& path) {
         for (std::size_t c = 0; c < fields.size(); ++c) {
             const std::string value = report.source.Value(fields[c]);
             double number = 0;
-            if (AsNumber(value, number))
+            if (numberFields.contains(fields[c]) && AsNumber(value, number))
                 worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c), number, nullptr);
             else if (!value.empty())
                 worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), value.c_str(), nullptr);
         }
     }
-    if (workbook_close(book) != LXW_NO_ERROR)
-        CannotWrite(path);
+    if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
+        throw UserError("Unable to write to " + path.toStdString() + ": " + lxw_strerror(error));
+    file.Commit();
     result.records = row;
     result.files << path;
     return result;
@@ -270,24 +323,19 @@ ExportResult WriteXlsx(const Report& report, const QString& path) {
 
 ExportResult WriteCsv(const Report& report, const QString& path) {
     const std::vector<std::string> fields = DetailFields(report.tmpl);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path);
-    const std::string header = CsvLine(fields);
-    file.write(header.data(), static_cast<qint64>(header.size()));
+    OutputFile file(path.toStdString());
+    std::string text = CsvLine(fields);
     ExportResult result;
     report.source.Rewind();
     std::vector<std::string> values(fields.size());
     while (report.source.Next()) {
         for (std::size_t c = 0; c < fields.size(); ++c)
             values[c] = report.source.Value(fields[c]);
-        const std::string line = CsvLine(values);
-        if (file.write(line.data(), static_cast<qint64>(line.size())) < 0)
-            CannotWrite(path);
+        text += CsvLine(values);
         ++result.records;
     }
-    if (!file.commit())
-        CannotWrite(path);
+    file.Write(text);
+    file.Commit();
     result.files << path;
     return result;
 }

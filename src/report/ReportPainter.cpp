@@ -1,5 +1,6 @@
 #include "report/ReportPainter.h"
 
+#include "common/Errors.h"
 #include "report/Ean.h"
 
 #include <QDir>
@@ -210,7 +211,22 @@ void PagePainter::Paint(QPainter& painter, const Page& page, double s) {
     painter.restore();
 }
 
+void RequireDrawablePage(const Template& tmpl, double dpi) {
+    const double width = tmpl.page.SheetWidth().ToMm(), height = tmpl.page.SheetHeight().ToMm();
+    const QString size = QString("page %1 × %2 mm").arg(width, 0, 'g', 6).arg(height, 0, 'g', 6);
+    if (width > kLargestPageMm || height > kLargestPageMm)
+        throw UserError(QString("%1 is larger than %2 × %2 mm").arg(size).arg(kLargestPageMm).toStdString());
+    const double dotsPerMm = dpi / 25.4;
+    if (dpi > 0 && (width * dotsPerMm) * (height * dotsPerMm) > kPagePixelBudget)
+        throw UserError(QString("%1 at %2 dpi is larger than the %3 million pixels a page picture may have")
+                            .arg(size)
+                            .arg(dpi)
+                            .arg(kPagePixelBudget / 1e6)
+                            .toStdString());
+}
+
 QImage PagePainter::Render(const Template& tmpl, const Page& page, double dpi) {
+    RequireDrawablePage(tmpl, dpi);
     const double s = dpi / 25.4;
     QImage image(static_cast<int>(tmpl.page.SheetWidth().ToMm() * s + 0.5),
                  static_cast<int>(tmpl.page.SheetHeight().ToMm() * s + 0.5), QImage::Format_RGB32);

@@ -29,6 +29,16 @@ struct BarcodeShape {
 };
 BarcodeShape ShapeBarcode(const Element& element, const std::string& data);
 
+// The largest sheet a page may have, in millimetres a side: more than any page printer takes.
+constexpr double kLargestPageMm = 2000;
+// The most pixels a picture of a page may have (600 MB at four bytes a pixel).
+constexpr double kPagePixelBudget = 150e6;
+
+// Throws UserError when the template's sheet is larger than a page can be ("page 5000 × 5000 mm
+// is larger than 2000 × 2000 mm") or, with `dpi`, when its picture would have more pixels than
+// the budget.
+void RequireDrawablePage(const Template& tmpl, double dpi = 0);
+
 // Paints page descriptions with QPainter: texts with their fonts, alignment, wrapping or
 // shrinking, barcodes, lines, rectangles and images. Images are read once, relative to the
 // template's folder.

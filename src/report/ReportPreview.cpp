@@ -219,9 +219,11 @@ void ReportPreview::ZoomToWholePage() {
 void ReportPreview::Redraw() {
     const Page* page = nullptr;
     RunUserAction(this, [&] { page = PageAt(current_); });
-    if (page) {
-        const double ratio = devicePixelRatioF();
-        QImage image = painter_.Render(tmpl_, *page, kScreenDpi * zoom_ * ratio);
+    const double ratio = devicePixelRatioF();
+    QImage image;
+    if (page) // a page too large to draw says so
+        RunUserAction(this, [&] { image = painter_.Render(tmpl_, *page, kScreenDpi * zoom_ * ratio); });
+    if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         view_->setPixmap(QPixmap::fromImage(image));
         view_->resize(image.size() / ratio);

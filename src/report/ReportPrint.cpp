@@ -13,6 +13,7 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), st
 } // namespace
 
 int PrintReport(const Report& report, const QString& queue, const PageProgress& progress) {
+    RequireDrawablePage(report.tmpl);
     QPrinter printer(QPrinter::HighResolution);
     if (queue.isEmpty()) {
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();

@@ -302,6 +302,7 @@ Template ParseTemplate(std::string_view text, const std::string& fileName) {
     bool columnsSeen = false;
     Band* band = nullptr;
     int lineNumber = 0;
+    int detailLine = 0; // where the detail band begins
     std::size_t pos = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         pos = 3;
@@ -384,8 +385,13 @@ Template ParseTemplate(std::string_view text, const std::string& fileName) {
             s.TakeLength("height", height);
             if (height < Length{})
                 reader.Fail("a band's height cannot be negative");
+            // Without a height every record's band would lie on the one before it.
+            if (*kind == BandKind::Detail && height <= Length{})
+                reader.Fail("the detail band needs a height above 0");
             s.Finish();
             band = &tmpl.Ensure(*kind, height);
+            if (*kind == BandKind::Detail)
+                detailLine = lineNumber;
             continue;
         } else if (const auto kind = KindFromWord(word)) {
             if (!band)
@@ -398,6 +404,10 @@ Template ParseTemplate(std::string_view text, const std::string& fileName) {
     }
     if (!headerSeen)
         throw TemplateError(fileName + ":1: an empty file is not a report template");
+    // A template cut short before its detail band would print blank pages.
+    if (detailLine == 0)
+        throw TemplateError(fileName + ":" + std::to_string(std::max(lineNumber, 1)) +
+                            ": the template has no detail band");
     return tmpl;
 }
 

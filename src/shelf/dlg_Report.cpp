@@ -43,7 +43,8 @@ RegistryFiles ShelfTemplateRegistry(const std::string& layoutName) {
     return {layoutName, [layoutName](const std::string& folder, int index) {
                 return TemplateFolder(folder) + "/" + layoutName +
                        (index == 0 ? std::string() : " " + std::to_string(index)) + ".rtm";
-            }};
+            },
+            "A template name cannot hold a line break."};
 }
 
 ReportActions EngineReportActions() {

@@ -26,6 +26,7 @@ const char* const kFixedParts[] = {
     QT_TRANSLATE_NOOP("Messages", "Report Exists ! \r\nThe existing report will be use.\r\n"),
     QT_TRANSLATE_NOOP("Messages", "Default Report Not Allow To Rename !"),
     QT_TRANSLATE_NOOP("Messages", "A format name cannot hold a line break."),
+    QT_TRANSLATE_NOOP("Messages", "A template name cannot hold a line break."),
     QT_TRANSLATE_NOOP("Messages", "No printer model is selected.\r\nChoose one with Model first."),
     QT_TRANSLATE_NOOP("Messages", "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports."),
     QT_TRANSLATE_NOOP("Messages", "Print Completed."),

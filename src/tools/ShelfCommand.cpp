@@ -6,10 +6,12 @@
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Text.h"
+#include "config/IniFile.h"
 #include "config/SettingsFiles.h"
 #include "engine/CupsPrintQueue.h"
 #include "log/ActivityLog.h"
 #include "report/DataSource.h"
+#include "report/Layout.h"
 #include "report/ReportOutput.h"
 #include "render/LabelPainter.h"
 #include "report/TemplateFile.h"
@@ -84,8 +86,13 @@ int Shelf(CommandContext& ctx) {
     // The template: the registry's start entry unless one is named.
     FormatSetListing templates;
     ReadRegistryListing(ctx.folder, layoutName, templates, templateIndex < 0 ? "D" : std::to_string(templateIndex));
-    if (templates.selected < 0)
-        throw UserError("There is no template " + templateText + " of " + layoutName);
+    if (templates.selected < 0) {
+        // The index asked for: the one given, or the registry's start entry.
+        const std::string index = templateIndex >= 0
+                                      ? templateText
+                                      : IniFile(ReportIniPath(ctx.folder)).ReadString(layoutName, "DEFAULT_REPORT", "0");
+        throw UserError("There is no template " + index + " of " + layoutName);
+    }
     const std::string misc = ctx.folder + "/Reports/Misc/";
     const std::string templatePath = ResolvePath(
         misc + layoutName + (templates.selected == 0 ? std::string() : " " + std::to_string(templates.selected)) + ".rtm");
@@ -125,6 +132,10 @@ int Shelf(CommandContext& ctx) {
         return 1;
     }
     const std::size_t tags = records->rows.size();
+    const std::string missing =
+        report::MissingFieldsWarning(templatePath.substr(templatePath.rfind('/') + 1), report::MissingFields(tmpl, records->columns));
+    if (!missing.empty())
+        ctx.err << "warning: " << missing << "\n";
     report::TableSource source(records->columns, std::move(records->rows));
     const report::Report run{tmpl, QString::fromStdString(ResolvePath(misc)), source};
 
@@ -149,8 +160,9 @@ int Shelf(CommandContext& ctx) {
         // The page printer's queue of the shelf tag mode (empty: the default printer), sent as PDF.
         const std::string queue = settings.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", "");
         const std::string destination = CupsDestinationFor(Trim(queue));
+        const std::string notFound = "The printer \"" + Trim(queue) + "\" was not found.";
         if (destination.empty())
-            throw UserError(queue.empty() ? "No default printer is set up." : "Printer name does not exists.");
+            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
         QTemporaryDir scratch;
         const QString pdf = scratch.filePath("tags.pdf");
         pages = report::ExportReport(run, report::ExportFormat::Pdf, pdf).pages;
@@ -159,7 +171,7 @@ int Shelf(CommandContext& ctx) {
         CupsPrintQueue cups;
         const RawPrintQueue::Result sent = cups.SendDocument(destination, bytes, "application/pdf", layoutName.c_str());
         if (sent.outcome == RawPrintQueue::Outcome::NoSuchQueue)
-            throw UserError("Printer name does not exists.");
+            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
         if (sent.outcome == RawPrintQueue::Outcome::Failed)
             throw UserError("Error " + std::to_string(sent.status) +
                             (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));

@@ -4,6 +4,8 @@
 #include "common/Files.h"
 #include "tools/Commands.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -126,6 +128,12 @@ exit status:
 
 int main(int argc, char** argv) {
     using namespace zelkon::tool;
+    // The tool draws pages and labels without a screen: a DISPLAY that names a display which is
+    // gone (or one it may not use) must not stop it.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A file that grows past the size the system allows fails its write (and is reported as a
+    // file that cannot be written) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::map<std::string, int (*)(CommandContext&)> commands{
         {"models", &Models},

@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -378,6 +379,18 @@ TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage
 
 // A server that takes the connection and never answers: the connection gives up after a few
 // seconds, or after the time OPTIONS sets, with the usual message.
+// The PostgreSQL driver adds the SQLSTATE in parentheses, and empty ones when there is none.
+TEST(DataModuleFailures, ErrorTextKeepsAStateAndDropsAnEmptyOne) {
+    EXPECT_EQ(data::ErrorText("Cannot read", QSqlError("QPSQL: Unable to create query",
+                                                 "server closed the connection unexpectedly\n()",
+                                                 QSqlError::StatementError)),
+              "Cannot read:\nserver closed the connection unexpectedly");
+    EXPECT_EQ(data::ErrorText("Cannot read", QSqlError("QPSQL: Unable to create query",
+                                                 "ERROR:  relation \"x\" does not exist\n(42P01)",
+                                                 QSqlError::StatementError, "42P01")),
+              "Cannot read:\nERROR:  relation \"x\" does not exist\n(42P01)");
+}
+
 TEST(DataModuleFailures, ServerThatNeverAnswersEndsInTheConnectionMessage) {
     if (!OnPostgres())
         GTEST_SKIP() << "a PostgreSQL connection";

@@ -1,6 +1,8 @@
-// Any bytes as a report template: reading either gives a template or a TemplateError naming the
-// file and a line; a template that was read writes out to text that reads back the same; laying it
-// out over a few records ends, with pages or a UserError; a display format never fails.
+// Any bytes as a report template (the shelf tag templates are such files): reading either gives a
+// template with a detail band of some height or a TemplateError naming the file and a line; a
+// template that was read writes out to text that reads back the same; its record columns and the
+// fields the records lack are found; laying it out over a few records ends, with pages or a
+// UserError; a display format never fails.
 #include "report/DisplayFormat.h"
 #include "report/Layout.h"
 #include "report/TemplateFile.h"
@@ -21,8 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FormatValue(text.substr(0, size / 2), text.substr(size / 2));
         return 0;
     }
+    const Band* detail = tmpl.Find(BandKind::Detail);
+    if (!detail || detail->height <= Length{})
+        std::abort();
     const std::string written = WriteTemplate(tmpl);
     if (!(ParseTemplate(written, "written.rtm") == tmpl))
+        std::abort();
+    (void)DetailFields(tmpl);
+    const std::vector<std::string> missing = MissingFields(tmpl, {"A", "b"});
+    if (MissingFieldsWarning("fuzz.rtm", missing).empty() != missing.empty())
         std::abort();
     TableSource records({"A", "B"}, {{"1", "x"}, {"-2.5", "y"}, {"", "z"}, {"4", "w"}, {"5", "v"}});
     try {

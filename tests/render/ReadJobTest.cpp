@@ -225,6 +225,47 @@ TEST(ReadJob, EmptyForTheShelfModeAndUnknownCodes) {
     EXPECT_TRUE(ReadLabelJob("N\r\nP1\r\n", "NOPE").labels.empty());
 }
 
+// A label larger than any printer feeds is cut to 2 m at the head's resolution (203 dpi:
+// 2000 / 25.4 * 203 = 15984 dots) and to the pixel budget (50,000,000 / 15984 = 3128 rows); the
+// sizes of what it draws are cut alike, and the pre-flight check names the size asked for.
+TEST(ReadJob, LabelsLargerThanAPrinterFeedsAreCutAndTheCheckSaysSo) {
+    struct Case {
+        const char* name;
+        std::string job;
+        int width, height, askedWidth, askedHeight;
+    };
+    const Case cases[] = {
+        {"size from the job", "SIZE 99999 mm,99999 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 15984,
+         3128, 100000, 100000},
+        {"long and narrow", "SIZE 50 mm,3000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 400, 15984,
+         400, 23976},
+        {"size from the content", "CLS\r\nBAR 50000,50000,10,10\r\nPRINT 1\r\n", 15984, 3128, 50022, 50022},
+        {"within the bounds", "SIZE 100 mm,1000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 799, 7992,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JobDrawing d = ReadLabelJob(c.job, "TTP243E");
+        ASSERT_EQ(d.labels.size(), 1u);
+        const LabelDrawing& label = d.labels[0];
+        EXPECT_EQ(label.width, c.width);
+        EXPECT_EQ(label.height, c.height);
+        EXPECT_EQ(label.askedWidth, c.askedWidth);
+        EXPECT_EQ(label.askedHeight, c.askedHeight);
+        const std::vector<std::string> warnings = PreflightCheck(d);
+        const bool cut = std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+            return w.find("larger than a label can be") != std::string::npos;
+        });
+        EXPECT_EQ(cut, c.askedWidth > 0);
+    }
+    const JobDrawing big = ReadLabelJob("SIZE 99999 mm,99999 mm\r\nCLS\r\nBOX 0,0,99999,99999,99999\r\nPRINT 1\r\n", "TTP243E");
+    EXPECT_EQ(big.labels[0].ops[0].width, 15984);
+    EXPECT_EQ(big.labels[0].ops[0].thickness, 15984);
+    EXPECT_EQ(PreflightCheck(big).front(),
+              "the label is 100000 x 100000 dots (12512 x 12512 mm), larger than a label can be: only 15984 x 3128 "
+              "dots are drawn");
+}
+
 TEST(ReadJob, GarbageGivesWarningsNeverAFailure) {
     const std::string bytes("\x1b\x1b{|}\x02\x02\"'\r\n\n\r{F,|T,|1,\"x|B,,,,,,,,,,,\x00\xff", 40);
     for (const auto& model : PrinterModels()) {

@@ -26,6 +26,19 @@ TEST(DesignerModel, AddedFieldSnapsToTheGridAndIsSelected) {
     EXPECT_TRUE(model.Modified());
 }
 
+// A detail band of no height would put every record on the one before, and the file would not
+// read back: the designer keeps it one grid step high.
+TEST(DesignerModel, DetailBandKeepsAHeightAndReadsBack) {
+    testing::TempFolder folder;
+    DesignerModel model(TagTemplate(), folder.File("tag.rtm"));
+    model.SetBandHeight(BandKind::Detail, Length{});
+    EXPECT_EQ(model.Doc().Find(BandKind::Detail)->height, 1_mm);
+    model.SetBandHeight(BandKind::Summary, Length{});
+    EXPECT_EQ(model.Doc().Find(BandKind::Summary)->height, Length{});
+    model.Save();
+    EXPECT_EQ(ReadTemplateFile(folder.File("tag.rtm")), model.Doc());
+}
+
 TEST(DesignerModel, MovesSnapAndStayInsideTheBand) {
     DesignerModel model(TagTemplate(), "tag.rtm");
     model.SetGrid(Length::Mm(0.5));

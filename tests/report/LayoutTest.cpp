@@ -132,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"ExactlyFull", "columns count=2 width=40", 4, {"10,10", "50,10", "10,50", "50,50"}, 1}),
     [](const ::testing::TestParamInfo<ColumnCase>& row) { return std::string(row.param.name); });
 
+// Fields of any band that the records lack, each named once, in one warning; the report's own
+// fields and a column in another case are there.
+TEST(Layout, FieldsTheRecordsLackAreNamedOnce) {
+    const Template t = ParseTemplate(kGrid, "grid.rtm");
+    EXPECT_TRUE(MissingFields(t, {"code", "Ean"}).empty());
+    EXPECT_EQ(MissingFields(t, {"EAN"}), std::vector<std::string>{"CODE"});
+    EXPECT_EQ(MissingFieldsWarning("grid.rtm", {"CODE"}), "grid.rtm shows the field CODE, which no record has: it prints blank");
+    EXPECT_EQ(MissingFieldsWarning("grid.rtm", MissingFields(t, {})),
+              "grid.rtm shows the fields CODE and EAN, which no record has: they print blank");
+    EXPECT_EQ(MissingFieldsWarning("grid.rtm", {"A", "B", "C"}),
+              "grid.rtm shows the fields A, B and C, which no record has: they print blank");
+    EXPECT_EQ(MissingFieldsWarning("grid.rtm", {}), "");
+}
+
 TEST(Layout, DetailBandHigherThanThePageIsAnError) {
     const Template t = ParseTemplate("zelkon-report 1\npage width=100 height=100 left=10 top=10 right=10 bottom=10\n"
                                      "band detail height=81\n",

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zelkon::report {
 namespace {
@@ -204,29 +205,36 @@ TEST(ReportRecords, CsvAndXlsxHoldTheDetailFields) {
     testing::TempFolder folder;
     const Template t = ParseTemplate(R"(zelkon-report 1
 page width=100 height=100
-band detail height=20
+band detail height=30
   field x=30 y=0 w=10 h=5 field=M_Price1
   field x=0 y=0 w=20 h=5 field=M_SHORTDESC
   barcode x=0 y=6 w=40 h=10 field=M_BARCODE
   field x=0 y=17 w=20 h=5 field=M_SHORTDESC
+  field x=0 y=23 w=10 h=5 field=M_Price2
+  field x=20 y=23 w=10 h=5 field=M_MINLEVEL format="#,0;-#,0"
 )",
                                      "records.rtm");
-    TableSource source({"M_SHORTDESC", "M_BARCODE", "M_Price1"},
-                       {{"Kopi \"O\", 20s", "0955600100234", "12"}, {"Teh", "9556001002347", "7.5"}});
+    TableSource source({"M_SHORTDESC", "M_BARCODE", "M_Price1", "M_Price2", "M_MINLEVEL"},
+                       {{"Kopi \"O\", 20s", "0955600100234", "12", ".40", "1500"},
+                        {"Teh", "9556001002347", "7", ".05", "-2"}});
     const QString csv = QString::fromStdString(folder.File("tags.csv"));
     EXPECT_EQ(ExportReport({t, {}, source}, ExportFormat::Csv, csv).records, 2);
-    EXPECT_EQ(folder.Read("tags.csv"), "M_SHORTDESC,M_Price1,M_BARCODE\r\n"
-                                       "\"Kopi \"\"O\"\", 20s\",12,0955600100234\r\n"
-                                       "Teh,7.5,9556001002347\r\n");
+    EXPECT_EQ(folder.Read("tags.csv"), "M_SHORTDESC,M_Price1,M_BARCODE,M_Price2,M_MINLEVEL\r\n"
+                                       "\"Kopi \"\"O\"\", 20s\",12,0955600100234,.40,1500\r\n"
+                                       "Teh,7,9556001002347,.05,-2\r\n");
 
     const QString xlsx = QString::fromStdString(folder.File("tags.xlsx"));
     EXPECT_EQ(ExportReport({t, {}, source}, ExportFormat::Xlsx, xlsx).records, 2);
     const std::string strings = ToolOutput("unzip", {"-p", xlsx, "xl/sharedStrings.xml"});
-    ExpectInOrder(strings, {"M_SHORTDESC", "M_Price1", "M_BARCODE", "Kopi \"O\", 20s", "0955600100234", "Teh"});
+    // Codes and price texts are text cells, as shown: no 9.56E+12, no lost leading zero, no 0.4.
+    ExpectInOrder(strings, {"M_SHORTDESC", "M_Price1", "M_BARCODE", "M_Price2", "M_MINLEVEL", "Kopi \"O\", 20s",
+                            "<t>12</t>", "<t>0955600100234</t>", "<t>.40</t>", "<t>7</t>", "<t>9556001002347</t>",
+                            "<t>.05</t>"});
     const std::string sheet = ToolOutput("unzip", {"-p", xlsx, "xl/worksheets/sheet1.xml"});
-    // Prices are numbers; a barcode with a leading zero stays text.
-    ExpectInOrder(sheet, {"<c r=\"B2\"><v>12</v>", "<c r=\"B3\"><v>7.5</v>", "<c r=\"C3\"><v>9556001002347</v>"});
-    EXPECT_EQ(sheet.find("<c r=\"C2\"><v>"), std::string::npos);
+    for (const char* cell : {"B2", "C2", "D2", "B3", "C3", "D3"})
+        EXPECT_NE(sheet.find("<c r=\"" + std::string(cell) + "\" t=\"s\">"), std::string::npos) << cell << " in " << sheet;
+    // A quantity shown through a number format stays a number.
+    ExpectInOrder(sheet, {"<c r=\"E2\"><v>1500</v>", "<c r=\"E3\"><v>-2</v>"});
 }
 
 TEST(ReportHtml, PagesWithAStyleSheetAndLinks) {
@@ -240,6 +248,9 @@ TEST(ReportHtml, PagesWithAStyleSheetAndLinks) {
     const std::string page = folder.Read("tags.html");
     ExpectInOrder(page, {"<link rel=\"stylesheet\" href=\"tags.css\">", "id=\"page-1\"", "ITEM 1 DESC", "ITEM 30 DESC",
                          "id=\"page-2\"", "<a href=\"#page-1\">&lt;&lt;</a>", "ITEM 31 DESC"});
+    // Each link leads to a page there is: the last page has no forward link.
+    EXPECT_NE(page.find("<a href=\"#page-2\">&gt;&gt;</a>"), std::string::npos);
+    EXPECT_EQ(page.find("#page-3"), std::string::npos);
     const std::string css = folder.Read("tags.css");
     ExpectInOrder(css, {".page{position:relative;width:215.90mm;height:279.40mm;",
                         ".e1{width:63.73mm;height:21.93mm;font-family:'Arial';font-size:10pt;", "white-space:normal;"});
@@ -267,6 +278,68 @@ TEST(ReportOutput, UnwritableFileIsAnError) {
         } catch (const UserError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, 27), "Unable to write to /nonexis") << name;
         }
+    }
+}
+
+// A failed export leaves the file that was there: a template whose detail band is taller than its
+// page fails after the output was begun, and a page larger than a page can be fails before.
+TEST(ReportOutput, FailedExportLeavesTheOldFile) {
+    const Template tall = ParseTemplate(R"(zelkon-report 1
+page width=100 height=100
+band detail height=150
+  field x=0 y=0 w=20 h=5 field=M_DESC
+)",
+                                        "tall.rtm");
+    const Template huge = ParseTemplate(R"(zelkon-report 1
+page width=5000 height=5000
+band detail height=20
+  field x=0 y=0 w=20 h=5 field=M_DESC
+)",
+                                        "huge.rtm");
+    struct Case {
+        const Template* tmpl;
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{&tall, "tags.pdf", nullptr}, Case{&tall, "tags.png", nullptr},
+                          Case{&tall, "tags.html", nullptr},
+                          Case{&huge, "tags.pdf", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"},
+                          Case{&huge, "tags.png", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"}}) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder folder;
+        folder.Write(c.name, "old content");
+        TableSource items = Items(3);
+        const QString path = QString::fromStdString(folder.File(c.name));
+        try {
+            ExportReport({*c.tmpl, {}, items}, *ExportFormatOf(path), path, 50);
+            ADD_FAILURE() << "written";
+        } catch (const UserError& e) {
+            if (c.message) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+        }
+        EXPECT_EQ(folder.Read(c.name), "old content");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a file left behind";
+    }
+}
+
+// A page within the size of a page but whose picture would hold too many pixels is refused with
+// its size and resolution, before anything is drawn.
+TEST(ReportOutput, PagePictureBeyondThePixelBudgetIsRefused) {
+    const Template t = ParseTemplate(R"(zelkon-report 1
+page width=1500 height=1500
+band detail height=20
+  field x=0 y=0 w=20 h=5 field=M_DESC
+)",
+                                     "big.rtm");
+    testing::TempFolder folder;
+    TableSource items = Items(1);
+    const QString path = QString::fromStdString(folder.File("tags.png"));
+    try {
+        ExportReport({t, {}, items}, ExportFormat::Png, path, 300);
+        FAIL() << "written";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "page 1500 × 1500 mm at 300 dpi is larger than the 150 million pixels a page picture may have");
     }
 }
 

@@ -90,7 +90,7 @@ TEST(TemplateFile, TextsWithSpecialCharactersSurviveTheRoundTrip) {
     e.kind = ElementKind::Text;
     for (const std::string text : {"a b", "say \"hi\"", "back\\slash", "#hash", "x=y", "two\nlines", "", "RM"}) {
         e.text = text;
-        t.Ensure(BandKind::Detail).elements.push_back(e);
+        t.Ensure(BandKind::Detail, Length::Mm(20)).elements.push_back(e);
     }
     EXPECT_EQ(ParseTemplate(WriteTemplate(t), "t.rtm"), t);
 }
@@ -200,7 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"zelkon-report 1\nband detail height=10\n  text x=0 y=0 x=1 w=1 h=1\n",
                     "/reports/tag.rtm:3: \"x\" given twice"},
         BadTemplate{"zelkon-report 1\nband detail height=10\n  circle x=0 y=0\n",
-                    "/reports/tag.rtm:3: unknown line \"circle\""}));
+                    "/reports/tag.rtm:3: unknown line \"circle\""},
+        // Cut short after its column line: there would be nothing but blank pages.
+        BadTemplate{"zelkon-report 1\npage width=100 height=100\ncolumns count=2 width=40\n",
+                    "/reports/tag.rtm:3: the template has no detail band"},
+        BadTemplate{"zelkon-report 1\nband page-header height=10\n  text x=0 y=0 w=1 h=1 text=A\n\n",
+                    "/reports/tag.rtm:4: the template has no detail band"},
+        // Every tag would be printed on top of the one before.
+        BadTemplate{"zelkon-report 1\nband page-header height=10\nband detail height=0\n",
+                    "/reports/tag.rtm:3: the detail band needs a height above 0"},
+        BadTemplate{"zelkon-report 1\nband detail\n  text x=0 y=0 w=1 h=1 text=A\n",
+                    "/reports/tag.rtm:2: the detail band needs a height above 0"}));
 
 TEST(TemplateFile, UnreadableFileIsNamed) {
     try {

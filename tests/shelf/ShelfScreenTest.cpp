@@ -149,6 +149,15 @@ TEST_F(ShelfFolder, NewCopiesTheDefaultTemplateAfterTheExistingAndDefaultSelects
     dialog.SBtnDefault->click();
     EXPECT_EQ(shown, "Promo Set As Default Report ?");
     EXPECT_NE(folder.Read("Report.ini").find("DEFAULT_REPORT=1"), std::string::npos);
+
+    // A name with a line break is refused as a template's name, and nothing is written.
+    const std::string registry = folder.Read("Report.ini");
+    dialog.SBtnRename->click();
+    dialog.edtReport->setText("Promo\n[Print Shelf Tag 1]");
+    AnswerNextMessageBox(&shown);
+    dialog.SBtnSave->click();
+    EXPECT_EQ(shown, "A template name cannot hold a line break.");
+    EXPECT_EQ(folder.Read("Report.ini"), registry);
 }
 
 // The log settings are the program's, read once at its start: switching the log off in

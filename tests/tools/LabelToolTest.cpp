@@ -422,6 +422,16 @@ TEST_P(RenderCommand, PicturesAndWarnings) {
 
 const std::string kTscJob = "SIZE 50 mm,25 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"Kopi\"\r\nPRINT 1,3\r\n";
 
+// The tool never needs a display: one that is named but gone changes nothing.
+TEST(LabelTool, RenderDrawsWhenTheNamedDisplayIsGone) {
+    TempFolder dir;
+    const std::string job = dir.Write("job.prn", kTscJob);
+    ToolRun r = testing::RunLabelTool({"render", "--model", "TTP243E", job, "--png", dir.File("out.png")}, dir.Path(),
+                                      "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:97");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.Read("out-1.png").substr(1, 3), "PNG");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LabelTool, RenderCommand,
     ::testing::Values(
@@ -440,7 +450,12 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"NoPictureName", {"--model", "TTP243E", "JOB"}, kTscJob, 2, "", "render needs --png OUT"},
         RenderCase{"WrongDpi", {"--model", "TTP243E", "--dpi", "20", "JOB", "--png", "OUT"}, kTscJob, 2, "",
                    "--dpi needs a whole number"},
-        RenderCase{"NoLabel", {"--model", "TTP243E", "JOB", "--png", "OUT"}, "", 1, "", "The job holds no label"}),
+        RenderCase{"NoLabel", {"--model", "TTP243E", "JOB", "--png", "OUT"}, "", 1, "", "The job holds no label"},
+        RenderCase{"LabelLargerThanAPrinterFeedsIsCut", {"--model", "TTP243E", "JOB", "--png", "OUT"},
+                   "SIZE 99999 mm,99999 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 0,
+                   "OUT-1.png\t15984x3128 dots\t1 label\n",
+                   "check: the label is 100000 x 100000 dots (12512 x 12512 mm), larger than a label can be: only "
+                   "15984 x 3128 dots are drawn"}),
     [](const auto& row) { return std::string(row.param.name); });
 #endif
 
