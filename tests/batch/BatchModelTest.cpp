@@ -473,7 +473,7 @@ TEST(BatchRules, CreatedDialogIsTheLinkageModeByCodes) {
 
 TEST(BatchOnPrintScreen, ThreeFreeUnitsWithQuantityTwoPrintSixLabelsEachWithItsSerialNumber) {
     testing::TempFolder dir;
-    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\nBARCODE_TYPE=3\r\n");
+    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\nBARCODE_TYPE=3\r\n[CX200]\r\n");
     AppSettings settings = LoadAppSettings(dir.Path());
     testing::FakePrintData shop;
     shop.stores = {{"HQ", "Head Office", "", "KEDAI HQ", "L1"}};
