@@ -423,8 +423,8 @@ QSqlDatabase Writer(const data::TdmBarcode& module) {
     throw DataError(data::ErrorText(QString(table) + ": cannot save", error), data::FailureKind(db, error));
 }
 
-// An UPDATE of one row by its key inside the writer's open transaction; the row must exist.
-void UpdateOne(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
+// A statement inside the writer's open transaction; the number of rows it changed.
+int Exec(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
     QSqlQuery q(db);
     if (!q.prepare(sql))
         SaveFailed(db, table, q.lastError());
@@ -432,19 +432,13 @@ void UpdateOne(QSqlDatabase& db, const char* table, const QString& sql, const QV
         q.addBindValue(v);
     if (!q.exec())
         SaveFailed(db, table, q.lastError());
-    if (q.numRowsAffected() != 1)
-        throw DataError(std::string(table) + ": Record/Key deleted.", DataError::Kind::Rejected);
+    return q.numRowsAffected();
 }
 
-// A statement inside the writer's open transaction that may change any number of rows.
-void Exec(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        SaveFailed(db, table, q.lastError());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        SaveFailed(db, table, q.lastError());
+// An UPDATE of one row by its key inside the writer's open transaction; the row must exist.
+void UpdateOne(QSqlDatabase& db, const char* table, const QString& sql, const QVariantList& values) {
+    if (Exec(db, table, sql, values) != 1)
+        throw DataError(std::string(table) + ": Record/Key deleted.", DataError::Kind::Rejected);
 }
 
 constexpr const char* kForgetLineSql = "DELETE FROM LBL_PRINTED WHERE S_ID = ? AND S_SEQNO = ?";
