@@ -4,6 +4,7 @@
 #include "render/ReaderSupport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 
@@ -148,7 +149,10 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
     static const int kCells[9][2] = {{8, 12}, {8, 12}, {12, 20}, {16, 24}, {24, 32}, {32, 48}, {14, 19}, {21, 27}, {14, 25}};
     auto length = [dpi](std::string_view text) {
         const std::string t(TrimLine(text));
-        const double value = std::atof(t.c_str());
+        // The number at the start, always with a point: from_chars ignores the locale.
+        double value = 0;
+        const char* first = t.data() + (t.starts_with('+') ? 1 : 0);
+        std::from_chars(first, t.data() + t.size(), value);
         if (t.find("mm") != std::string::npos)
             return DotsFromMm(value, 1, dpi);
         if (t.find("dot") != std::string::npos)

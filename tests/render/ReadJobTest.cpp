@@ -4,6 +4,7 @@
 #include "render/LabelDrawing.h"
 #include "render/Preflight.h"
 #include "render/SampleLabels.h"
+#include "support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadJob, EmptyForTheShelfModeAndUnknownCodes) {
     EXPECT_TRUE(ReadLabelJob("N\r\nP1\r\n", "SHELF").labels.empty());
     EXPECT_TRUE(ReadLabelJob("N\r\nP1\r\n", "NOPE").labels.empty());
+}
+
+// Lengths with a decimal point read the same on a workstation whose decimal separator is a comma
+// (50.5 mm at 203 dpi is 404 dots, not the 400 of 50 mm).
+TEST(ReadJob, LengthsReadAlikeUnderACommaLocale) {
+    const std::string job = "SIZE 50.5 mm,+25.5 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n";
+    const JobDrawing plain = ReadLabelJob(job, "TTP243E");
+    std::string why;
+    const std::string folder = testing::CommaLocaleFolder(why);
+    ASSERT_FALSE(folder.empty()) << why;
+    testing::ScopedCommaLocale comma(folder);
+    ASSERT_TRUE(comma.active) << "the comma locale does not load from " << folder;
+    const JobDrawing underComma = ReadLabelJob(job, "TTP243E");
+    ASSERT_EQ(plain.labels.size(), 1u);
+    ASSERT_EQ(underComma.labels.size(), 1u);
+    EXPECT_EQ(plain.labels[0].width, 404);
+    EXPECT_EQ(underComma.labels[0].width, plain.labels[0].width);
+    EXPECT_EQ(underComma.labels[0].height, plain.labels[0].height);
 }
 
 // A label larger than any printer feeds is cut to 2 m at the head's resolution (203 dpi:
