@@ -18,12 +18,15 @@ cmake --preset asan >/dev/null
 cmake --build build-asan
 # Fontconfig's lifelong caches (label pictures and shelf tags draw text) are no leak of ours.
 lsan="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS="$lsan" \
+# The leak checker of this toolchain crashes at exit on the dynamic TLS of a library loaded at run
+# time (Qt's JPEG plugin): leave that TLS untracked.
+asan="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
+ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS="$lsan" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" "$@"
 
 CC=clang CXX=clang++ cmake -S . -B build-core -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELKON_BUILD_APP=OFF -DZELKON_BUILD_BENCHMARKS=OFF -DZELKON_FUZZ=ON \
   -DZELKON_FUZZ_SECONDS="${ZELKON_FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-core
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS="$lsan" \
+ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS="$lsan" \
   ctest --test-dir build-core --output-on-failure -j "$jobs" "$@"
