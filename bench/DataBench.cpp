@@ -53,7 +53,9 @@ Stats Measure(int rounds, const std::function<void(int)>& run) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    };
     return {at(0.5), at(0.99), ms.back()};
 }
 
@@ -131,8 +133,9 @@ int main(int argc, char** argv) {
         DemoOptions options;
         options.items = items;
         if (pgHost.empty()) {
-            AtomicWriteFile(folder + "/Database.ini", "[ZelkSys]\r\nDATABASE=Data/ZelkSys.db\r\n[ZelkApp]\r\n"
-                                                      "DATABASE=Data/ZelkApp.db\r\n[ZelkStk]\r\nDATABASE=Data/ZelkStk.db\r\n");
+            AtomicWriteFile(folder + "/Database.ini",
+                            "[ZelkSys]\r\nDATABASE=Data/ZelkSys.db\r\n[ZelkApp]\r\n"
+                            "DATABASE=Data/ZelkApp.db\r\n[ZelkStk]\r\nDATABASE=Data/ZelkStk.db\r\n");
             if (!PathExists(folder + "/Data/ZelkApp.db")) {
                 const auto start = Clock::now();
                 WriteSqliteDemo({{Alias::Sys, folder + "/Data/ZelkSys.db"},
@@ -145,8 +148,9 @@ int main(int argc, char** argv) {
         } else {
             std::string ini;
             for (const char* alias : {"ZelkSys", "ZelkApp", "ZelkStk"})
-                ini += std::string("[") + alias + "]\r\nDRIVER=QPSQL\r\nHOST=" + pgHost + "\r\nPORT=" +
-                       Arg(args, "--pg-port", "5432") + "\r\nDATABASE=" + Arg(args, "--pg-database", "zelkon") + "\r\n";
+                ini += std::string("[") + alias + "]\r\nDRIVER=QPSQL\r\nHOST=" + pgHost +
+                       "\r\nPORT=" + Arg(args, "--pg-port", "5432") +
+                       "\r\nDATABASE=" + Arg(args, "--pg-database", "zelkon") + "\r\n";
             AtomicWriteFile(folder + "/Database.ini", ini);
             OpenConnection(folder, Alias::App, "bench-load", Access::ReadWrite);
             if (!QSqlDatabase::database("bench-load").tables().contains("mas_stock", Qt::CaseInsensitive)) {
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
             dm.tblStock->setOrder(order);
             return Measure(rounds, [&](int r) {
                 dm.tblStock->first();
-                if (!dm.tblStock->locate(QStringList{field}, {QString::fromStdString(key(sample[static_cast<std::size_t>(r)]))}))
+                if (!dm.tblStock->locate(QStringList{field},
+                                         {QString::fromStdString(key(sample[static_cast<std::size_t>(r)]))}))
                     std::fprintf(stderr, "not found: %s\n", key(sample[static_cast<std::size_t>(r)]).c_str());
                 for (dm.tblStockPrice->first(); !dm.tblStockPrice->eof(); dm.tblStockPrice->next())
                     checksum += dm.tblStockPrice->asFloat("M_PRICE");
@@ -277,16 +282,21 @@ int main(int argc, char** argv) {
             batch.criteria.pluOnly = true;
             batch.criteria.plu = {"200000", "324999"};
             batch.ModeChange();
-            const Stats found = Measure(3, [&](int) { checksum += static_cast<double>(batchData.SearchItems(batch.criteria).size()); });
+            const Stats found =
+                Measure(3, [&](int) { checksum += static_cast<double>(batchData.SearchItems(batch.criteria).size()); });
             Report("  of it: the search statement's rows", found);
-            const Stats priced = Measure(3, [&](int) { checksum += static_cast<double>(batchData.LevelPriceRows(batch.criteria, "RETAIL").size()); });
+            const Stats priced = Measure(3, [&](int) {
+                checksum += static_cast<double>(batchData.LevelPriceRows(batch.criteria, "RETAIL").size());
+            });
             Report("  of it: the retail price rows of the found items", priced);
             const Stats listed = Measure(5, [&](int) { batch.Search(); });
-            std::printf("  batch search by PLU range, %zu rows listed with prices      median %8.1f ms   max %8.1f ms\n",
-                        batch.rows.size(), listed.median, listed.max);
+            std::printf(
+                "  batch search by PLU range, %zu rows listed with prices      median %8.1f ms   max %8.1f ms\n",
+                batch.rows.size(), listed.median, listed.max);
             DbPrintData printData(dm);
             const std::size_t perItemSample = std::min<std::size_t>(2000, batch.rows.size());
-            const std::size_t step = std::max<std::size_t>(1, batch.rows.size() / std::max<std::size_t>(1, perItemSample));
+            const std::size_t step =
+                std::max<std::size_t>(1, batch.rows.size() / std::max<std::size_t>(1, perItemSample));
             // withStockLocate: the stock table located first, as the dialog's search does per row;
             // without it, only the price selection's own reads (the least a per-item way could do).
             const auto perItem = [&](bool withStockLocate, const char* what) {

@@ -29,7 +29,10 @@ LabelFormat EveryFieldOn() {
         f.templates[1][i] = "\x1bV0100H0440\x1bL0101\x1bXM";
     }
     for (auto& d : f.discount)
-        d = {"\x1bV0300H0040", "\x1bV0320H0040\x1b" "B103080", "\x1bV0400H0040", "\x1bV0420H0040"};
+        d = {"\x1bV0300H0040",
+             "\x1bV0320H0040\x1b"
+             "B103080",
+             "\x1bV0400H0040", "\x1bV0420H0040"};
     return f;
 }
 

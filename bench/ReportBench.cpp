@@ -12,9 +12,9 @@
 #include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 
 #include <sys/resource.h>
 
@@ -30,11 +30,11 @@ using namespace zelkon::report;
 
 // Items made as they are read, so that the source itself holds nothing.
 class GeneratedItems : public DataSource {
-public:
+  public:
     explicit GeneratedItems(long count) : count_(count) {}
     std::vector<std::string> Columns() const override {
-        return {"M_PLUCODE", "M_SHORTDESC", "M_BARCODE", "M_STOCKPACK", "M_DEPARTMENT", "M_MINLEVEL", "M_ORDQTY",
-                "M_Price1", "M_Price2"};
+        return {"M_PLUCODE",  "M_SHORTDESC", "M_BARCODE", "M_STOCKPACK", "M_DEPARTMENT",
+                "M_MINLEVEL", "M_ORDQTY",    "M_Price1",  "M_Price2"};
     }
     void Rewind() override { at_ = -1; }
     bool Next() override { return ++at_ < count_; }
@@ -63,7 +63,7 @@ public:
         return {};
     }
 
-private:
+  private:
     static std::string EanCheck(const std::string& d) {
         int sum = 0;
         for (std::size_t i = 0; i < 12; ++i)

@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
     const long long tags = std::stoll(arg("--tags", "5000"));
     try {
         MakeFolders(folder + "/Data");
-        AtomicWriteFile(folder + "/Database.ini", "[ZelkSys]\r\nDATABASE=Data/ZelkSys.db\r\n[ZelkApp]\r\n"
-                                                  "DATABASE=Data/ZelkApp.db\r\n[ZelkStk]\r\nDATABASE=Data/ZelkStk.db\r\n");
+        AtomicWriteFile(folder + "/Database.ini",
+                        "[ZelkSys]\r\nDATABASE=Data/ZelkSys.db\r\n[ZelkApp]\r\n"
+                        "DATABASE=Data/ZelkApp.db\r\n[ZelkStk]\r\nDATABASE=Data/ZelkStk.db\r\n");
         if (!PathExists(folder + "/Data/ZelkApp.db")) {
             DemoOptions options;
             options.items = items;
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
         report::TableSource source(records->columns, std::move(records->rows));
         const auto writeStart = Clock::now();
         const report::ExportResult written = report::ExportReport({tmpl, {}, source}, report::ExportFormat::Pdf,
-                                                                   QString::fromStdString(folder + "/shelf-bench.pdf"));
+                                                                  QString::fromStdString(folder + "/shelf-bench.pdf"));
         const double wrote = Seconds(writeStart);
         std::printf("shelf tags of %lld items: %zu rows listed in %.2f s, %zu tags queried in %.2f s, "
                     "%d pages of layout 2 written to PDF in %.2f s; query to PDF %.2f s; peak memory %ld MB\n",

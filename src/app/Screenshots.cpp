@@ -19,8 +19,8 @@
 #include "data/dm_Barcode.h"
 #include "engine/CupsPrintQueue.h"
 #include "formats/frm_Fmt.h"
-#include "render/LabelPreview.h"
 #include "print/PrintScreenOpen.h"
+#include "render/LabelPreview.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportPreview.h"
@@ -36,17 +36,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -83,7 +83,7 @@ void PressEnter(QWidget* target) {
 bool LoadLanguage(QApplication& app, const QString& language, const std::string& folder) {
     auto* translator = new QTranslator(&app);
     for (const QString& dir : QStringList{QString::fromStdString(zelkon::ResolvePath(folder + "/Language")),
-                               QCoreApplication::applicationDirPath() + "/Language"})
+                                          QCoreApplication::applicationDirPath() + "/Language"})
         if (translator->load("zelkon_" + language, dir)) {
             QApplication::installTranslator(translator);
             return true;
@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const QString out = Option(args, "--out");
     if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]\n");
+        std::fprintf(stderr,
+                     "usage: zelkon-screenshots --folder DIR --out DIR [--key CODE] [--language LANG] [--all]\n");
         return 2;
     }
     QDir().mkpath(out);

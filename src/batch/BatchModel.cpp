@@ -43,8 +43,8 @@ std::string BatchSearchConditions(const BatchCriteria& c) {
     std::vector<std::string> lines;
     if (c.mode == BatchMode::Supplier) {
         lines.push_back("M_PluLinkID In (Select Distinct M_PluLinkID From Mas_Stock_Supp Where");
-        lines.push_back("M_Supplier >= " + Quoted(c.supplier.from) + " and " + "M_Supplier <= " + Quoted(c.supplier.to) +
-                        ") and ");
+        lines.push_back("M_Supplier >= " + Quoted(c.supplier.from) + " and " +
+                        "M_Supplier <= " + Quoted(c.supplier.to) + ") and ");
     } else if (c.mode == BatchMode::Linkage && c.pluOnly) {
         lines.push_back(RangeLine("M_PluCode", c.plu));
     } else {
@@ -101,9 +101,9 @@ void BatchModel::FormShow() {
     if (auto max = data_.MaxPluCode())
         criteria.plu.to = *max;
     const std::pair<BatchCodeTable, CodeRange*> tables[] = {
-        {BatchCodeTable::Brand, &criteria.brand},         {BatchCodeTable::Category, &criteria.category},
-        {BatchCodeTable::Group, &criteria.group},         {BatchCodeTable::Department, &criteria.department},
-        {BatchCodeTable::Supplier, &criteria.supplier},   {BatchCodeTable::Shelf, &criteria.shelf}};
+        {BatchCodeTable::Brand, &criteria.brand},       {BatchCodeTable::Category, &criteria.category},
+        {BatchCodeTable::Group, &criteria.group},       {BatchCodeTable::Department, &criteria.department},
+        {BatchCodeTable::Supplier, &criteria.supplier}, {BatchCodeTable::Shelf, &criteria.shelf}};
     for (const auto& [table, range] : tables)
         if (auto last = data_.LastCode(table))
             range->to = *last;
@@ -157,7 +157,9 @@ void BatchModel::Search() {
     for (const BatchItem& item : found) {
         // The screen prices the item from the key it would hold; with a blank key the price it
         // shows stays the previous one.
-        const std::string& key = pricing.searchType == 1 ? item.barcode : pricing.searchType == 2 ? item.alu : item.pluCode;
+        const std::string& key = pricing.searchType == 1   ? item.barcode
+                                 : pricing.searchType == 2 ? item.alu
+                                                           : item.pluCode;
         if (!TrimBlanks(key).empty()) {
             const auto row = levelRows.find(item.linkId);
             price = row == levelRows.end()
@@ -281,7 +283,7 @@ bool PrintModelBatchTarget::SerialNumberScan() { return model_.scanType == Print
 std::string PrintModelBatchTarget::PriceCaption() {
     return model_.priceType == PrintScreenModel::UnitPrice    ? "Unit Price"
            : model_.priceType == PrintScreenModel::OfferPrice ? "Offer Price"
-                                                             : "";
+                                                              : "";
 }
 
 std::string PrintModelBatchTarget::Columns() { return model_.session.format.columns; }

@@ -45,7 +45,7 @@ enum class BatchCodeTable { Brand, Category, Group, Department, Supplier, Shelf 
 // What the batch reads from the suite's database, each in one statement or a few, never one per
 // found item. Texts are UTF-8.
 class BatchData {
-public:
+  public:
     virtual ~BatchData() = default;
     // The rows of the search statement, in its order.
     virtual std::vector<BatchItem> SearchItems(const BatchCriteria& criteria) = 0;
@@ -63,8 +63,8 @@ public:
 
 // The print screen's choices that decide a listed price, read when the search runs.
 struct BatchPricing {
-    int searchType = 0;  // 0 PLU code, 1 barcode, 2 ALU: the key the screen would hold
-    int priceType = -1;  // 0 unit price, 1 offer price, otherwise none
+    int searchType = 0; // 0 PLU code, 1 barcode, 2 ALU: the key the screen would hold
+    int priceType = -1; // 0 unit price, 1 offer price, otherwise none
     bool activeOffer = false;
     DateTime matchDate;
     std::string printLevel;
@@ -74,7 +74,7 @@ struct BatchPricing {
 
 // The print screen as the batch run drives it. Texts are UTF-8.
 class BatchTarget {
-public:
+  public:
     virtual ~BatchTarget() = default;
     virtual BatchPricing Pricing() = 0;
     // The code for scanning is the serial number.
@@ -98,7 +98,7 @@ public:
 
 // The run's pacing and the dialog's part in it.
 class BatchRunView {
-public:
+  public:
     virtual ~BatchRunView() = default;
     // Blocks for `milliseconds` before the next row's job may be sent. May return early once a
     // stop was asked for.
@@ -131,7 +131,7 @@ long long BatchWaitMilliseconds(int printQuantity, int heldQuantity, const std::
 // The batch label dialog without its widgets: criteria and modes, the search and its rows, the
 // tick operations, the progress texts and the print run.
 class BatchModel {
-public:
+  public:
     BatchModel(BatchData& data, BatchTarget& target);
 
     BatchCriteria criteria;
@@ -168,7 +168,7 @@ public:
     // after that row has been counted and its wait done, and is thrown on.
     void PrintTicked(BatchRunView& view);
 
-private:
+  private:
     void AfterTick();
 
     BatchData& data_;
@@ -181,7 +181,7 @@ class PrintScreenModel;
 // The batch's hand-over to a print screen model without widgets (the command line, the tests):
 // each print action delivers through `deliver`.
 class PrintModelBatchTarget : public BatchTarget {
-public:
+  public:
     PrintModelBatchTarget(PrintScreenModel& model, JobDelivery deliver);
     BatchPricing Pricing() override;
     bool SerialNumberScan() override;
@@ -194,7 +194,7 @@ public:
     void Print() override;
     int Quantity() override;
 
-private:
+  private:
     PrintScreenModel& model_;
     JobDelivery deliver_;
 };

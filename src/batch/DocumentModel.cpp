@@ -18,16 +18,16 @@ namespace {
 
 constexpr const char* kPrintCompleted = "Print Completed.";
 
-int WaitArgument(long long milliseconds) { return static_cast<int>(std::clamp<long long>(milliseconds, 0, 0x7fffffff)); }
+int WaitArgument(long long milliseconds) {
+    return static_cast<int>(std::clamp<long long>(milliseconds, 0, 0x7fffffff));
+}
 
 // The quantity the print screen is given for a label quantity; the screen itself holds at most 9999.
-int ScreenQuantity(double labelQty) {
-    return static_cast<int>(std::clamp(RoundHalfEven(labelQty), 0.0, 999999.0));
-}
+int ScreenQuantity(double labelQty) { return static_cast<int>(std::clamp(RoundHalfEven(labelQty), 0.0, 999999.0)); }
 
 // Puts the print screen's InteractiveMode back on when a step that turned it off ends.
 class InteractiveOff {
-public:
+  public:
     explicit InteractiveOff(DocumentTarget& target) : target_(target) { target_.SetInteractiveMode(false); }
     ~InteractiveOff() {
         try {
@@ -38,7 +38,7 @@ public:
     InteractiveOff(const InteractiveOff&) = delete;
     InteractiveOff& operator=(const InteractiveOff&) = delete;
 
-private:
+  private:
     DocumentTarget& target_;
 };
 
@@ -69,19 +69,19 @@ std::string DocumentDateText(const DateTime& date) {
 }
 
 const std::vector<DocumentColumn>& DocumentGridColumns(DocumentKind kind) {
-    static const std::vector<DocumentColumn> receiving{{"Doc.Date", "S_DATE"},     {"Ref.No.", "S_REFNO"},
-                                                       {"Status", "S_STATUS"},     {"Store", "S_STORE_FROM"},
+    static const std::vector<DocumentColumn> receiving{{"Doc.Date", "S_DATE"},      {"Ref.No.", "S_REFNO"},
+                                                       {"Status", "S_STATUS"},      {"Store", "S_STORE_FROM"},
                                                        {"Description", "SuppDesc"}, {"Print Label", "S_PRINTLABEL"}};
-    static const std::vector<DocumentColumn> transfer{{"Doc.Date", "S_DATE"},        {"Ref.No.", "S_REFNO"},
-                                                      {"Status", "S_STATUS"},        {"Trf.From", "S_STORE_FROM"},
+    static const std::vector<DocumentColumn> transfer{{"Doc.Date", "S_DATE"},         {"Ref.No.", "S_REFNO"},
+                                                      {"Status", "S_STATUS"},         {"Trf.From", "S_STORE_FROM"},
                                                       {"Description", "StoreToDesc"}, {"Print Label", "S_PRINTLABEL"}};
     return kind == DocumentKind::Receiving ? receiving : transfer;
 }
 
 const std::vector<DocumentColumn>& LineGridColumns() {
-    static const std::vector<DocumentColumn> columns{{"Plu Code", "S_PLUCODE"},     {"Description", "StkDesc"},
-                                                     {"Attribute", "StkAttr"},      {"Size", "StkSize"},
-                                                     {"   Quantity", "S_QTY"},      {"  Label Qty", "S_LABELQTY"}};
+    static const std::vector<DocumentColumn> columns{{"Plu Code", "S_PLUCODE"}, {"Description", "StkDesc"},
+                                                     {"Attribute", "StkAttr"},  {"Size", "StkSize"},
+                                                     {"   Quantity", "S_QTY"},  {"  Label Qty", "S_LABELQTY"}};
     return columns;
 }
 
@@ -99,8 +99,10 @@ std::string QuantityText(double value) {
 
 std::string DocumentCellText(const DocumentRow& row, int column) {
     switch (column) {
-    case 0: return row.date ? DocumentDateText(*row.date) : std::string{};
-    case 1: return row.refNo;
+    case 0:
+        return row.date ? DocumentDateText(*row.date) : std::string{};
+    case 1:
+        return row.refNo;
     case 2: {
         static const std::pair<const char*, const char*> statuses[] = {
             {"P", "Post"}, {"H", "Hold"}, {"T", "Trash"}, {"L", "Lock"}};
@@ -109,22 +111,33 @@ std::string DocumentCellText(const DocumentRow& row, int column) {
                 return text;
         return row.status;
     }
-    case 3: return row.storeFrom;
-    case 4: return row.description;
-    case 5: return row.printLabel;
-    default: return {};
+    case 3:
+        return row.storeFrom;
+    case 4:
+        return row.description;
+    case 5:
+        return row.printLabel;
+    default:
+        return {};
     }
 }
 
 std::string LineCellText(const DocumentLine& line, int column) {
     switch (column) {
-    case 0: return line.pluCode;
-    case 1: return line.description;
-    case 2: return line.attribute;
-    case 3: return line.size;
-    case 4: return QuantityText(line.quantity);
-    case 5: return QuantityText(line.labelQty);
-    default: return {};
+    case 0:
+        return line.pluCode;
+    case 1:
+        return line.description;
+    case 2:
+        return line.attribute;
+    case 3:
+        return line.size;
+    case 4:
+        return QuantityText(line.quantity);
+    case 5:
+        return QuantityText(line.labelQty);
+    default:
+        return {};
     }
 }
 
@@ -463,7 +476,9 @@ PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, JobD
 PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, BatchTarget& batch)
     : model_(model), batch_(&batch) {}
 
-void PrintModelDocumentTarget::SetDocumentDate(const std::string& text) { model_.item.documentDate = Utf8ToWindows1252(text); }
+void PrintModelDocumentTarget::SetDocumentDate(const std::string& text) {
+    model_.item.documentDate = Utf8ToWindows1252(text);
+}
 void PrintModelDocumentTarget::SetSupplier(const std::string& text) { model_.item.supplier = Utf8ToWindows1252(text); }
 void PrintModelDocumentTarget::SetInteractiveMode(bool on) { model_.InteractiveMode = on; }
 void PrintModelDocumentTarget::SetDialogDriven(bool on) { model_.DialogDriven = on; }

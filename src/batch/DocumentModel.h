@@ -47,7 +47,7 @@ struct DocumentLine {
 // it until the claim ends. Ending without Commit (also by destruction) leaves the line as it was.
 // A claim is held for one job only, never across the pacing waits.
 class LineClaim {
-public:
+  public:
     virtual ~LineClaim() = default;
     // The line's label quantity as it stands now; nothing when the line no longer exists.
     virtual std::optional<double> LabelQty() const = 0;
@@ -67,7 +67,7 @@ public:
 // What the document dialog reads from the stock database and the two columns it writes. Each
 // save is one transaction on the writable stock connection; a failed save changes nothing.
 class DocumentData {
-public:
+  public:
     virtual ~DocumentData() = default;
     // In the order of the kind: by store, date and reference number.
     virtual std::vector<DocumentRow> Documents(const DocumentSearch& search) = 0;
@@ -86,7 +86,7 @@ public:
 
 // The print screen as a document run drives it: the batch's hand-over and what documents add.
 class DocumentTarget : public BatchTarget {
-public:
+  public:
     // The label's document date ("dd/mm/yyyy") and supplier fields.
     virtual void SetDocumentDate(const std::string& text) = 0;
     virtual void SetSupplier(const std::string& text) = 0;
@@ -105,9 +105,15 @@ inline constexpr const char* DocumentKindCaptions[] = {"Stock Receiving", "Stock
 
 // The dialog's buttons: the search, the six tick operations (a doubled "&" shows one), print and
 // close.
-inline constexpr const char* DocumentButtonCaptions[] = {
-    "&Search >>", "&1. Tick all documents", "&2. Un-tick all documents", "&3. Tick all details",
-    "&4. Un-tick all details", "&5. Tick all doc. && details", "&6. Un-tick all doc. && details", "&Print", "&Cancel"};
+inline constexpr const char* DocumentButtonCaptions[] = {"&Search >>",
+                                                         "&1. Tick all documents",
+                                                         "&2. Un-tick all documents",
+                                                         "&3. Tick all details",
+                                                         "&4. Un-tick all details",
+                                                         "&5. Tick all doc. && details",
+                                                         "&6. Un-tick all doc. && details",
+                                                         "&Print",
+                                                         "&Cancel"};
 
 // One column of the dialog's grids: its title and the field it shows.
 struct DocumentColumn {
@@ -146,7 +152,7 @@ std::string DocumentDateText(const DateTime& date);
 // store with the lines of the current document and the serial numbers of the current line, the
 // six tick operations, the grids' edits, and the print run.
 class DocumentModel {
-public:
+  public:
     DocumentModel(DocumentData& data, DocumentTarget& target);
 
     static constexpr const char* Caption = "Retrieve Document For Label Printing";
@@ -213,15 +219,15 @@ public:
     // The message naming the skipped lines, one a line.
     std::string SkippedText() const;
 
-private:
+  private:
     void LoadLines();
     void LoadSerials();
     void TickLines(const std::string& documentId, bool tick);
     void LineSaved(const std::string& documentId, int seqNo, double labelQty);
     void MarkSaved(const std::string& documentId, bool mark);
     // Prints one line, holding it while each of its jobs is sent.
-    void PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
-                   bool zero, bool untick);
+    void PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial, bool zero,
+                   bool untick);
     // Fills the print screen with the line's item and the document's date and supplier.
     void FillLine(const DocumentRow& document, const DocumentLine& line);
 
@@ -234,7 +240,7 @@ private:
 // `deliver`, or one handed in, such as the print screen's), and the document's fields, flags, store
 // and settings from the model.
 class PrintModelDocumentTarget : public DocumentTarget {
-public:
+  public:
     PrintModelDocumentTarget(PrintScreenModel& model, JobDelivery deliver);
     PrintModelDocumentTarget(PrintScreenModel& model, BatchTarget& batch);
     BatchPricing Pricing() override { return batch_->Pricing(); }
@@ -256,7 +262,7 @@ public:
     bool UntickPrintLabel() override;
     bool SetLabelQtyZero() override;
 
-private:
+  private:
     PrintScreenModel& model_;
     std::unique_ptr<PrintModelBatchTarget> own_;
     BatchTarget* batch_;

@@ -17,13 +17,13 @@ namespace zelkon {
 // after the row being printed, and the close box stops it the same way and closes the dialog once
 // the run has ended.
 class RunDialog : public QDialog, protected BatchRunView {
-public:
+  public:
     explicit RunDialog(QWidget* parent = nullptr) : QDialog(parent) {}
 
     // The waits of the last run, in milliseconds, in order (for the screen tests).
     const std::vector<int>& Waits() const { return waits_; }
 
-protected:
+  protected:
     // Whether a run is going on.
     virtual bool Running() const = 0;
     // Runs `run` with no stop asked for and no waits yet; afterwards closes the dialog when the
@@ -40,7 +40,7 @@ protected:
     void Wait(int milliseconds) override;
     bool StopRequested() override;
 
-private:
+  private:
     bool stop_ = false;
     bool closeAfterRun_ = false;
     QEventLoop* waitLoop_ = nullptr;

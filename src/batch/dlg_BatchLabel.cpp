@@ -320,8 +320,8 @@ void TdlgBatchLabel::showEvent(QShowEvent* event) {
     LookupComboDg1->setText(QString::fromStdString(c.plu.from));
     LookupComboDg2->setText(QString::fromStdString(c.plu.to));
     const std::pair<const CodeRange*, std::pair<QComboBox*, QComboBox*>> pairs[] = {
-        {&c.brand, {wwDBLookupCombo3, wwDBLookupCombo4}},       {&c.category, {wwDBLookupCombo5, wwDBLookupCombo6}},
-        {&c.group, {wwDBLookupCombo7, wwDBLookupCombo8}},       {&c.department, {wwDBLookupCombo9, wwDBLookupCombo10}},
+        {&c.brand, {wwDBLookupCombo3, wwDBLookupCombo4}},      {&c.category, {wwDBLookupCombo5, wwDBLookupCombo6}},
+        {&c.group, {wwDBLookupCombo7, wwDBLookupCombo8}},      {&c.department, {wwDBLookupCombo9, wwDBLookupCombo10}},
         {&c.supplier, {wwDBLookupCombo11, wwDBLookupCombo12}}, {&c.shelf, {wwDBLookupCombo1, wwDBLookupCombo2}}};
     for (const auto& [range, pair] : pairs) {
         pair.first->setEditText(QString::fromStdString(range->from));
@@ -355,12 +355,12 @@ void TdlgBatchLabel::ShowControls() {
     }
     cbPluOnly->setEnabled(s.pluOnlyEnabled);
     cbPluOnly->setVisible(s.pluOnlyVisible);
-    for (QWidget* w : std::initializer_list<QWidget*>{LookupComboDg1, LookupComboDg2, LookupComboDg1Button,
-                                                      LookupComboDg2Button})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LookupComboDg1, LookupComboDg2, LookupComboDg1Button, LookupComboDg2Button})
         w->setEnabled(s.pluPair);
-    for (QWidget* w : std::initializer_list<QWidget*>{wwDBLookupCombo3, wwDBLookupCombo4, wwDBLookupCombo5,
-                                                      wwDBLookupCombo6, wwDBLookupCombo7, wwDBLookupCombo8,
-                                                      wwDBLookupCombo9, wwDBLookupCombo10})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{wwDBLookupCombo3, wwDBLookupCombo4, wwDBLookupCombo5, wwDBLookupCombo6,
+                                         wwDBLookupCombo7, wwDBLookupCombo8, wwDBLookupCombo9, wwDBLookupCombo10})
         w->setEnabled(s.codePairs);
     wwDBLookupCombo11->setEnabled(s.supplierPair);
     wwDBLookupCombo12->setEnabled(s.supplierPair);

@@ -51,7 +51,7 @@ using BatchRowsModel = TickedRowsModel<BatchRow>;
 // "&Cancel" during a run stops it after the row being printed.
 class TdlgBatchLabel : public RunDialog {
     Q_OBJECT
-public:
+  public:
     TdlgBatchLabel(BatchData& batchData, BatchTarget& target, BatchDialogServices services, QWidget* parent = nullptr);
     ~TdlgBatchLabel() override;
 
@@ -82,13 +82,13 @@ public:
     void ComboBox1Change();
     void Tick1Click(bool ticked);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-public:
+  public:
     void done(int result) override;
 
-private:
+  private:
     // BatchRunView
     void ShowProgress(const std::string& text) override;
     void ShowInformation(const std::string& text) override;

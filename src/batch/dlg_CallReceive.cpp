@@ -105,9 +105,12 @@ DocumentGridModel::DocumentGridModel(DocumentModel& model, Grid grid, DocumentKi
 
 const std::vector<DocumentColumn>& DocumentGridModel::Columns() const {
     switch (grid_) {
-    case Grid::Documents: return DocumentGridColumns(kind_);
-    case Grid::Lines: return LineGridColumns();
-    default: return SerialGridColumns();
+    case Grid::Documents:
+        return DocumentGridColumns(kind_);
+    case Grid::Lines:
+        return LineGridColumns();
+    default:
+        return SerialGridColumns();
     }
 }
 
@@ -116,9 +119,12 @@ int DocumentGridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || model_.kind != kind_)
         return 0;
     switch (grid_) {
-    case Grid::Documents: return static_cast<int>(model_.documents.size());
-    case Grid::Lines: return static_cast<int>(model_.lines.size());
-    default: return static_cast<int>(model_.serialNumbers.size());
+    case Grid::Documents:
+        return static_cast<int>(model_.documents.size());
+    case Grid::Lines:
+        return static_cast<int>(model_.lines.size());
+    default:
+        return static_cast<int>(model_.serialNumbers.size());
     }
 }
 
@@ -201,7 +207,8 @@ void DocumentGridModel::Reset() {
 
 // ---------------------------------------------------------------------------------------------
 
-TdlgCallReceive::TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today, QWidget* parent)
+TdlgCallReceive::TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today,
+                                 QWidget* parent)
     : RunDialog(parent), model_(documents, target), messages_(std::make_unique<QtMessages>(this)) {
     setObjectName("TdlgCallReceive");
     setWindowTitle(Tr(DocumentModel::Caption));
@@ -237,10 +244,9 @@ QWidget* TdlgCallReceive::BuildPanel(DocumentKind kind, QTableView*& documents, 
     serials->setEditTriggers(QAbstractItemView::NoEditTriggers);
     documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const std::pair<QTableView*, DocumentGridModel::Grid> views[] = {
-        {documents, DocumentGridModel::Grid::Documents},
-        {lines, DocumentGridModel::Grid::Lines},
-        {serials, DocumentGridModel::Grid::Serials}};
+    const std::pair<QTableView*, DocumentGridModel::Grid> views[] = {{documents, DocumentGridModel::Grid::Documents},
+                                                                     {lines, DocumentGridModel::Grid::Lines},
+                                                                     {serials, DocumentGridModel::Grid::Serials}};
     for (const auto& [view, grid] : views) {
         auto* rows = new DocumentGridModel(model_, grid, kind, *messages_);
         grids_.push_back(rows);
@@ -251,11 +257,10 @@ QWidget* TdlgCallReceive::BuildPanel(DocumentKind kind, QTableView*& documents, 
                 if (!showing_ && current.isValid())
                     DocumentChosen(current.row());
             });
-    connect(lines->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!showing_ && current.isValid())
-                    LineChosen(current.row());
-            });
+    connect(lines->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (!showing_ && current.isValid())
+            LineChosen(current.row());
+    });
 
     // The descriptions take the width the other columns leave; every other column is at least as
     // wide as its title in the user's language.

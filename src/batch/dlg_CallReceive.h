@@ -26,7 +26,7 @@ class QtMessages;
 // once through the model, and a failed save leaves the value shown as it was.
 class DocumentGridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     enum class Grid { Documents, Lines, Serials };
     DocumentGridModel(DocumentModel& model, Grid grid, DocumentKind kind, QtMessages& messages,
                       QObject* parent = nullptr);
@@ -41,7 +41,7 @@ public:
     // The model's rows were replaced or changed.
     void Reset();
 
-private:
+  private:
     const std::vector<DocumentColumn>& Columns() const;
 
     DocumentModel& model_;
@@ -57,7 +57,7 @@ private:
 // stops it after the line being printed.
 class TdlgCallReceive : public RunDialog {
     Q_OBJECT
-public:
+  public:
     // `today` is the day the dialog is created on (the date range's defaults).
     TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today, QWidget* parent = nullptr);
     ~TdlgCallReceive() override;
@@ -80,14 +80,14 @@ public:
     void BitBtn2Click();
     void ComboBox1Change();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool Running() const override { return model_.running; }
 
-public:
+  public:
     void done(int result) override;
 
-private:
+  private:
     // BatchRunView
     void ShowProgress(const std::string& text) override;
     void ShowInformation(const std::string& text) override;

@@ -13,7 +13,7 @@ namespace zelkon {
 // The serial number dialog: the item's free units; the current row is the choice.
 class TdlgSNEntry : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TdlgSNEntry(const std::vector<std::string>& serialNumbers, QWidget* parent = nullptr);
 
     // S_SN of the current row ("" when the list is empty).
@@ -24,7 +24,7 @@ public:
     QPushButton* BitBtn3; // Cancel
     QPushButton* BitBtn1; // Lookup, kept hidden
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

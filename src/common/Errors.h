@@ -7,33 +7,32 @@ namespace zelkon {
 
 // A failure that ends the current user action; what() is the exact text shown to the user.
 class UserError : public std::runtime_error {
-public:
+  public:
     explicit UserError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // Text that had to be a whole number and is not; the message names the text and, on the next
 // line, where it was read from when that is known.
 class InvalidInteger : public UserError {
-public:
+  public:
     explicit InvalidInteger(const std::string& text);
     InvalidInteger(const std::string& text, const std::string& where);
 };
 
 // A file that could not be written; `systemError` is the errno of the step that failed.
 class FileWriteError : public UserError {
-public:
-    FileWriteError(const std::string& message, int systemError)
-        : UserError(message), systemError_(systemError) {}
+  public:
+    FileWriteError(const std::string& message, int systemError) : UserError(message), systemError_(systemError) {}
     int SystemError() const { return systemError_; }
 
-private:
+  private:
     int systemError_;
 };
 
 // A quiet stop: the action ends without a message, and a loop that fired it stops as well.
 // Deliberately not a UserError, so that a handler for shown errors does not swallow it.
 class SilentAbort : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 

@@ -25,9 +25,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int* systemErr
 // permissions and, as far as this user may give them, its owner and group (a new file gets
 // `newFileMode`, or 0666 less the umask without one). A symbolic link is followed: the file it
 // names is replaced and the link stays. A file without any write permission is refused, as a
-// read-only file is, and so is a file this user may not write. Temporary files that an earlier, killed write of the same file left behind
-// are removed. Throws FileWriteError "Unable to write to <path>" when any step fails; the original
-// is then untouched and no temporary file remains.
+// read-only file is, and so is a file this user may not write. Temporary files that an earlier, killed write of the
+// same file left behind are removed. Throws FileWriteError "Unable to write to <path>" when any step fails; the
+// original is then untouched and no temporary file remains.
 void AtomicWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> newFileMode = {});
 
 // Writes the bytes into the file in place: over its old content, or after it with Append (one

@@ -8,7 +8,7 @@ namespace zelkon {
 // "Zelkon POS Barcode Module"; tests use a recorder; the command-line tool writes to stderr.
 // Texts are shown exactly, "\r\n" as one line break.
 class UserMessages {
-public:
+  public:
     virtual ~UserMessages() = default;
     virtual void ShowError(const std::string& text) = 0;
     virtual void ShowInformation(const std::string& text) = 0;

@@ -14,7 +14,7 @@ namespace zelkon {
 //
 // Every failure throws FileWriteError "Unable to write to <path>: <the system's reason>".
 class OutputFile {
-public:
+  public:
     // Checks the target and makes the temporary file.
     explicit OutputFile(std::string path);
     // Removes the temporary file unless it was committed.
@@ -35,7 +35,7 @@ public:
     // Fails with `error` (an errno value): the temporary file is removed.
     [[noreturn]] void Fail(int error);
 
-private:
+  private:
     std::string path_;
     std::string temp_;
     int fd_ = -1;

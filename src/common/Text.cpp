@@ -7,8 +7,7 @@
 
 namespace zelkon {
 
-InvalidInteger::InvalidInteger(const std::string& text)
-    : UserError("'" + text + "' is not a valid integer value") {}
+InvalidInteger::InvalidInteger(const std::string& text) : UserError("'" + text + "' is not a valid integer value") {}
 
 InvalidInteger::InvalidInteger(const std::string& text, const std::string& where)
     : UserError("'" + text + "' is not a valid integer value\r\n" + where) {}

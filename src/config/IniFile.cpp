@@ -166,8 +166,7 @@ int IniSnapshot::ReadStrictInteger(std::string_view section, std::string_view ke
     return StrictSettingToInt(ReadString(section, key, defaultValue), section, key, path_);
 }
 
-int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key,
-                       const std::string& path) {
+int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key, const std::string& path) {
     int value = 0;
     if (!TryToInt(text, value))
         throw InvalidInteger(std::string(text), "[" + std::string(TrimBlanks(section)) + "] " +
@@ -177,8 +176,7 @@ int StrictSettingToInt(std::string_view text, std::string_view section, std::str
 
 IniSnapshot IniFile::Load() const { return IniSnapshot(path_, ReadFileBytes(path_).value_or(std::string())); }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view defaultValue) const {
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
     return Load().ReadString(section, key, defaultValue);
 }
 
@@ -194,8 +192,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
     return Load().ReadBool(section, key, defaultValue);
 }
 
-int IniFile::ReadStrictInteger(std::string_view section, std::string_view key,
-                               std::string_view defaultValue) const {
+int IniFile::ReadStrictInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const {
     return Load().ReadStrictInteger(section, key, defaultValue);
 }
 
@@ -205,8 +202,7 @@ void RequireOneLine(std::string_view section, std::string_view key, std::string_
         throw UserError(std::string(TrimBlanks(key)) + " cannot hold a line break.");
 }
 
-std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
-                             std::string_view value) {
+std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key, std::string_view value) {
     // A line break would end the key's line and start lines of its own (a section header that
     // shadows a real one, another key): every write is refused before the file is touched.
     RequireOneLine(section, key, value);

@@ -25,7 +25,7 @@ namespace zelkon {
 class IniSnapshot;
 
 class IniFile {
-public:
+  public:
     static constexpr std::size_t MaxValueLength = 2047;
 
     explicit IniFile(std::string path) : path_(std::move(path)) {}
@@ -35,16 +35,14 @@ public:
     // The file as it is now; a file that does not exist or cannot be read reads as empty.
     IniSnapshot Load() const;
 
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     // A whole number; a missing or non-numeric value gives the default.
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // Any non-zero number is true; a missing or non-numeric value gives the default.
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
     // The text read (with `defaultValue` for a missing key) converted strictly: text that is not a
     // whole number throws InvalidInteger naming it, the key and the file.
-    int ReadStrictInteger(std::string_view section, std::string_view key,
-                          std::string_view defaultValue) const;
+    int ReadStrictInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
 
     // A file that exists but cannot be read is never written (its content would be lost): the
@@ -67,14 +65,14 @@ public:
     };
     void WriteSettings(std::span<const Setting> settings);
 
-private:
+  private:
     std::string path_;
 };
 
 // The keys of one settings file as read at one moment, with the reading rules of IniFile. Of two
 // sections of the same name the first counts, and of two keys in it the first.
 class IniSnapshot {
-public:
+  public:
     IniSnapshot(std::string path, const std::string& text);
 
     const std::string& Path() const { return path_; }
@@ -89,7 +87,7 @@ public:
     // The file has a section of that name (with or without keys).
     bool SectionExists(std::string_view section) const;
 
-private:
+  private:
     // Raw values (as after the equals sign) by upper-cased section, then upper-cased key.
     using Keys = std::unordered_map<std::string, std::string>;
     const std::string* Raw(std::string_view section, std::string_view key) const;
@@ -100,8 +98,7 @@ private:
 
 // Converts a settings value that must be a whole number; text that is not one throws
 // InvalidInteger naming the text, then on lines of their own the section and key, and the file.
-int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key,
-                       const std::string& path);
+int StrictSettingToInt(std::string_view text, std::string_view section, std::string_view key, const std::string& path);
 
 // The reading rules applied to a raw value as it stands after the equals sign.
 std::string CleanIniValue(std::string_view raw);
@@ -113,7 +110,6 @@ void RequireOneLine(std::string_view section, std::string_view key, std::string_
 // The file's text with `key` in `section` set to `value` as a write leaves it: only the key's line
 // changes (or the key is added at the end of its section, or the section at the end of the text).
 // Throws as RequireOneLine does, whatever the text.
-std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key,
-                             std::string_view value);
+std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key, std::string_view value);
 
 } // namespace zelkon

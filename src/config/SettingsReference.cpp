@@ -64,10 +64,14 @@ std::string ModelsCarrying(const FormatKey& key) {
 
 std::string FormatKeyValues(const FormatKey& key) {
     switch (key.kind) {
-    case FormatKeyKind::Flag: return "\"Y\" prints the field; anything else does not";
-    case FormatKeyKind::Template: return "printer commands (bytes, control characters included)";
-    case FormatKeyKind::Integer: return "a whole number";
-    case FormatKeyKind::Text: return "text";
+    case FormatKeyKind::Flag:
+        return "\"Y\" prints the field; anything else does not";
+    case FormatKeyKind::Template:
+        return "printer commands (bytes, control characters included)";
+    case FormatKeyKind::Integer:
+        return "a whole number";
+    case FormatKeyKind::Text:
+        return "text";
     }
     return {};
 }
@@ -75,24 +79,38 @@ std::string FormatKeyValues(const FormatKey& key) {
 std::string FormatKeyMeaning(const FormatKey& key) {
     const std::string field(kFieldMeanings[static_cast<std::size_t>(key.field)]);
     switch (key.slot) {
-    case FormatSlot::Flag: return "print " + field;
-    case FormatSlot::Column1: return "commands before " + field + ", first label column";
-    case FormatSlot::Column2: return "commands before " + field + ", second label column";
+    case FormatSlot::Flag:
+        return "print " + field;
+    case FormatSlot::Column1:
+        return "commands before " + field + ", first label column";
+    case FormatSlot::Column2:
+        return "commands before " + field + ", second label column";
     case FormatSlot::Discount1:
         return std::string(kDiscountMeanings[static_cast<std::size_t>(key.part)]) + ", first label column";
     case FormatSlot::Discount2:
         return std::string(kDiscountMeanings[static_cast<std::size_t>(key.part)]) + ", second label column";
-    case FormatSlot::StartPrint: return "the commands that open a job";
-    case FormatSlot::Quantity: return "the command that carries the label count";
-    case FormatSlot::MidPrint: return "the command between the label count and the column count";
-    case FormatSlot::EndPrint: return "the commands that close a job";
-    case FormatSlot::Columns: return "label columns across the roll: 1, 2 or 3";
-    case FormatSlot::WithScale: return "\"Y\": the print screen takes weights for scale labels";
-    case FormatSlot::Currency: return "the currency text printed before prices";
-    case FormatSlot::EdgeSensor: return "the edge sensor (kept for the format editor; not sent)";
-    case FormatSlot::SensorType: return "sent at the head of the job when not empty";
-    case FormatSlot::Backfeed: return "the backfeed (sent at the head of the job by the models that use it)";
-    case FormatSlot::FirstDescriptionLength: return "characters of the description on its first line, 0 to 40";
+    case FormatSlot::StartPrint:
+        return "the commands that open a job";
+    case FormatSlot::Quantity:
+        return "the command that carries the label count";
+    case FormatSlot::MidPrint:
+        return "the command between the label count and the column count";
+    case FormatSlot::EndPrint:
+        return "the commands that close a job";
+    case FormatSlot::Columns:
+        return "label columns across the roll: 1, 2 or 3";
+    case FormatSlot::WithScale:
+        return "\"Y\": the print screen takes weights for scale labels";
+    case FormatSlot::Currency:
+        return "the currency text printed before prices";
+    case FormatSlot::EdgeSensor:
+        return "the edge sensor (kept for the format editor; not sent)";
+    case FormatSlot::SensorType:
+        return "sent at the head of the job when not empty";
+    case FormatSlot::Backfeed:
+        return "the backfeed (sent at the head of the job by the models that use it)";
+    case FormatSlot::FirstDescriptionLength:
+        return "characters of the description on its first line, 0 to 40";
     }
     return {};
 }
@@ -117,11 +135,13 @@ std::string Cell(const std::string& text) {
 
 std::vector<SettingsKey> SettingsReference() {
     std::vector<SettingsKey> keys{
-        {"Setup.ini", "GENERAL", "AMT_PICTURE", "a number picture (# digit, 0 forced digit, \",\" thousands, \".\" decimals)",
-         "", "the display format of prices in the price level grid (the suite's setting)"},
-        {"Setup.ini", "GENERAL", "QTY_PICTURE", "a number picture", "", "the display format of the price levels' quantities"},
-        {"Setup.ini", "GENERAL", "DEFAULT_TRIMING_SEARCH_RECORD", "\"E\" exact, \"B\" beginning, anything else partial", "B",
-         "how the lookup lists match what is typed, until the user chooses"},
+        {"Setup.ini", "GENERAL", "AMT_PICTURE",
+         "a number picture (# digit, 0 forced digit, \",\" thousands, \".\" decimals)", "",
+         "the display format of prices in the price level grid (the suite's setting)"},
+        {"Setup.ini", "GENERAL", "QTY_PICTURE", "a number picture", "",
+         "the display format of the price levels' quantities"},
+        {"Setup.ini", "GENERAL", "DEFAULT_TRIMING_SEARCH_RECORD", "\"E\" exact, \"B\" beginning, anything else partial",
+         "B", "how the lookup lists match what is typed, until the user chooses"},
         {"Setup.ini", "POS", "PLUPRICE_PRICE", "0 to 10", "", "price digits in a scale barcode"},
         {"Register.ini", "STORE", "DEFAULT_STORE", "a store code (Mas_Store)", "",
          "the store the print and shelf tag screens start with"},
@@ -132,7 +152,8 @@ std::vector<SettingsKey> SettingsReference() {
         {"Register.ini", "REPORT", "QTXPOSW_LOG", "1 or 0", "0",
          "this module's switch: with 1 the shelf tag report dialogs log each dialog shown and closed, preview, "
          "print and switch of the designer (the suite's point of sale module reads the same key)"},
-        {"Register.ini", "REPORT", "STOCKW_LOG", "1 or 0", "0", "the suite's stock module's switch; read, no effect here"},
+        {"Register.ini", "REPORT", "STOCKW_LOG", "1 or 0", "0",
+         "the suite's stock module's switch; read, no effect here"},
         {"Register.ini", "REPORT", "REPORTW_LOG", "1 or 0", "0",
          "the suite's report module's switch; read, no effect here (this module's report previews and prints are "
          "logged by QTXPOSW_LOG)"},
@@ -147,7 +168,8 @@ std::vector<SettingsKey> SettingsReference() {
          "the wait per label between the labels of a batch or document run"},
         {"Barcode.Ini", "GENERAL", "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS", "1 or 0", "0",
          "on two-column labels, one label count prints one row"},
-        {"Barcode.Ini", "GENERAL", "VIEW_PRINT_FORMAT", "1 or 0", "1", "the print screen's View Print Format menu item"},
+        {"Barcode.Ini", "GENERAL", "VIEW_PRINT_FORMAT", "1 or 0", "1",
+         "the print screen's View Print Format menu item"},
         {"Barcode.Ini", "GENERAL", "DESC_TYPE", "\"0\", \"1\", \"2\"", "",
          "the print screen's description choice (written when it changes)"},
         {"Barcode.Ini", "GENERAL", "SEARCH_TYPE", "\"0\" PLU code, \"1\" barcode, \"2\" ALU", "",
@@ -171,9 +193,9 @@ std::vector<SettingsKey> SettingsReference() {
         keys.push_back({"Barcode.Ini", "GENERAL", std::string(option.key), "1 or 0", option.defaultValue ? "1" : "0",
                         std::string(optionMeanings.at(option.key))});
     for (std::string_view key : CodeDescriptionKeys())
-        keys.push_back({"Barcode.Ini", "GENERAL", std::string(key), "\"0\" the code, \"1\" the description", "0",
-                        "what the print screen and the labels show of " +
-                            std::string(key.substr(0, key.find('_'))) + " codes"});
+        keys.push_back(
+            {"Barcode.Ini", "GENERAL", std::string(key), "\"0\" the code, \"1\" the description", "0",
+             "what the print screen and the labels show of " + std::string(key.substr(0, key.find('_'))) + " codes"});
 
     const std::map<std::string_view, std::string_view> serialMeanings{
         {"COM_PORT", "the serial port (COM1 to COM8; Ports.ini names their devices)"},
@@ -189,8 +211,7 @@ std::vector<SettingsKey> SettingsReference() {
     }
     keys.push_back({"Barcode.Ini [model]", kEveryModel, "USING_WINXP_2000", "1 or 0", "0",
                     "Sato models: the commands' escape character is put in front of each template"});
-    keys.push_back({"Barcode.Ini [model]", kEveryModel, "PRINTER_DRIVER",
-                    "a CUPS print queue, or empty", "",
+    keys.push_back({"Barcode.Ini [model]", kEveryModel, "PRINTER_DRIVER", "a CUPS print queue, or empty", "",
                     "where jobs go: the print queue, or the serial port when empty (in SHELF: the page printer)"});
     for (const FormatKey& key : FormatKeys())
         keys.push_back({"Barcode.Ini [model]", ModelsCarrying(key), std::string(key.name), FormatKeyValues(key),
@@ -215,8 +236,8 @@ std::vector<SettingsKey> SettingsReference() {
         keys.push_back({"Database.ini", alias, "PASSWORD", "a password", "plumbkite", "the database user's password"});
     }
     for (int port = 1; port <= 8; ++port)
-        keys.push_back({"Ports.ini", "PORTS", "COM" + std::to_string(port), "a device file", "/dev/ttyS" + std::to_string(port - 1),
-                        "the serial device of COM" + std::to_string(port)});
+        keys.push_back({"Ports.ini", "PORTS", "COM" + std::to_string(port), "a device file",
+                        "/dev/ttyS" + std::to_string(port - 1), "the serial device of COM" + std::to_string(port)});
     return keys;
 }
 
@@ -229,8 +250,9 @@ std::string SettingsReferenceMarkdown() {
         if (key.file != file || keySection != section) {
             file = key.file;
             section = keySection;
-            text += "\n### " + (model ? std::string("Barcode.Ini, the section of each printer model")
-                                      : file + ", section " + section) +
+            text += "\n### " +
+                    (model ? std::string("Barcode.Ini, the section of each printer model")
+                           : file + ", section " + section) +
                     "\n\n";
             text += model ? "| Key | Models | Values | Default | Meaning |\n|---|---|---|---|---|\n"
                           : "| Key | Values | Default | Meaning |\n|---|---|---|---|\n";

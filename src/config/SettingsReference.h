@@ -8,7 +8,7 @@ namespace zelkon {
 
 // One key of a settings file as the program reads or writes it.
 struct SettingsKey {
-    std::string_view file;    // "Barcode.Ini", "Setup.ini", ...; "Barcode.Ini [model]" for the model sections
+    std::string_view file; // "Barcode.Ini", "Setup.ini", ...; "Barcode.Ini [model]" for the model sections
     std::string section;
     std::string key;
     std::string values;       // what it may hold

@@ -50,8 +50,8 @@ const std::array<SetupOptionKey, SetupOptionCount>& SetupOptionKeys() {
 }
 
 const std::array<std::string_view, CodeDescriptionCount>& CodeDescriptionKeys() {
-    static constexpr std::array<std::string_view, CodeDescriptionCount> keys{
-        "BRAND_CODE_DESC", "CATEGORY_CODE_DESC", "GROUP_CODE_DESC", "DEPARTMENT_CODE_DESC"};
+    static constexpr std::array<std::string_view, CodeDescriptionCount> keys{"BRAND_CODE_DESC", "CATEGORY_CODE_DESC",
+                                                                             "GROUP_CODE_DESC", "DEPARTMENT_CODE_DESC"};
     return keys;
 }
 
@@ -70,8 +70,7 @@ SetupLoad LoadSetupValues(const IniSnapshot& ini, std::string_view model) {
     v.printerDriver = ini.ReadString(model, "PRINTER_DRIVER", "");
 
     v.weightPrefix = ini.ReadString(General, "WEIGHT_PREFIX", "");
-    ReadWholeNumber(load.errors,
-                    [&] { v.weightLength = ini.ReadStrictInteger(General, "WEIGHT_LENGTH", "0"); });
+    ReadWholeNumber(load.errors, [&] { v.weightLength = ini.ReadStrictInteger(General, "WEIGHT_LENGTH", "0"); });
     v.qtyPicture = ini.ReadString(General, "QTY_PICTURE", "");
     v.amtPicture = ini.ReadString(General, "AMT_PICTURE", "");
     ReadWholeNumber(load.errors, [&] { v.delayMsec = ini.ReadStrictInteger(General, "DELAY_MSEC", "0"); });

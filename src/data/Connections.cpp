@@ -190,12 +190,15 @@ std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias a
     for (const SearchIndexDef& index : SearchIndexes(alias, dialect)) {
         const QString name = QString::fromStdString(index.name);
         if (dialect == SqlDialect::Postgres)
-            q.prepare(name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?" : "SELECT to_regclass(?) IS NOT NULL");
+            q.prepare(name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?"
+                                        : "SELECT to_regclass(?) IS NOT NULL");
         else
-            q.prepare("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger', 'index') AND name = ? COLLATE NOCASE");
+            q.prepare(
+                "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger', 'index') AND name = ? COLLATE NOCASE");
         q.addBindValue(name);
         if (!q.exec())
-            throw DataError(ErrorText("Cannot read the database's indexes", q.lastError()), FailureKind(db, q.lastError()));
+            throw DataError(ErrorText("Cannot read the database's indexes", q.lastError()),
+                            FailureKind(db, q.lastError()));
         const bool present = q.next() && q.value(0).toBool();
         q.finish();
         if (!present)

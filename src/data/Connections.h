@@ -20,13 +20,13 @@ namespace zelkon::data {
 // `Rejected` tells a statement the engine refused (bad SQL, unknown table or column) apart from a
 // connection that failed.
 class DataError : public UserError {
-public:
+  public:
     enum class Kind { Connection, Rejected };
     DataError(const std::string& message, Kind kind) : UserError(message), kind_(kind) {}
     Kind GetKind() const { return kind_; }
     bool Rejected() const { return kind_ == Kind::Rejected; }
 
-private:
+  private:
     Kind kind_;
 };
 

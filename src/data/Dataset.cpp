@@ -7,17 +7,16 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace zelkon::data {
 
 namespace {
 
 QString Upper(const QString& text) { return QString::fromStdString(ToUpperAscii(text.toStdString())); }
-
 
 QString RightTrimmed(QString s) {
     while (!s.isEmpty() && s.back() == ' ')
@@ -57,12 +56,13 @@ std::optional<double> DistinctValueCount(const QSqlDatabase& db, SqlDialect dial
     q.setForwardOnly(true);
     if (dialect == SqlDialect::Postgres) {
         // n_distinct: the count, or minus the fraction of the rows when it grows with the table.
-        q.prepare("SELECT s.n_distinct, c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                  "JOIN pg_stats s ON s.schemaname = n.nspname AND s.tablename = c.relname "
-                  "WHERE c.oid = to_regclass('mas_stock') AND s.attname = lower(?) AND EXISTS (SELECT 1 FROM pg_index i "
-                  "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] "
-                  "JOIN pg_class ic ON ic.oid = i.indexrelid JOIN pg_am am ON am.oid = ic.relam "
-                  "WHERE i.indrelid = c.oid AND a.attname = s.attname AND am.amname = 'btree' AND i.indpred IS NULL)");
+        q.prepare(
+            "SELECT s.n_distinct, c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "JOIN pg_stats s ON s.schemaname = n.nspname AND s.tablename = c.relname "
+            "WHERE c.oid = to_regclass('mas_stock') AND s.attname = lower(?) AND EXISTS (SELECT 1 FROM pg_index i "
+            "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] "
+            "JOIN pg_class ic ON ic.oid = i.indexrelid JOIN pg_am am ON am.oid = ic.relam "
+            "WHERE i.indrelid = c.oid AND a.attname = s.attname AND am.amname = 'btree' AND i.indpred IS NULL)");
         q.addBindValue(QString::fromStdString(column));
         if (!q.exec() || !q.next())
             return std::nullopt;
@@ -132,7 +132,8 @@ SqlValue Dataset::BindValue(const QVariant& value, ColumnType type) {
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (!ok)
-            throw DataError("'" + value.toString().toStdString() + "' is not a valid number", DataError::Kind::Rejected);
+            throw DataError("'" + value.toString().toStdString() + "' is not a valid number",
+                            DataError::Kind::Rejected);
         return NumberValue(d);
     }
     case ColumnType::DateTime: {
@@ -232,7 +233,8 @@ FieldSetup& Dataset::fieldSetup(const QString& field) { return setups_[field.toU
 
 void Dataset::addLookupField(const QString& name, const QString& keyField, Dataset* lookup, const QString& matchColumn,
                              const QString& resultColumn, int width, const QString& title, bool hidden) {
-    lookups_.append({name, keyField.toUpper(), matchColumn.toUpper(), resultColumn.toUpper(), title, lookup, width, hidden});
+    lookups_.append(
+        {name, keyField.toUpper(), matchColumn.toUpper(), resultColumn.toUpper(), title, lookup, width, hidden});
 }
 
 void Dataset::setWritable(const QStringList& columns, std::function<QString()> connectionFor) {
@@ -435,7 +437,8 @@ BoundSql Dataset::boundSql() const {
             if (*searchIndex_)
                 text = std::move(narrowed);
         }
-        sql = QString::fromStdString(OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(text, "\"C\""))));
+        sql = QString::fromStdString(
+            OrderByNullsAsSqlite(LikeBackslashesAsCharacters(CollateUpperLiterals(text, "\"C\""))));
     } else {
         // A partial match on the item table: when the database has the substring index (complete,
         // with the triggers that keep it in step) and it gives few rows, those are read and
@@ -461,7 +464,7 @@ BoundSql Dataset::boundSql() const {
             // (as the database's statistics tell): each value is tested once, not each row.
             const std::optional<std::string> column = OrderedSearchColumn(text);
             sql = QString::fromStdString(column && searchByValues(*column) ? SqliteLikeByMatchingValues(text, *column)
-                                                                            : SqliteLikeWithoutUpper(text));
+                                                                           : SqliteLikeWithoutUpper(text));
         }
     }
     // Each parameter is bound to the master's column of the same name (null while the master has
@@ -564,8 +567,7 @@ BoundSql Dataset::pageSql(int offset, int count) {
     // SQLite returns rows equal in the query's order in the same order on every run of the same
     // plan; adding columns to its ORDER BY would only cost the index that serves the order (a full
     // sort of the table for the lookup list's first page).
-    if (isQuery() && dialect() == SqlDialect::Postgres && filter_.trimmed().isEmpty() &&
-        SqlHasOrderBy(sql.sql)) {
+    if (isQuery() && dialect() == SqlDialect::Postgres && filter_.trimmed().isEmpty() && SqlHasOrderBy(sql.sql)) {
         // Rows equal in the query's order would come in any order from one page to the next:
         // every output column is added to the order so that pages never overlap or leave gaps.
         // PostgreSQL still reads the index of the leading column and sorts only the ties.
@@ -595,7 +597,8 @@ QVector<Row> Dataset::runRows(const BoundSql& sql, const QString& what) {
     q.setForwardOnly(true);
     if (!Run(q, sql)) {
         const QSqlError error = q.lastError();
-        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error), FailureKind(database, error));
+        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error),
+                        FailureKind(database, error));
     }
     if (isQuery() && fieldsSql_ != sql_) {
         const QSqlRecord record = q.record();
@@ -695,8 +698,7 @@ void Dataset::load() {
     clearRows();
     if (!open_ || !masterReady()) {
         // Still run the statement once, without rows, so that a query's fields are known.
-        if (open_ && isQuery() && fieldsSql_ != sql_)
-        {
+        if (open_ && isQuery() && fieldsSql_ != sql_) {
             BoundSql noRows = rowsSql();
             noRows += " LIMIT 0";
             runRows(noRows, {});
@@ -845,11 +847,12 @@ int Dataset::position() {
             const Field* f = field(column);
             keyMatch.push_back(f ? conditionFor(*f, (*current_)[f->column], {}) : BoundSql{"1=1", {}});
         }
-        numbered = SelectBuilder()
-                       .columns(("ROW_NUMBER() OVER (ORDER BY " + orderClause() + ") AS zrn, " + key.join(", ")).toStdString())
-                       .from(table_.toStdString())
-                       .where(whereClause())
-                       .build();
+        numbered =
+            SelectBuilder()
+                .columns(("ROW_NUMBER() OVER (ORDER BY " + orderClause() + ") AS zrn, " + key.join(", ")).toStdString())
+                .from(table_.toStdString())
+                .where(whereClause())
+                .build();
         match = AllOf(keyMatch);
     }
     const BoundSql sql = SelectBuilder().columns("zrn").from(numbered, "zz").where(match).limit(1).build();
@@ -1141,7 +1144,8 @@ void Dataset::setFieldValue(const QString& name, const QVariant& value) {
         throw DataError(name_.toStdString() + ": Dataset not in edit or insert mode", DataError::Kind::Rejected);
     const Field* f = field(name);
     if (!f)
-        throw DataError(name_.toStdString() + ": Field '" + name.toStdString() + "' not found", DataError::Kind::Rejected);
+        throw DataError(name_.toStdString() + ": Field '" + name.toStdString() + "' not found",
+                        DataError::Kind::Rejected);
     if (!f->writable)
         throw DataError(name_.toStdString() + ": Field '" + f->name.toStdString() + "' cannot be modified",
                         DataError::Kind::Rejected);

@@ -46,9 +46,9 @@ struct Field {
     QString resultColumn;
     // Number picture ("#,###,##0.00") for numbers, Qt date format for date-times; empty: plain.
     QString displayFormat;
-    bool checkBox = false;                       // shown checked for "T", unchecked for "F"
-    QList<QPair<QString, QString>> valueList;    // stored value -> text shown
-    bool writable = false;                       // may be edited and posted
+    bool checkBox = false;                    // shown checked for "T", unchecked for "F"
+    QList<QPair<QString, QString>> valueList; // stored value -> text shown
+    bool writable = false;                    // may be edited and posted
 
     bool IsLookup() const { return column < 0; }
     bool IsNumeric() const {
@@ -77,7 +77,7 @@ struct LocateOptions {
 // query that stops at the first match. Every failure throws DataError.
 class Dataset : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Kind { Table, Query };
 
     Dataset(const QString& name, Kind kind, const QString& connectionName, QObject* parent = nullptr);
@@ -161,16 +161,16 @@ public:
     const QList<Field>& fields() const { return fields_; }
     const Field* field(const QString& name) const;
     int fieldIndex(const QString& name) const;
-    QVariant value(const QString& field) const; // null when no current row
+    QVariant value(const QString& field) const;       // null when no current row
     QString asString(const QString& field) const;     // null: ""
-    double asFloat(const QString& field) const;        // null: 0
-    qint64 asInteger(const QString& field) const;      // null: 0
-    QDateTime asDateTime(const QString& field) const;  // null: day 0 (30/12/1899)
+    double asFloat(const QString& field) const;       // null: 0
+    qint64 asInteger(const QString& field) const;     // null: 0
+    QDateTime asDateTime(const QString& field) const; // null: day 0 (30/12/1899)
     bool isNull(const QString& field) const;
     const Row* currentRow() const;
 
     QVariant fieldValue(const Row& row, int fieldIndex) const;
-    QString fieldText(const Row& row, int fieldIndex) const; // as asString
+    QString fieldText(const Row& row, int fieldIndex) const;   // as asString
     QString displayText(const Row& row, int fieldIndex) const; // with display format and value list
 
     // Rows from `offset`, at most `count`, for grids.
@@ -193,12 +193,12 @@ public:
     static SqlValue BindValue(const QVariant& value, ColumnType type);
     static QDateTime DayZero();
 
-signals:
-    void reset();               // opened, closed, or re-read: every row may have changed
-    void currentChanged();      // the current row moved (or its values changed)
+  signals:
+    void reset();          // opened, closed, or re-read: every row may have changed
+    void currentChanged(); // the current row moved (or its values changed)
     void rowUpdated(int position, const zelkon::data::Row& row); // a posted row
 
-private:
+  private:
     QString name_;
     Kind kind_;
     QString connection_;
@@ -224,17 +224,17 @@ private:
     int pageSize_ = 100;
 
     bool open_ = false;
-    bool stale_ = false;   // the master moved: rows are read again on the next access
-    bool quiet_ = false;   // reading on access: no signals
+    bool stale_ = false; // the master moved: rows are read again on the next access
+    bool quiet_ = false; // reading on access: no signals
     bool eof_ = true;
     QList<Field> fields_;
     QHash<QString, int> fieldIndex_;
     std::optional<Row> current_;
-    int position_ = -1;          // -1: not known (after a locate)
-    QVector<Row> page_;          // rows from pageStart_
+    int position_ = -1; // -1: not known (after a locate)
+    QVector<Row> page_; // rows from pageStart_
     int pageStart_ = 0;
-    bool complete_ = false;      // page_ holds every row (pageStart_ 0 and fewer than a page)
-    BoundSql lastLocateWhere_;   // the condition of the last locate, to find its position
+    bool complete_ = false;    // page_ holds every row (pageStart_ 0 and fewer than a page)
+    BoundSql lastLocateWhere_; // the condition of the last locate, to find its position
     std::optional<int> recordCount_;
     QHash<QString, int> orderedColumnCount_;
     // Whether the database has the item table's substring indexes, asked once per SQL text that
@@ -254,12 +254,12 @@ private:
     QSqlDatabase db() const;
     SqlDialect dialect() const;
     bool masterReady() const;
-    BoundSql boundSql() const;    // queries: the statement with the master's values bound
+    BoundSql boundSql() const; // queries: the statement with the master's values bound
     bool searchByValues(const std::string& column) const;
     BoundSql whereClause() const; // tables: filter and master restriction (without WHERE)
     QString orderClause() const;  // tables: ORDER BY list with the row key
     QString selectList() const;
-    BoundSql rowsSql() const;     // every row in order
+    BoundSql rowsSql() const; // every row in order
     BoundSql pageSql(int offset, int count);
     // The first row, in the dataset's order, that meets `match` (locate and lookup).
     BoundSql firstMatchSql(const BoundSql& match) const;
@@ -291,4 +291,3 @@ QDateTime StoredDateTime(const QVariant& value);
 std::optional<Currency> StoredAmount(const QVariant& value);
 
 } // namespace zelkon::data
-

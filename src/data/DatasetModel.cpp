@@ -67,7 +67,9 @@ void DatasetModel::onRowUpdated(int position, const Row& row) {
     emit dataChanged(index(position, 0), index(position, columnCount() - 1));
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -94,7 +96,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
                 return {};
             return dataset_->fieldText(row, fi).trimmed() == "T" ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole:
-            return f.IsNumeric() ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            return f.IsNumeric() ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         default:
             return {};
         }
@@ -112,7 +115,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         return columns_[section].title;
     if (role == Qt::TextAlignmentRole) // titles with leading blanks stand right-aligned
         return columns_[section].title.startsWith(' ') ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+                                                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
 

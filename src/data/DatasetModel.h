@@ -12,7 +12,7 @@ namespace zelkon::data {
 // "T" and "F"; other writable fields take edits. Every change is posted at once.
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     struct Column {
         QString field;
         QString title;
@@ -46,7 +46,7 @@ public:
 
     static constexpr int PageRows = 100;
 
-private:
+  private:
     QPointer<Dataset> dataset_;
     QList<Column> columns_;
     bool defaultColumns_ = true;

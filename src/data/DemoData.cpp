@@ -63,23 +63,23 @@ std::string DateTimeText(Day day, int hour = 0, int minute = 0) {
     return buf;
 }
 
-constexpr std::array kProducts = {"Kopi O Kaw",    "Teh Tarik",      "Beras Wangi",   "Gula Melaka",   "Café Latte",
-                                  "Crème Brûlée",  "Pâté de Campagne", "Jalapeño Chips", "Müsli Crunch",  "Açaí Bowl",
-                                  "Sardin Tomato", "Kicap Manis",    "Mee Segera",    "Biskut Kelapa", "Santan Kotak",
-                                  "Minyak Masak",  "Crêpe Mix",      "Fromage Frais", "Piña Colada",   "Smørbrød Rye"};
+constexpr std::array kProducts = {
+    "Kopi O Kaw",     "Teh Tarik",    "Beras Wangi", "Gula Melaka",   "Café Latte",  "Crème Brûlée", "Pâté de Campagne",
+    "Jalapeño Chips", "Müsli Crunch", "Açaí Bowl",   "Sardin Tomato", "Kicap Manis", "Mee Segera",   "Biskut Kelapa",
+    "Santan Kotak",   "Minyak Masak", "Crêpe Mix",   "Fromage Frais", "Piña Colada", "Smørbrød Rye"};
 constexpr std::array kStyles = {"Asli", "Premium", "Organik", "Pedas", "Light", "Extra", "Classique", "Spécial"};
 constexpr std::array kPacks = {"250g", "500g", "1kg", "1L", "330ml", "20 x 25g", "6 x 1L", "12pcs"};
 constexpr std::array kOther = {"Barang Runcit", "Makanan Kering", "Minuman", "Sejuk Beku", "Kesihatan", "Dapur"};
 constexpr std::array kColors = {"Merah", "Biru", "Hijau", "Crème", "Noir", "Blanc", "Kuning"};
 constexpr std::array kSizes = {"S", "M", "L", "XL", "Kecil", "Besar"};
 constexpr std::array kUnits = {"PCS", "PKT", "BTL", "KG", "BOX", "TIN"};
-constexpr std::array kBrandNames = {"Adabi", "Nestlé", "Maggi", "Ayam Brand", "Boh", "Café de Coral", "Jacob's",
-                                    "Lée Frères", "Mamee", "Gardenia", "Marigold", "Señorita"};
+constexpr std::array kBrandNames = {"Adabi",   "Nestlé",     "Maggi", "Ayam Brand", "Boh",      "Café de Coral",
+                                    "Jacob's", "Lée Frères", "Mamee", "Gardenia",   "Marigold", "Señorita"};
 constexpr std::array kPlaces = {"Kuala Lumpur", "Pulau Pinang", "Johor Bahru", "Ipoh", "Melaka", "Kuching"};
 
 // A reusable row of one table.
 class Row {
-public:
+  public:
     explicit Row(const char* table) : def_(*FindTable(table)), values_(def_.columns.size()) {}
     const TableDef& Def() const { return def_; }
     int Index(const char* column) const {
@@ -115,7 +115,7 @@ public:
         ++counts[def_.name];
     }
 
-private:
+  private:
     const TableDef& def_;
     std::vector<DemoValue> values_;
 };
@@ -169,7 +169,8 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
             r.Text("M_CODE", stores[s]);
             r.Text("M_DESC", std::string(s == 0 ? "Ibu Pejabat " : "Cawangan ") + kPlaces[s]);
             r.Text("M_ODESC", std::string("Kedai ") + kPlaces[s]);
-            r.Text("M_SHORTDESC", s == 0 ? "KEDAI RUNCIT MAJU" : std::string("MAJU ") + Digits(static_cast<std::int64_t>(s), 2));
+            r.Text("M_SHORTDESC",
+                   s == 0 ? "KEDAI RUNCIT MAJU" : std::string("MAJU ") + Digits(static_cast<std::int64_t>(s), 2));
             r.Text("M_DEFAULTPRICE", Padded(storeLevels[s], 6));
             r.Text("M_REGION", Padded(s < 2 ? "CENTRL" : "SOUTH", 6));
             r.Emit(sink, counts);
@@ -231,17 +232,21 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
     const std::int64_t supplierCount = std::max<std::int64_t>(4, std::min<std::int64_t>(2000, n / 100));
     const std::int64_t shelfCount = std::max<std::int64_t>(4, std::min<std::int64_t>(1000, n / 100));
     auto code = [](const char* prefix, std::int64_t k) { return Padded(prefix + Digits(k + 1, 4), 6); };
-    auto shelf = [](std::int64_t k) { return std::string(1, static_cast<char>('A' + k % 26)) + "-" + Digits(k / 26 + 1, 3); };
-    for (auto [table, prefix, noun] : std::array<std::array<const char*, 3>, 4>{{{"Mas_Brand", "BR", "Jenama"},
-                                                                              {"Mas_Category", "CT", "Kategori"},
-                                                                              {"Mas_Group", "GR", "Kumpulan"},
-                                                                              {"Mas_Department", "DP", "Jabatan"}}}) {
+    auto shelf = [](std::int64_t k) {
+        return std::string(1, static_cast<char>('A' + k % 26)) + "-" + Digits(k / 26 + 1, 3);
+    };
+    for (auto [table, prefix, noun] :
+         std::array<std::array<const char*, 3>, 4>{{{"Mas_Brand", "BR", "Jenama"},
+                                                    {"Mas_Category", "CT", "Kategori"},
+                                                    {"Mas_Group", "GR", "Kumpulan"},
+                                                    {"Mas_Department", "DP", "Jabatan"}}}) {
         Row r(table);
         for (std::int64_t k = 0; k < codeCount; ++k) {
             r.Clear();
             r.Text("M_CODE", code(prefix, k));
-            const std::string name = std::string(table) == "Mas_Brand" ? std::string(kBrandNames[static_cast<std::size_t>(k) % kBrandNames.size()])
-                                                                      : std::string(kOther[static_cast<std::size_t>(k) % kOther.size()]);
+            const std::string name = std::string(table) == "Mas_Brand"
+                                         ? std::string(kBrandNames[static_cast<std::size_t>(k) % kBrandNames.size()])
+                                         : std::string(kOther[static_cast<std::size_t>(k) % kOther.size()]);
             r.Text("M_DESC", name + " " + std::to_string(k + 1));
             r.Text("M_ODESC", std::string(noun) + " " + std::to_string(k + 1));
             r.Emit(sink, counts);
@@ -252,8 +257,8 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
         for (std::int64_t k = 0; k < supplierCount; ++k) {
             r.Clear();
             r.Text("M_CODE", code("SP", k));
-            const std::string name = std::string(kBrandNames[static_cast<std::size_t>(k) % kBrandNames.size()]) + " Trading " +
-                                     kPlaces[static_cast<std::size_t>(k) % kPlaces.size()];
+            const std::string name = std::string(kBrandNames[static_cast<std::size_t>(k) % kBrandNames.size()]) +
+                                     " Trading " + kPlaces[static_cast<std::size_t>(k) % kPlaces.size()];
             r.Text("M_DESC", Utf8Prefix(name, 40));
             r.Text("M_ODESC", "Pembekal " + std::to_string(k + 1));
             r.Text("M_SHORTDESC", ("SUPP " + std::to_string(k + 1)).substr(0, 20));
@@ -295,15 +300,15 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
               cDept = stock.Index("M_DEPARTMENT"), cCat = stock.Index("M_CATEGORY"), cBrand = stock.Index("M_BRAND"),
               cShelf = stock.Index("M_SHELF"), cLinkCode = stock.Index("M_LINKCODE"), cRow = stock.Index("M_CS_ROW"),
               cCol = stock.Index("M_CS_COL"), cActive = stock.Index("M_ACTIVE"), cCost = stock.Index("M_UNITCOST"),
-              cSn = stock.Index("M_SN"), cDefSupp = stock.Index("M_DEFAULT_SUPPLIER"), cCreate = stock.Index("M_CREATE"),
-              cUpdate = stock.Index("M_UPDATE"), cRemark = stock.Index("M_REMARK"), cTax1 = stock.Index("M_TAX1"),
-              cType = stock.Index("M_TYPE");
+              cSn = stock.Index("M_SN"), cDefSupp = stock.Index("M_DEFAULT_SUPPLIER"),
+              cCreate = stock.Index("M_CREATE"), cUpdate = stock.Index("M_UPDATE"), cRemark = stock.Index("M_REMARK"),
+              cTax1 = stock.Index("M_TAX1"), cType = stock.Index("M_TYPE");
     const int pLink = price.Index("M_PLULINKID"), pLevel = price.Index("M_LEVEL"), pPrice = price.Index("M_PRICE"),
               pDisc = price.Index("M_DISCPRICE"), pOfQty = price.Index("M_OFQTY"), pQty = price.Index("M_QTY"),
               pActive = price.Index("M_DATEACTIVE"), pFrom = price.Index("M_DATEFROM"), pTo = price.Index("M_DATETO"),
-              pTimeFrom = price.Index("M_TIMEFROM"), pTimeTo = price.Index("M_TIMETO"), pPerc = price.Index("M_DISCPERC"),
-              pFrom2 = price.Index("M_DATEFROM2"), pTo2 = price.Index("M_DATETO2"), pDisc2 = price.Index("M_DISCPRICE2"),
-              pPerc2 = price.Index("M_DISCPERC2");
+              pTimeFrom = price.Index("M_TIMEFROM"), pTimeTo = price.Index("M_TIMETO"),
+              pPerc = price.Index("M_DISCPERC"), pFrom2 = price.Index("M_DATEFROM2"), pTo2 = price.Index("M_DATETO2"),
+              pDisc2 = price.Index("M_DISCPRICE2"), pPerc2 = price.Index("M_DISCPERC2");
     const int xBar = xbar.Index("M_BARCODE"), xLink = xbar.Index("M_PLULINKID");
     const int sSupp = supp.Index("M_SUPPLIER"), sLink = supp.Index("M_PLULINKID");
     const std::string created = DateTimeText(today - std::chrono::days{400}, 9, 0);
@@ -320,7 +325,8 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
                                  kStyles[static_cast<std::size_t>(Pick(u, 2, kStyles.size()))] + " " +
                                  kPacks[static_cast<std::size_t>(Pick(u, 3, kPacks.size()))];
         stock.Text(cDesc, desc);
-        stock.Text(cODesc, std::string(kOther[static_cast<std::size_t>(Pick(u, 4, kOther.size()))]) + " " + keys.pluCode);
+        stock.Text(cODesc,
+                   std::string(kOther[static_cast<std::size_t>(Pick(u, 4, kOther.size()))]) + " " + keys.pluCode);
         const std::string shortDesc = Utf8Prefix(desc, 20);
         stock.Text(cShort, shortDesc);
         if (i % 6 != 5)
@@ -424,7 +430,8 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
         supp.Text(sLink, keys.linkId);
         supp.Emit(sink, counts);
         if (i % 3 == 0 && supplierCount > 1) {
-            const std::string second = code("SP", (Pick(u, 17, supplierCount) + 1 + Pick(u, 19, supplierCount - 1)) % supplierCount);
+            const std::string second =
+                code("SP", (Pick(u, 17, supplierCount) + 1 + Pick(u, 19, supplierCount - 1)) % supplierCount);
             supp.Clear();
             supp.Text(sSupp, second);
             supp.Text(sLink, keys.linkId);
@@ -436,7 +443,8 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
     Row move("STK_MOVEMENT_SN");
     const int mSn = move.Index("S_SN"), mLink = move.Index("S_PLULINKID"), mStore = move.Index("S_STORE"),
               mStatus = move.Index("S_STATUS"), mStoreIn = move.Index("S_STORE_IN"), mDateIn = move.Index("S_DATE_IN"),
-              mRef = move.Index("S_REFNO_IN"), mDoc = move.Index("S_DOCUMENT_IN"), mModify = move.Index("S_MODIFY_DATE");
+              mRef = move.Index("S_REFNO_IN"), mDoc = move.Index("S_DOCUMENT_IN"),
+              mModify = move.Index("S_MODIFY_DATE");
     auto serial = [](const DemoItem& item, int k) { return "SN" + item.linkId.substr(1) + "-" + Digits(k, 2); };
     for (std::int64_t i = 3; i < n; i += 5) {
         const DemoItem keys = DemoItemKeys(i);
@@ -488,8 +496,9 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink) {
                 item = 3 + 5 * Pick(u, 34, (n - 3 + 4) / 5);
             const DemoItem keys = DemoItemKeys(item);
             // whole quantities, and halves that round down (2.5) and up (3.5)
-            const double qty = s % 4 == 0 ? (k % 2 == 0 ? 2.5 : 3.5)
-                                          : static_cast<double>(1 + Pick(u * 8 + static_cast<std::uint64_t>(s), 35, 24));
+            const double qty = s % 4 == 0
+                                   ? (k % 2 == 0 ? 2.5 : 3.5)
+                                   : static_cast<double>(1 + Pick(u * 8 + static_cast<std::uint64_t>(s), 35, 24));
             line.Clear();
             line.Text("S_ID", id);
             line.Int("S_SEQNO", s);

@@ -20,7 +20,7 @@ struct DemoValue {
 // Receives the generated rows, one table row at a time in table column order. Rows of different
 // tables come interleaved (an item's prices follow the item).
 class DemoSink {
-public:
+  public:
     virtual ~DemoSink() = default;
     virtual void Row(const TableDef& table, const std::vector<DemoValue>& values) = 0;
 };
@@ -53,10 +53,10 @@ DemoCounts GenerateDemoData(const DemoOptions& options, DemoSink& sink);
 
 // Keys of generated item i.
 struct DemoItem {
-    std::string linkId;  // "L000000001" for item 0
-    std::string pluCode; // "100000" for item 0
-    std::string barcode; // EAN-13 "955000000001" + check digit for item 0
-    std::string alu;     // "ALU0000001" for item 0
+    std::string linkId;       // "L000000001" for item 0
+    std::string pluCode;      // "100000" for item 0
+    std::string barcode;      // EAN-13 "955000000001" + check digit for item 0
+    std::string alu;          // "ALU0000001" for item 0
     std::string extraBarcode; // "" unless i % 4 == 1
 };
 DemoItem DemoItemKeys(std::int64_t i);

@@ -130,9 +130,8 @@ struct Token {
 };
 
 class FilterParser {
-public:
-    FilterParser(std::string_view filter, const ColumnTypeOf& columnType)
-        : filter_(filter), columnType_(columnType) {
+  public:
+    FilterParser(std::string_view filter, const ColumnTypeOf& columnType) : filter_(filter), columnType_(columnType) {
         Tokenise();
     }
 
@@ -146,7 +145,7 @@ public:
         return sql;
     }
 
-private:
+  private:
     std::string_view filter_;
     const ColumnTypeOf& columnType_;
     std::vector<Token> tokens_;
@@ -187,7 +186,8 @@ private:
                     Fail();
                 tokens_.push_back({Token::Op, op == "!=" ? "<>" : op});
                 i += op.size();
-            } else if ((c >= '0' && c <= '9') || ((c == '-' || c == '.') && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
+            } else if ((c >= '0' && c <= '9') ||
+                       ((c == '-' || c == '.') && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9')) {
                 std::size_t j = i + 1;
                 while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == '.'))
                     ++j;

@@ -13,7 +13,7 @@ namespace zelkon::data {
 
 class TLookupComboDg : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TLookupComboDg(QWidget* parent = nullptr);
 
     Dataset* LookupTable = nullptr;
@@ -40,13 +40,13 @@ public:
     // Opens the list (the button, or a menu command such as the print screen's F2).
     void DropDown();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     bool CheckLookupSettings();
 
     QToolButton* button_;

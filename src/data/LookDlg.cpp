@@ -28,10 +28,7 @@ namespace {
 // Runs a step of an event handler. A failure of the data layer (a lost connection, a statement
 // the database refuses) is shown with its own message and the list stays open: nothing may leave
 // a handler by an exception, which would end the dialog's event loop half-way.
-template <typename Step>
-bool Guarded(QWidget* parent, Step step) {
-    return RunUserAction(parent, step);
-}
+template <typename Step> bool Guarded(QWidget* parent, Step step) { return RunUserAction(parent, step); }
 
 } // namespace
 
@@ -171,9 +168,9 @@ void TfrmLookupDlg::applyColumnWidths() {
     const int margin = 2 * (grdLookup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdLookup) + 1);
     const QAbstractItemView* view = grdLookup;
     for (int i = 0; i < columns.size(); ++i)
-        grdLookup->setColumnWidth(i, std::max({columns[i].widthChars * charWidth() + margin,
-                                               grdLookup->horizontalHeader()->sectionSizeHint(i),
-                                               view->sizeHintForColumn(i)}));
+        grdLookup->setColumnWidth(
+            i, std::max({columns[i].widthChars * charWidth() + margin,
+                         grdLookup->horizontalHeader()->sectionSizeHint(i), view->sizeHintForColumn(i)}));
 }
 
 void TfrmLookupDlg::setMatchMode(MatchMode mode) {
@@ -244,8 +241,8 @@ void TfrmLookupDlg::selectCurrentRow() {
         model_->fetchMore();
     if (row >= 0 && row < model_->rowCount()) {
         const QSignalBlocker block(grdLookup->selectionModel());
-        grdLookup->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                                QItemSelectionModel::Rows);
+        grdLookup->selectionModel()->setCurrentIndex(model_->index(row, 0),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         grdLookup->scrollTo(model_->index(row, 0));
     }
 }
@@ -281,7 +278,8 @@ void TfrmLookupDlg::edtSearchChrEnter(bool control) {
     const QString text = edtSearchChr->text();
     if (dataset_->isQuery()) {
         if (!text.isEmpty()) {
-            condition = QString::fromStdString(LookupCondition(matchMode(), searchField.toStdString(), text.toStdString()));
+            condition =
+                QString::fromStdString(LookupCondition(matchMode(), searchField.toStdString(), text.toStdString()));
             // The same text twice: the user accepts the first row of the list.
             if (!textChanged_)
                 btnOkClick();

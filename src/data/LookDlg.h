@@ -37,7 +37,7 @@ struct ChosenRow {
 
 class TfrmLookupDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmLookupDlg(Dataset* dataset, QWidget* parent = nullptr);
     ~TfrmLookupDlg() override;
 
@@ -51,8 +51,8 @@ public:
     MatchMode matchMode() const;
 
     // What the dialog keeps.
-    QString baseSql;    // the query's statement as the dialog found it
-    QString condition;  // the current search condition, empty at first
+    QString baseSql;   // the query's statement as the dialog found it
+    QString condition; // the current search condition, empty at first
     QString searchField;
     bool firstShown = false;
 
@@ -76,12 +76,12 @@ public:
     QPushButton* btnUser1;
     QPushButton* btnUser2;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void runSearch(const QString& sql);
     void moveColumnFirst(const QString& field);
     void syncCurrentRow();

@@ -16,46 +16,110 @@ std::vector<TableDef> MakeTables() {
     std::vector<TableDef> t;
 
     // ---- ZelkSys ----
-    t.push_back({"Mas_Store", Alias::Sys,
+    t.push_back({"Mas_Store",
+                 Alias::Sys,
                  {Fix("M_CODE", 4, true), Txt("M_DESC", 40), Txt("M_ODESC", 40), Txt("M_SHORTDESC", 20),
                   Fix("M_DEFAULTPRICE", 6), Fix("M_REGION", 6)},
-                 {"M_CODE"}, {"M_CODE"}, {}});
-    t.push_back({"MAS_USERGROUPACCESS", Alias::Sys, {Fix("M_CODE", 6, true), Fix("M_ACCESS", 6, true)},
-                 {"M_CODE", "M_ACCESS"}, {"M_CODE", "M_ACCESS"}, {}});
-    t.push_back({"MAS_FILETYPE1", Alias::Sys,
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
+    t.push_back({"MAS_USERGROUPACCESS",
+                 Alias::Sys,
+                 {Fix("M_CODE", 6, true), Fix("M_ACCESS", 6, true)},
+                 {"M_CODE", "M_ACCESS"},
+                 {"M_CODE", "M_ACCESS"},
+                 {}});
+    t.push_back({"MAS_FILETYPE1",
+                 Alias::Sys,
                  {Fix("M_CODE", 2, true), Txt("M_DESC", 40), Col("M_SEQ", T::SmallInt), Col("M_IMAGE", T::SmallInt)},
-                 {"M_CODE"}, {"M_CODE"}, {{"IX_FILETYPE1_SEQ", {"M_SEQ", "M_CODE"}}}});
-    t.push_back({"MAS_FILETYPE2", Alias::Sys,
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {{"IX_FILETYPE1_SEQ", {"M_SEQ", "M_CODE"}}}});
+    t.push_back({"MAS_FILETYPE2",
+                 Alias::Sys,
                  {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Fix("M_TYPE1", 2), Col("M_SEQ", T::SmallInt),
                   Col("M_IMAGE", T::SmallInt), Fix("M_NCODE", 6)},
-                 {"M_CODE"}, {"M_CODE"}, {{"IX_FILETYPE2_TYPE1", {"M_TYPE1", "M_SEQ", "M_CODE"}}}});
-    t.push_back({"MAS_FILETYPE3", Alias::Sys,
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {{"IX_FILETYPE2_TYPE1", {"M_TYPE1", "M_SEQ", "M_CODE"}}}});
+    t.push_back({"MAS_FILETYPE3",
+                 Alias::Sys,
                  {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Fix("M_TYPE2", 2), Col("M_SEQ", T::SmallInt),
                   Col("M_IMAGE", T::SmallInt), Fix("M_NCODE", 6)},
-                 {"M_CODE"}, {"M_CODE"}, {{"IX_FILETYPE3_TYPE2", {"M_TYPE2", "M_SEQ", "M_CODE"}}}});
-    t.push_back({"Mas_UserGroup", Alias::Sys,
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {{"IX_FILETYPE3_TYPE2", {"M_TYPE2", "M_SEQ", "M_CODE"}}}});
+    t.push_back({"Mas_UserGroup",
+                 Alias::Sys,
                  {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Txt("M_ODESC", 40), Col("M_DISCOUNT", T::Float),
                   Fix("M_SUPPLIER", 1)},
-                 {"M_CODE"}, {"M_CODE"}, {}});
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
 
     // ---- ZelkApp ----
-    t.push_back({"MAS_STOCK", Alias::App,
-                 {Txt("M_PLULINKID", 56, true), Txt("M_PLUCODE", 15, true), Txt("M_BARCODE", 40), Txt("M_ALU", 40),
-                  Txt("M_DESC", 40), Txt("M_ODESC", 40), Txt("M_SHORTDESC", 20), Txt("M_COLOR", 10), Txt("M_SIZE", 10),
-                  Fix("M_STOCKPACK", 6), Col("M_EXPIRE", T::DateTime), Fix("M_GROUP", 6), Fix("M_DEPARTMENT", 6),
-                  Fix("M_CATEGORY", 6), Fix("M_BRAND", 6), Txt("M_SHELF", 20), Txt("M_LINKCODE", 40),
-                  Col("M_CS_ROW", T::SmallInt), Col("M_CS_COL", T::SmallInt), Fix("M_ACTIVE", 1), Fix("M_CS", 6),
-                  Txt("M_REMARK", 40), Col("M_UNITCOST", T::Float), Col("M_UNITCOST_OLD", T::Float),
-                  Col("M_ORDERCOST", T::Float), Txt("M_UNITCOST_FROM", 20), Col("M_UPDATE_COST", T::DateTime),
-                  Fix("M_RECVPACK", 6), Fix("M_SALEPACK", 6), Col("M_RECVUNIT", T::Float), Col("M_SALEUNIT", T::Float),
-                  Col("M_ORDQTY", T::Float), Col("M_MINLEVEL", T::Float), Col("M_NORMLEVEL", T::Float),
-                  Col("M_MAXLEVEL", T::Float), Fix("M_DISCOUNT", 1), Fix("M_COST_EFFECT", 1), Fix("M_SN", 1),
-                  Fix("M_SALESPERSON", 1), Fix("M_BELOWCOST", 1), Fix("M_TAX1", 1), Fix("M_TAX2", 1), Fix("M_TAX3", 1),
-                  Fix("M_TAX4", 1), Col("M_COMMISSION", T::Float), Col("M_POINT", T::Float),
-                  Col("M_POINT_COLLECT", T::Float), Col("M_NO_RECEIPT", T::Float), Col("M_QTY_PER_RCPT", T::Integer),
-                  Fix("M_TYPE", 2), Fix("M_PROMTYPE", 2), Fix("M_PROMCODE", 6), Txt("M_PROMDESC", 20),
-                  Txt("M_STATUS", 20), Txt("M_PHOTO_NAME", 20), Col("M_PHOTO", T::Blob), Fix("M_USER", 6),
-                  Fix("M_DEFAULT_SUPPLIER", 6), Col("M_CREATE", T::DateTime), Col("M_UPDATE", T::DateTime)},
+    t.push_back({"MAS_STOCK",
+                 Alias::App,
+                 {Txt("M_PLULINKID", 56, true),
+                  Txt("M_PLUCODE", 15, true),
+                  Txt("M_BARCODE", 40),
+                  Txt("M_ALU", 40),
+                  Txt("M_DESC", 40),
+                  Txt("M_ODESC", 40),
+                  Txt("M_SHORTDESC", 20),
+                  Txt("M_COLOR", 10),
+                  Txt("M_SIZE", 10),
+                  Fix("M_STOCKPACK", 6),
+                  Col("M_EXPIRE", T::DateTime),
+                  Fix("M_GROUP", 6),
+                  Fix("M_DEPARTMENT", 6),
+                  Fix("M_CATEGORY", 6),
+                  Fix("M_BRAND", 6),
+                  Txt("M_SHELF", 20),
+                  Txt("M_LINKCODE", 40),
+                  Col("M_CS_ROW", T::SmallInt),
+                  Col("M_CS_COL", T::SmallInt),
+                  Fix("M_ACTIVE", 1),
+                  Fix("M_CS", 6),
+                  Txt("M_REMARK", 40),
+                  Col("M_UNITCOST", T::Float),
+                  Col("M_UNITCOST_OLD", T::Float),
+                  Col("M_ORDERCOST", T::Float),
+                  Txt("M_UNITCOST_FROM", 20),
+                  Col("M_UPDATE_COST", T::DateTime),
+                  Fix("M_RECVPACK", 6),
+                  Fix("M_SALEPACK", 6),
+                  Col("M_RECVUNIT", T::Float),
+                  Col("M_SALEUNIT", T::Float),
+                  Col("M_ORDQTY", T::Float),
+                  Col("M_MINLEVEL", T::Float),
+                  Col("M_NORMLEVEL", T::Float),
+                  Col("M_MAXLEVEL", T::Float),
+                  Fix("M_DISCOUNT", 1),
+                  Fix("M_COST_EFFECT", 1),
+                  Fix("M_SN", 1),
+                  Fix("M_SALESPERSON", 1),
+                  Fix("M_BELOWCOST", 1),
+                  Fix("M_TAX1", 1),
+                  Fix("M_TAX2", 1),
+                  Fix("M_TAX3", 1),
+                  Fix("M_TAX4", 1),
+                  Col("M_COMMISSION", T::Float),
+                  Col("M_POINT", T::Float),
+                  Col("M_POINT_COLLECT", T::Float),
+                  Col("M_NO_RECEIPT", T::Float),
+                  Col("M_QTY_PER_RCPT", T::Integer),
+                  Fix("M_TYPE", 2),
+                  Fix("M_PROMTYPE", 2),
+                  Fix("M_PROMCODE", 6),
+                  Txt("M_PROMDESC", 20),
+                  Txt("M_STATUS", 20),
+                  Txt("M_PHOTO_NAME", 20),
+                  Col("M_PHOTO", T::Blob),
+                  Fix("M_USER", 6),
+                  Fix("M_DEFAULT_SUPPLIER", 6),
+                  Col("M_CREATE", T::DateTime),
+                  Col("M_UPDATE", T::DateTime)},
                  {"M_PLULINKID"},
                  {"M_PLULINKID"},
                  {// the key searches of the print screen, each also the order of its search type
@@ -78,59 +142,110 @@ std::vector<TableDef> MakeTables() {
                   {"IX_STOCK_DEPARTMENT", {"M_DEPARTMENT"}},
                   {"IX_STOCK_SHELF", {"M_SHELF"}},
                   {"IX_STOCK_DEFSUPP", {"M_DEFAULT_SUPPLIER"}}}});
-    t.push_back({"Mas_Stock_Price", Alias::App,
+    t.push_back({"Mas_Stock_Price",
+                 Alias::App,
                  {Txt("M_PLULINKID", 56), Fix("M_LEVEL", 6), Col("M_PRICE", T::Float), Col("M_DISCPRICE", T::Float),
-                  Col("M_OFQTY", T::Float), Col("M_QTY", T::Float), Fix("M_DATEACTIVE", 1), Col("M_DATEFROM", T::DateTime),
-                  Col("M_DATETO", T::DateTime), Col("M_TIMEFROM", T::DateTime), Col("M_TIMETO", T::DateTime),
-                  Col("M_DISCPERC", T::Float), Col("M_DATEFROM2", T::DateTime), Col("M_DATETO2", T::DateTime),
-                  Col("M_TIMEFROM2", T::DateTime), Col("M_TIMETO2", T::DateTime), Col("M_DISCPRICE2", T::Float),
-                  Col("M_DISCPERC2", T::Float)},
+                  Col("M_OFQTY", T::Float), Col("M_QTY", T::Float), Fix("M_DATEACTIVE", 1),
+                  Col("M_DATEFROM", T::DateTime), Col("M_DATETO", T::DateTime), Col("M_TIMEFROM", T::DateTime),
+                  Col("M_TIMETO", T::DateTime), Col("M_DISCPERC", T::Float), Col("M_DATEFROM2", T::DateTime),
+                  Col("M_DATETO2", T::DateTime), Col("M_TIMEFROM2", T::DateTime), Col("M_TIMETO2", T::DateTime),
+                  Col("M_DISCPRICE2", T::Float), Col("M_DISCPERC2", T::Float)},
                  {},
                  {"M_PLULINKID", "M_LEVEL", "M_OFQTY", "M_QTY"},
                  {{"IX_PRICE_ITEM", {"M_PLULINKID", "M_LEVEL", "M_OFQTY", "M_QTY"}}}});
-    t.push_back({"Mas_Stock_Barcode", Alias::App, {Txt("M_BARCODE", 40), Txt("M_PLULINKID", 56)}, {},
+    t.push_back({"Mas_Stock_Barcode",
+                 Alias::App,
+                 {Txt("M_BARCODE", 40), Txt("M_PLULINKID", 56)},
+                 {},
                  {"M_BARCODE", "M_PLULINKID"},
-                 {{"IX_XBARCODE_BARCODE", {"M_BARCODE", "M_PLULINKID"}, true},
-                  {"IX_XBARCODE_ITEM", {"M_PLULINKID"}}}});
-    t.push_back({"Mas_Stock_Supp", Alias::App, {Fix("M_SUPPLIER", 6, true), Txt("M_PLULINKID", 56, true)},
-                 {"M_PLULINKID", "M_SUPPLIER"}, {"M_PLULINKID", "M_SUPPLIER"},
+                 {{"IX_XBARCODE_BARCODE", {"M_BARCODE", "M_PLULINKID"}, true}, {"IX_XBARCODE_ITEM", {"M_PLULINKID"}}}});
+    t.push_back({"Mas_Stock_Supp",
+                 Alias::App,
+                 {Fix("M_SUPPLIER", 6, true), Txt("M_PLULINKID", 56, true)},
+                 {"M_PLULINKID", "M_SUPPLIER"},
+                 {"M_PLULINKID", "M_SUPPLIER"},
                  {{"IX_STOCKSUPP_SUPPLIER", {"M_SUPPLIER", "M_PLULINKID"}}}});
-    t.push_back({"Mas_PriceLevel", Alias::App, {Fix("M_CODE", 6, true), Txt("M_DESC", 20), Txt("M_ODESC", 20)},
-                 {"M_CODE"}, {"M_CODE"}, {}});
+    t.push_back({"Mas_PriceLevel",
+                 Alias::App,
+                 {Fix("M_CODE", 6, true), Txt("M_DESC", 20), Txt("M_ODESC", 20)},
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
     for (const char* name : {"Mas_Brand", "Mas_Category", "Mas_Group", "Mas_Department"})
-        t.push_back({name, Alias::App, {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Txt("M_ODESC", 40)}, {"M_CODE"},
-                     {"M_CODE"}, {}});
-    t.push_back({"Mas_Supplier", Alias::App,
-                 {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Txt("M_ODESC", 40), Txt("M_SHORTDESC", 20)}, {"M_CODE"},
-                 {"M_CODE"}, {}});
-    t.push_back({"Mas_Shelf", Alias::App, {Txt("M_CODE", 20, true), Txt("M_DESC", 40), Txt("M_ODESC", 40)},
-                 {"M_CODE"}, {"M_CODE"}, {}});
-    t.push_back({"Mas_User", Alias::App,
-                 {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Fix("M_SEX", 1), Txt("M_ADDR1", 40), Txt("M_ADDR2", 40),
-                  Txt("M_ADDR3", 40), Txt("M_TEL", 20), Txt("M_REMARK", 40), Col("M_BIRTHDAY", T::DateTime),
-                  Txt("M_WEB", 100), Txt("M_EMAIL", 40), Fix("M_USERGROUP", 6), Txt("M_IC", 20), Txt("M_PASSWORD", 30),
-                  Fix("M_DRAWER", 1), Col("M_PHOTO", T::Blob), Col("M_COMMISSION", T::Float), Fix("M_COMMTYPE", 1),
-                  Fix("M_ACTIVE", 1), Col("M_DATEFROM", T::DateTime), Col("M_DATETO", T::DateTime),
-                  Txt("M_POSTCODE", 10), Txt("M_ODESC", 40), Col("M_LINK", T::Integer)},
-                 {"M_CODE"}, {"M_CODE"}, {}});
-    t.push_back({"Mas_User_Link", Alias::App, {Fix("M_USER", 6), Col("M_LINK", T::Integer), Fix("M_CODE", 6)}, {},
-                 {"M_USER", "M_LINK", "M_CODE"}, {{"IX_USERLINK_USER", {"M_USER", "M_LINK", "M_CODE"}}}});
+        t.push_back({name,
+                     Alias::App,
+                     {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Txt("M_ODESC", 40)},
+                     {"M_CODE"},
+                     {"M_CODE"},
+                     {}});
+    t.push_back({"Mas_Supplier",
+                 Alias::App,
+                 {Fix("M_CODE", 6, true), Txt("M_DESC", 40), Txt("M_ODESC", 40), Txt("M_SHORTDESC", 20)},
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
+    t.push_back({"Mas_Shelf",
+                 Alias::App,
+                 {Txt("M_CODE", 20, true), Txt("M_DESC", 40), Txt("M_ODESC", 40)},
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
+    t.push_back({"Mas_User",
+                 Alias::App,
+                 {Fix("M_CODE", 6, true),
+                  Txt("M_DESC", 40),
+                  Fix("M_SEX", 1),
+                  Txt("M_ADDR1", 40),
+                  Txt("M_ADDR2", 40),
+                  Txt("M_ADDR3", 40),
+                  Txt("M_TEL", 20),
+                  Txt("M_REMARK", 40),
+                  Col("M_BIRTHDAY", T::DateTime),
+                  Txt("M_WEB", 100),
+                  Txt("M_EMAIL", 40),
+                  Fix("M_USERGROUP", 6),
+                  Txt("M_IC", 20),
+                  Txt("M_PASSWORD", 30),
+                  Fix("M_DRAWER", 1),
+                  Col("M_PHOTO", T::Blob),
+                  Col("M_COMMISSION", T::Float),
+                  Fix("M_COMMTYPE", 1),
+                  Fix("M_ACTIVE", 1),
+                  Col("M_DATEFROM", T::DateTime),
+                  Col("M_DATETO", T::DateTime),
+                  Txt("M_POSTCODE", 10),
+                  Txt("M_ODESC", 40),
+                  Col("M_LINK", T::Integer)},
+                 {"M_CODE"},
+                 {"M_CODE"},
+                 {}});
+    t.push_back({"Mas_User_Link",
+                 Alias::App,
+                 {Fix("M_USER", 6), Col("M_LINK", T::Integer), Fix("M_CODE", 6)},
+                 {},
+                 {"M_USER", "M_LINK", "M_CODE"},
+                 {{"IX_USERLINK_USER", {"M_USER", "M_LINK", "M_CODE"}}}});
 
     // ---- ZelkStk ----
-    t.push_back({"STK_MLEDGER", Alias::Stk,
-                 {Txt("S_ID", 35, true), Fix("S_DOCUMENT", 1), Fix("S_STORE_FROM", 4), Fix("S_STORE_TO", 4),
-                  Txt("S_REFNO", 10), Fix("S_SUPPLIER", 6), Col("S_DATE", T::DateTime), Fix("S_PRINTLABEL", 1),
-                  Fix("S_STATUS", 1)},
-                 {"S_ID"},
-                 {"S_ID"},
-                 {// the document dialog's two lists: one store's documents of one kind by date
-                  {"IX_MLEDGER_RECEIVE", {"S_STORE_FROM", "S_DATE", "S_REFNO", "S_ID"}},
-                  {"IX_MLEDGER_TRANSFER", {"S_STORE_TO", "S_DATE", "S_REFNO", "S_ID"}}}});
-    t.push_back({"STK_SLEDGER", Alias::Stk,
+    t.push_back(
+        {"STK_MLEDGER",
+         Alias::Stk,
+         {Txt("S_ID", 35, true), Fix("S_DOCUMENT", 1), Fix("S_STORE_FROM", 4), Fix("S_STORE_TO", 4), Txt("S_REFNO", 10),
+          Fix("S_SUPPLIER", 6), Col("S_DATE", T::DateTime), Fix("S_PRINTLABEL", 1), Fix("S_STATUS", 1)},
+         {"S_ID"},
+         {"S_ID"},
+         {// the document dialog's two lists: one store's documents of one kind by date
+          {"IX_MLEDGER_RECEIVE", {"S_STORE_FROM", "S_DATE", "S_REFNO", "S_ID"}},
+          {"IX_MLEDGER_TRANSFER", {"S_STORE_TO", "S_DATE", "S_REFNO", "S_ID"}}}});
+    t.push_back({"STK_SLEDGER",
+                 Alias::Stk,
                  {Txt("S_ID", 35, true), Col("S_SEQNO", T::Integer, true), Txt("S_PLULINKID", 56),
                   Txt("S_PLUCODE", 15, true), Col("S_QTY", T::Float), Col("S_LABELQTY", T::Float)},
-                 {"S_ID", "S_SEQNO"}, {"S_ID", "S_SEQNO"}, {}});
-    t.push_back({"STK_SLEDGER_SN", Alias::Stk,
+                 {"S_ID", "S_SEQNO"},
+                 {"S_ID", "S_SEQNO"},
+                 {}});
+    t.push_back({"STK_SLEDGER_SN",
+                 Alias::Stk,
                  {Txt("S_ID", 35, true), Col("S_SEQNO", T::Integer, true), Txt("S_PLULINKID", 56), Txt("S_SN", 40)},
                  {},
                  {"S_ID", "S_SEQNO", "S_PLULINKID", "S_SN"},
@@ -141,12 +256,14 @@ std::vector<TableDef> MakeTables() {
     // whose mark is cleared only at its end); "" in S_SN stands for the whole line. A run reads it
     // to print only what has no label yet; setting the line's quantity or the document's mark
     // forgets it.
-    t.push_back({"LBL_PRINTED", Alias::Stk,
+    t.push_back({"LBL_PRINTED",
+                 Alias::Stk,
                  {Txt("S_ID", 35, true), Col("S_SEQNO", T::Integer, true), Txt("S_SN", 40, true)},
                  {"S_ID", "S_SEQNO", "S_SN"},
                  {"S_ID", "S_SEQNO", "S_SN"},
                  {}});
-    t.push_back({"STK_MOVEMENT_SN", Alias::Stk,
+    t.push_back({"STK_MOVEMENT_SN",
+                 Alias::Stk,
                  {Txt("S_SN", 40), Txt("S_PLULINKID", 56), Fix("S_STORE", 4), Fix("S_STATUS", 1), Fix("S_STORE_IN", 4),
                   Col("S_DATE_IN", T::DateTime), Txt("S_REFNO_IN", 10), Fix("S_DOCUMENT_IN", 1),
                   Col("S_MODIFY_DATE", T::DateTime), Txt("S_LAST_TRANS", 40), Txt("S_LAST_CHECK", 40),
@@ -262,7 +379,8 @@ std::vector<std::string> CreateTableStatements(Alias alias, SqlDialect dialect) 
 }
 
 const std::vector<std::string>& SearchIndexColumns() {
-    static const std::vector<std::string> columns{"M_PLUCODE", "M_BARCODE", "M_ALU", "M_DESC", "M_ODESC", "M_SHORTDESC"};
+    static const std::vector<std::string> columns{"M_PLUCODE", "M_BARCODE", "M_ALU",
+                                                  "M_DESC",    "M_ODESC",   "M_SHORTDESC"};
     return columns;
 }
 
@@ -293,9 +411,11 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
         // column's plain index (PostgresLikeByMatchingValues).
         for (const std::string& c : columns) {
             const std::string name = "IX_STOCK_LIST_" + c.substr(2);
-            out.push_back({name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}, false});
+            out.push_back(
+                {name, {"CREATE INDEX " + name + " ON MAS_STOCK ((" + c + " IS NULL) DESC, " + c + ")"}, false});
         }
-        out.push_back({"IX_STOCK_SHORTDESC", {"CREATE INDEX IX_STOCK_SHORTDESC ON MAS_STOCK (M_SHORTDESC NULLS FIRST)"}, false});
+        out.push_back(
+            {"IX_STOCK_SHORTDESC", {"CREATE INDEX IX_STOCK_SHORTDESC ON MAS_STOCK (M_SHORTDESC NULLS FIRST)"}, false});
         return out;
     }
     // The index keeps no copy of the texts (content='MAS_STOCK'): its rows are the item table's
@@ -304,13 +424,16 @@ std::vector<SearchIndexDef> SearchIndexes(Alias alias, SqlDialect dialect) {
                    {"CREATE VIRTUAL TABLE " + table + " USING fts5(" + list("") +
                         ", content='MAS_STOCK', content_rowid='rowid', tokenize='trigram')",
                     "INSERT INTO " + table + "(" + table + ") VALUES('rebuild')"}});
-    const std::string insertNew = "INSERT INTO " + table + "(rowid, " + list("") + ") VALUES (new.rowid, " + list("new.") + ");";
+    const std::string insertNew =
+        "INSERT INTO " + table + "(rowid, " + list("") + ") VALUES (new.rowid, " + list("new.") + ");";
     const std::string deleteOld = "INSERT INTO " + table + "(" + table + ", rowid, " + list("") +
                                   ") VALUES ('delete', old.rowid, " + list("old.") + ");";
-    out.push_back({"TR_STOCK_SEARCH_INSERT",
-                   {"CREATE TRIGGER TR_STOCK_SEARCH_INSERT AFTER INSERT ON MAS_STOCK BEGIN\n  " + insertNew + "\nEND"}});
-    out.push_back({"TR_STOCK_SEARCH_DELETE",
-                   {"CREATE TRIGGER TR_STOCK_SEARCH_DELETE AFTER DELETE ON MAS_STOCK BEGIN\n  " + deleteOld + "\nEND"}});
+    out.push_back(
+        {"TR_STOCK_SEARCH_INSERT",
+         {"CREATE TRIGGER TR_STOCK_SEARCH_INSERT AFTER INSERT ON MAS_STOCK BEGIN\n  " + insertNew + "\nEND"}});
+    out.push_back(
+        {"TR_STOCK_SEARCH_DELETE",
+         {"CREATE TRIGGER TR_STOCK_SEARCH_DELETE AFTER DELETE ON MAS_STOCK BEGIN\n  " + deleteOld + "\nEND"}});
     out.push_back({"TR_STOCK_SEARCH_UPDATE",
                    {"CREATE TRIGGER TR_STOCK_SEARCH_UPDATE AFTER UPDATE OF " + list("") + " ON MAS_STOCK BEGIN\n  " +
                     deleteOld + "\n  " + insertNew + "\nEND"}});
@@ -337,8 +460,8 @@ std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect) 
         if (t.alias != alias)
             continue;
         for (const IndexDef& ix : t.indexes) {
-            std::string sql = std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + ix.name + " ON " +
-                              t.name + " (";
+            std::string sql =
+                std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + ix.name + " ON " + t.name + " (";
             for (std::size_t i = 0; i < ix.parts.size(); ++i) {
                 sql += (i ? ", " : "") + ix.parts[i];
                 // The server sorts nulls last by default; the datasets order them first, as SQLite does.
@@ -355,9 +478,10 @@ std::vector<std::string> CreateIndexStatements(Alias alias, SqlDialect dialect) 
 }
 
 std::string SchemaScript(SqlDialect dialect) {
-    std::string out = dialect == SqlDialect::Postgres
-                          ? "-- Schema of the suite's databases for PostgreSQL; the three aliases may share one database.\n"
-                          : "-- Schema of the suite's databases for SQLite: one file per alias.\n";
+    std::string out =
+        dialect == SqlDialect::Postgres
+            ? "-- Schema of the suite's databases for PostgreSQL; the three aliases may share one database.\n"
+            : "-- Schema of the suite's databases for SQLite: one file per alias.\n";
     for (Alias alias : {Alias::Sys, Alias::App, Alias::Stk}) {
         out += "\n-- ";
         out += AliasName(alias);

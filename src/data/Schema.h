@@ -39,7 +39,7 @@ struct TableDef {
     std::vector<IndexDef> indexes;
 
     const ColumnDef* Column(std::string_view column) const; // case-insensitive
-    int ColumnIndex(std::string_view column) const;          // -1 when absent
+    int ColumnIndex(std::string_view column) const;         // -1 when absent
 };
 
 // Every table the program reads or writes, in creation order.

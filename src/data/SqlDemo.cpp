@@ -15,13 +15,14 @@ void ExecStatements(const QString& connection, const std::vector<std::string>& s
     QSqlQuery q(db);
     for (const std::string& sql : statements)
         if (!q.exec(QString::fromStdString(sql)))
-            throw DataError(ErrorText(QString::fromStdString(sql.substr(0, 60)), q.lastError()), DataError::Kind::Rejected);
+            throw DataError(ErrorText(QString::fromStdString(sql.substr(0, 60)), q.lastError()),
+                            DataError::Kind::Rejected);
 }
 
 namespace {
 
 class BatchSink : public DemoSink {
-public:
+  public:
     explicit BatchSink(const std::map<Alias, QString>& connections) : connections_(connections) {}
 
     void Row(const TableDef& table, const std::vector<DemoValue>& values) override {
@@ -64,7 +65,7 @@ public:
             Flush(batch);
     }
 
-private:
+  private:
     struct Batch {
         QString connection;
         std::string sql;

@@ -229,7 +229,11 @@ std::optional<std::vector<std::string_view>> Utf8Characters(std::string_view tex
     std::vector<std::string_view> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
         if (length == 0 || (length == 2 && lead < 0xC2) || i + length > text.size())
             return std::nullopt;
         for (std::size_t k = 1; k < length; ++k)
@@ -251,7 +255,8 @@ std::optional<std::string> SearchIndexQuery(std::string_view column, std::string
     std::size_t runLength = 0;
     auto endRun = [&] {
         if (runLength >= 3)
-            query += (query.empty() ? "{" : " AND {") + std::string(column) + "} : \"" + ReplaceAll(run, "\"", "\"\"") + "\"";
+            query += (query.empty() ? "{" : " AND {") + std::string(column) + "} : \"" + ReplaceAll(run, "\"", "\"\"") +
+                     "\"";
         run.clear();
         runLength = 0;
     };
@@ -281,7 +286,9 @@ struct IndexedLike {
 std::vector<IndexedLike> IndexedLikes(std::string_view sql) {
     std::vector<IndexedLike> out;
     const std::vector<Token> t = Tokens(sql);
-    auto word = [&](std::size_t k, std::string_view w) { return k < t.size() && t[k].kind == Token::Word && t[k].upper == w; };
+    auto word = [&](std::size_t k, std::string_view w) {
+        return k < t.size() && t[k].kind == Token::Word && t[k].upper == w;
+    };
     auto punct = [&](std::size_t k, char c) { return k < t.size() && t[k].kind == Token::Punct && t[k].upper[0] == c; };
     // One table: "FROM MAS_STOCK [[AS] alias]" up to the next clause, and no set operation.
     int froms = 0;
@@ -325,7 +332,8 @@ std::vector<IndexedLike> IndexedLikes(std::string_view sql) {
         if (literal.size() < 2 || literal.back() != '\'')
             continue;
         const std::string pattern = ReplaceAll(literal.substr(1, literal.size() - 2), "''", "'");
-        out.push_back({t[k].begin, t[k + 8].end, t[k + 7].begin, t[k + 7].end, column, SearchIndexQuery(column, pattern)});
+        out.push_back(
+            {t[k].begin, t[k + 8].end, t[k + 7].begin, t[k + 7].end, column, SearchIndexQuery(column, pattern)});
         k += 8;
     }
     return out;
@@ -416,7 +424,8 @@ std::string PrefilterBySearchIndex(std::string_view sql) {
         out.append(sql.substr(copied, like.begin - copied));
         out += "(";
         out.append(sql.substr(like.begin, like.end - like.begin));
-        out += " AND ROWID IN (SELECT ROWID FROM " + table + " WHERE " + table + " MATCH " + SqlQuoted(*like.query) + "))";
+        out +=
+            " AND ROWID IN (SELECT ROWID FROM " + table + " WHERE " + table + " MATCH " + SqlQuoted(*like.query) + "))";
         copied = like.end;
     }
     out.append(sql.substr(copied));

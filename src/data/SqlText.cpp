@@ -197,7 +197,8 @@ std::string BindParameters(std::string_view sql,
 std::vector<std::string> ParameterNames(std::string_view sql) {
     std::vector<std::string> names;
     zelkon::sql::ReplaceParameters(sql, [&](std::string_view name) {
-        const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, name); });
+        const bool known =
+            std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, name); });
         if (!known)
             names.emplace_back(name);
         return std::string();

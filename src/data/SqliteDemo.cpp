@@ -15,7 +15,7 @@ namespace zelkon {
 namespace {
 
 class SqliteFile {
-public:
+  public:
     explicit SqliteFile(const std::string& path) : path_(path) {
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -84,21 +84,21 @@ public:
         db_ = nullptr;
     }
 
-private:
+  private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unordered_map<const TableDef*, sqlite3_stmt*> inserts_;
 };
 
 class SqliteSink : public DemoSink {
-public:
+  public:
     explicit SqliteSink(std::map<Alias, std::unique_ptr<SqliteFile>>& files) : files_(files) {}
     void Row(const TableDef& table, const std::vector<DemoValue>& values) override {
         if (auto it = files_.find(table.alias); it != files_.end())
             it->second->Insert(table, values);
     }
 
-private:
+  private:
     std::map<Alias, std::unique_ptr<SqliteFile>>& files_;
 };
 

@@ -56,7 +56,7 @@ BoundSql EqualTo(std::string_view column, ColumnType type, const SqlValue& value
 
 // SELECT columns FROM source [WHERE conditions AND-ed] [ORDER BY order] [LIMIT n [OFFSET m]].
 class SelectBuilder {
-public:
+  public:
     SelectBuilder& columns(std::string list);
     SelectBuilder& from(std::string table);
     // A statement as the source, named `alias`: FROM (statement) alias.
@@ -66,7 +66,7 @@ public:
     SelectBuilder& limit(int count, int offset = -1);
     BoundSql build() const;
 
-private:
+  private:
     std::string columns_ = "*";
     BoundSql from_;
     std::vector<BoundSql> where_;

@@ -30,10 +30,12 @@ void Hidden(Dataset* d, std::initializer_list<const char*> fields) {
 } // namespace
 
 QString TdmBarcode::SqlA() {
-    return Lines({"Select", "M_Code, M_Desc, M_ODesc, M_ShortDesc, M_DefaultPrice", "From", "Mas_Store", "Order By", "M_Code"});
+    return Lines(
+        {"Select", "M_Code, M_Desc, M_ODesc, M_ShortDesc, M_DefaultPrice", "From", "Mas_Store", "Order By", "M_Code"});
 }
 QString TdmBarcode::SqlB() {
-    return Lines({"Select", "M_Level, M_Price, M_DiscPrice, M_OfQty, M_Qty, M_PluLinkID, M_DateActive,M_DateFrom, M_DateTo",
+    return Lines({"Select",
+                  "M_Level, M_Price, M_DiscPrice, M_OfQty, M_Qty, M_PluLinkID, M_DateActive,M_DateFrom, M_DateTo",
                   "From", "Mas_Stock_Price", "Where", "M_PluLinkID=:M_PluLinkID", "Order By",
                   "M_PluLinkID, M_Level, M_OfQty, M_Qty"});
 }
@@ -43,14 +45,17 @@ QString TdmBarcode::SqlC() {
 }
 QString TdmBarcode::SqlD() { return Lines({"Select", "M_Code, M_Desc", "From Mas_Supplier", "Order By", "M_Code"}); }
 QString TdmBarcode::SqlE() {
-    return Lines({"Select", "M_BARCODE, M_DESC, M_ODESC, M_COLOR,  M_SIZE,", "M_PLUCODE, M_ALU, M_SHORTDESC, M_STOCKPACK, M_EXPIRE,",
+    return Lines({"Select", "M_BARCODE, M_DESC, M_ODESC, M_COLOR,  M_SIZE,",
+                  "M_PLUCODE, M_ALU, M_SHORTDESC, M_STOCKPACK, M_EXPIRE,",
                   "M_GROUP, M_DEPARTMENT, M_CATEGORY, M_BRAND,", "M_PLULINKID, M_LINKCODE, M_CS_ROW, M_CS_COL", "From",
                   "Mas_Stock", "Where", "M_CS_ROW>=0 and M_CS_COL>=0"});
 }
 QString TdmBarcode::SqlF(const QString& table) {
     return "Select\nM_Code, M_Desc, M_ODesc\nFrom\n" + table + "\nOrder By\nM_Code";
 }
-QString TdmBarcode::SqlG() { return Lines({"Select", "M_Plucode, M_Desc, M_ODesc,", "M_Color, M_Size", "From", "Mas_Stock"}); }
+QString TdmBarcode::SqlG() {
+    return Lines({"Select", "M_Plucode, M_Desc, M_ODesc,", "M_Color, M_Size", "From", "Mas_Stock"});
+}
 
 TdmBarcode* TdmBarcode::Instance() { return g_instance; }
 
@@ -67,7 +72,8 @@ Dataset* TdmBarcode::dataset(const QString& name) const {
     return nullptr;
 }
 
-TdmBarcode::TdmBarcode(const AppSettings& settings, QObject* parent) : QObject(parent), folder_(settings.ProgramFolder) {
+TdmBarcode::TdmBarcode(const AppSettings& settings, QObject* parent)
+    : QObject(parent), folder_(settings.ProgramFolder) {
     setObjectName("dmBarcode");
     try {
         OpenConnection(folder_, Alias::Sys, dbSys, Access::ReadOnly);
@@ -122,11 +128,25 @@ void TdmBarcode::build(const AppSettings& settings) {
                                      "M_BRAND", "M_PLULINKID", "M_LINKCODE", "M_CS_ROW", "M_CS_COL"});
     tblStock->setFilter("M_CS_ROW>=0 and M_CS_COL>=0");
     tblStock->setOrder("M_PLUCODE");
-    Titles(tblStock, {{"M_BARCODE", "Barcode"}, {"M_DESC", "Description"}, {"M_ODESC", "Other Description"},
-                      {"M_COLOR", "Attribute"}, {"M_SIZE", "Size"}, {"M_PLUCODE", "Plu Code"}, {"M_ALU", "ALU"}});
-    Titles(tblStock, {{"M_SHORTDESC", "Short Description"}, {"M_STOCKPACK", "Stock Pack"}, {"M_EXPIRE", "Expire Date"},
-                      {"M_GROUP", "Group"}, {"M_DEPARTMENT", "Department"}, {"M_CATEGORY", "Category"}, {"M_BRAND", "Brand"},
-                      {"M_PLULINKID", "Plu Link ID"}, {"M_LINKCODE", "Link Code"}, {"M_CS_ROW", nullptr}, {"M_CS_COL", nullptr}},
+    Titles(tblStock, {{"M_BARCODE", "Barcode"},
+                      {"M_DESC", "Description"},
+                      {"M_ODESC", "Other Description"},
+                      {"M_COLOR", "Attribute"},
+                      {"M_SIZE", "Size"},
+                      {"M_PLUCODE", "Plu Code"},
+                      {"M_ALU", "ALU"}});
+    Titles(tblStock,
+           {{"M_SHORTDESC", "Short Description"},
+            {"M_STOCKPACK", "Stock Pack"},
+            {"M_EXPIRE", "Expire Date"},
+            {"M_GROUP", "Group"},
+            {"M_DEPARTMENT", "Department"},
+            {"M_CATEGORY", "Category"},
+            {"M_BRAND", "Brand"},
+            {"M_PLULINKID", "Plu Link ID"},
+            {"M_LINKCODE", "Link Code"},
+            {"M_CS_ROW", nullptr},
+            {"M_CS_COL", nullptr}},
            true);
 
     tblStockPrice = make("tblStockPrice", K::Query, dbApp);
@@ -134,9 +154,14 @@ void TdmBarcode::build(const AppSettings& settings) {
     tblStockPrice->setMaster(tblStock);
     tblStockPrice->setFieldOrder({"M_LEVEL", "M_PRICE", "M_DISCPRICE", "M_OFQTY", "M_QTY", "M_DATEACTIVE", "M_DATEFROM",
                                   "M_DATETO", "M_PLULINKID"});
-    Titles(tblStockPrice, {{"M_LEVEL", "Level"}, {"M_PRICE", "       Price"}, {"M_DISCPRICE", "Offer Price"},
-                           {"M_OFQTY", "     Of Qty"}, {"M_QTY", "         Qty"}, {"M_DATEACTIVE", "Active"},
-                           {"M_DATEFROM", "Date From"}, {"M_DATETO", "Date To"}});
+    Titles(tblStockPrice, {{"M_LEVEL", "Level"},
+                           {"M_PRICE", "       Price"},
+                           {"M_DISCPRICE", "Offer Price"},
+                           {"M_OFQTY", "     Of Qty"},
+                           {"M_QTY", "         Qty"},
+                           {"M_DATEACTIVE", "Active"},
+                           {"M_DATEFROM", "Date From"},
+                           {"M_DATETO", "Date To"}});
     Hidden(tblStockPrice, {"M_PLULINKID"});
     tblStockPrice->fieldSetup("M_PRICE").displayFormat = amount;
     tblStockPrice->fieldSetup("M_DISCPRICE").displayFormat = amount;
@@ -161,9 +186,17 @@ void TdmBarcode::build(const AppSettings& settings) {
     qryStock->setSql(SqlE());
     qryStock->setFieldOrder({"M_PLUCODE", "M_ALU", "M_BARCODE", "M_DESC", "M_ODESC", "M_COLOR", "M_SIZE", "M_BRAND",
                              "M_CATEGORY", "M_GROUP", "M_DEPARTMENT"});
-    Titles(qryStock, {{"M_PLUCODE", "Plu Code"}, {"M_ALU", "ALU"}, {"M_BARCODE", "Barcode"}, {"M_DESC", "Description"},
-                      {"M_ODESC", "Other Description"}, {"M_COLOR", "Attribute"}, {"M_SIZE", "Size"}, {"M_BRAND", "Brand"},
-                      {"M_CATEGORY", "Category"}, {"M_GROUP", "Group"}, {"M_DEPARTMENT", "Department"}});
+    Titles(qryStock, {{"M_PLUCODE", "Plu Code"},
+                      {"M_ALU", "ALU"},
+                      {"M_BARCODE", "Barcode"},
+                      {"M_DESC", "Description"},
+                      {"M_ODESC", "Other Description"},
+                      {"M_COLOR", "Attribute"},
+                      {"M_SIZE", "Size"},
+                      {"M_BRAND", "Brand"},
+                      {"M_CATEGORY", "Category"},
+                      {"M_GROUP", "Group"},
+                      {"M_DEPARTMENT", "Department"}});
     Hidden(qryStock, {"M_SHORTDESC", "M_STOCKPACK", "M_EXPIRE", "M_PLULINKID", "M_LINKCODE", "M_CS_ROW", "M_CS_COL"});
 
     auto codeTable = [&](const char* name, const char* table) {
@@ -182,8 +215,11 @@ void TdmBarcode::build(const AppSettings& settings) {
 
     qqryStock = make("qqryStock", K::Query, dbApp);
     qqryStock->setSql(SqlG());
-    Titles(qqryStock, {{"M_PLUCODE", "Plu Code"}, {"M_DESC", "Description"}, {"M_ODESC", "Other Description"},
-                       {"M_COLOR", "Attribute"}, {"M_SIZE", "Size"}});
+    Titles(qqryStock, {{"M_PLUCODE", "Plu Code"},
+                       {"M_DESC", "Description"},
+                       {"M_ODESC", "Other Description"},
+                       {"M_COLOR", "Attribute"},
+                       {"M_SIZE", "Size"}});
 
     const QList<QPair<QString, QString>> statusList{{"P", "Post"}, {"H", "Hold"}, {"T", "Trash"}, {"L", "Lock"}};
     auto ledger = [&](const char* name, const char* document, const char* order) {
@@ -198,19 +234,25 @@ void TdmBarcode::build(const AppSettings& settings) {
     };
     tblMLReceive = ledger("tblMLReceive", "R", "S_STORE_FROM;S_DATE;S_REFNO");
     tblMLReceive->addLookupField("SuppDesc", "S_SUPPLIER", qrySupplier, "M_CODE", "M_DESC", 40, "Description");
-    tblMLReceive->setFieldOrder({"S_DATE", "S_REFNO", "S_STATUS", "S_STORE_FROM", "SUPPDESC", "S_PRINTLABEL", "S_SUPPLIER",
-                                 "S_ID", "S_DOCUMENT"});
-    Titles(tblMLReceive, {{"S_DATE", "Doc.Date"}, {"S_REFNO", "Ref.No."}, {"S_STATUS", "Status"}, {"S_STORE_FROM", "Store"},
+    tblMLReceive->setFieldOrder({"S_DATE", "S_REFNO", "S_STATUS", "S_STORE_FROM", "SUPPDESC", "S_PRINTLABEL",
+                                 "S_SUPPLIER", "S_ID", "S_DOCUMENT"});
+    Titles(tblMLReceive, {{"S_DATE", "Doc.Date"},
+                          {"S_REFNO", "Ref.No."},
+                          {"S_STATUS", "Status"},
+                          {"S_STORE_FROM", "Store"},
                           {"S_PRINTLABEL", "Print Label"}});
-    Titles(tblMLReceive, {{"S_SUPPLIER", "Supplier"}, {"S_ID", nullptr}, {"S_DOCUMENT", nullptr}, {"S_STORE_TO", nullptr}},
-           true);
+    Titles(tblMLReceive,
+           {{"S_SUPPLIER", "Supplier"}, {"S_ID", nullptr}, {"S_DOCUMENT", nullptr}, {"S_STORE_TO", nullptr}}, true);
 
     tblMLTransfer = ledger("tblMLTransfer", "O", "S_STORE_To;S_DATE;S_REFNO");
     tblMLTransfer->addLookupField("StoreToDesc", "S_STORE_TO", tblStore, "M_CODE", "M_DESC", 40, "Description");
     tblMLTransfer->setFieldOrder({"S_DATE", "S_REFNO", "S_STATUS", "S_STORE_FROM", "STORETODESC", "S_PRINTLABEL",
                                   "S_STORE_TO", "S_ID", "S_DOCUMENT"});
-    Titles(tblMLTransfer, {{"S_DATE", "Doc.Date"}, {"S_REFNO", "Ref.No."}, {"S_STATUS", "Status"},
-                           {"S_STORE_FROM", "Trf.From"}, {"S_PRINTLABEL", "Print Label"}});
+    Titles(tblMLTransfer, {{"S_DATE", "Doc.Date"},
+                           {"S_REFNO", "Ref.No."},
+                           {"S_STATUS", "Status"},
+                           {"S_STORE_FROM", "Trf.From"},
+                           {"S_PRINTLABEL", "Print Label"}});
     Hidden(tblMLTransfer, {"S_STORE_TO", "S_ID", "S_DOCUMENT", "S_SUPPLIER"});
 
     auto lines = [&](const char* name, Dataset* master) {
@@ -224,8 +266,8 @@ void TdmBarcode::build(const AppSettings& settings) {
         d->addLookupField("StkSize", "S_PLULINKID", tblStock, "M_PLULINKID", "M_SIZE", 20, "Size");
         d->addLookupField("StkBar", "S_PLULINKID", tblStock, "M_PLULINKID", "M_BARCODE", 40, {}, true);
         d->addLookupField("StkAlu", "S_PLULINKID", tblStock, "M_PLULINKID", "M_ALU", 40, {}, true);
-        d->setFieldOrder({"S_PLUCODE", "STKDESC", "STKATTR", "STKSIZE", "S_QTY", "S_LABELQTY", "STKBAR", "STKALU", "S_ID",
-                          "S_PLULINKID", "S_SEQNO"});
+        d->setFieldOrder({"S_PLUCODE", "STKDESC", "STKATTR", "STKSIZE", "S_QTY", "S_LABELQTY", "STKBAR", "STKALU",
+                          "S_ID", "S_PLULINKID", "S_SEQNO"});
         Titles(d, {{"S_PLUCODE", "Plu Code"}, {"S_QTY", "   Quantity"}, {"S_LABELQTY", "  Label Qty"}});
         Hidden(d, {"S_ID", "S_PLULINKID", "S_SEQNO"});
         return d;

@@ -12,7 +12,7 @@ namespace zelkon::data {
 // the print screen is open; Instance() reaches it from those dialogs.
 class TdmBarcode : public QObject {
     Q_OBJECT
-public:
+  public:
     // Connects dbSys, dbApp and dbStk read-only, opens the datasets marked open at creation
     // (details after their masters) and applies the number formats of the settings. Throws
     // DataError (nothing is left open) when a database cannot be reached or a table is missing.
@@ -67,7 +67,7 @@ public:
     static QString SqlF(const QString& table);
     static QString SqlG(); // qqryStock
 
-private:
+  private:
     std::string folder_;
     QList<Dataset*> all_;
 

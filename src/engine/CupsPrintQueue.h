@@ -16,7 +16,7 @@ namespace zelkon {
 // created, its one raw document sent and finished. A failure after the job was created cancels it.
 // Status numbers are the IPP status codes of the failing step in decimal.
 class CupsPrintQueue : public RawPrintQueue {
-public:
+  public:
     // `server` is a host name, "host:port", or the path of a local socket; empty uses the client's
     // default (CUPS_SERVER, client.conf, else the local scheduler).
     explicit CupsPrintQueue(std::string server = {}) : server_(std::move(server)) {}
@@ -26,7 +26,7 @@ public:
     // service turns into the printer's language) as a job titled `title`, with the same checks.
     Result SendDocument(const std::string& queue, std::string_view bytes, const char* format, const char* title);
 
-private:
+  private:
     std::string server_;
 };
 

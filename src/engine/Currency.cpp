@@ -82,8 +82,8 @@ std::optional<Currency> ParseCurrency(std::string_view text) {
     }
     std::int64_t fraction = 0; // in ten-thousandths
     std::int64_t place = Currency::Scale / 10;
-    int roundDigit = -1;       // the fifth decimal, for rounding
-    bool beyondFifth = false;  // any non-zero decimal after the fifth
+    int roundDigit = -1;      // the fifth decimal, for rounding
+    bool beyondFifth = false; // any non-zero decimal after the fifth
     if (i < text.size() && text[i] == '.') {
         ++i;
         for (std::size_t n = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++n, ++digits) {

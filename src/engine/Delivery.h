@@ -66,7 +66,7 @@ std::string PrintingLogText(std::string_view job);
 
 // The print screen's printing log.
 class PrintingLog {
-public:
+  public:
     virtual ~PrintingLog() = default;
     // Replaces the log's content with the job text.
     virtual void ShowJob(const LabelJob& job) = 0;
@@ -80,7 +80,7 @@ std::string DeviceErrorText(std::string_view text, int error, std::string_view d
 
 // The label printer's serial port. The owner keeps it open between jobs and closes it at the end.
 class SerialPort {
-public:
+  public:
     virtual ~SerialPort() = default;
     // Opens the device of config.port with the line settings. A port that is open is first closed
     // as Close does. Throws UserError "Unable to open com port: N" or "Unable to set com state: N"
@@ -98,7 +98,7 @@ public:
 
 // A print queue that takes raw jobs.
 class RawPrintQueue {
-public:
+  public:
     enum class Outcome { Sent, NoSuchQueue, Failed };
     struct Result {
         Outcome outcome = Outcome::Sent;

@@ -15,7 +15,7 @@ namespace zelkon {
 // client's default server. QSerialPort needs Qt's application object; one is made for the life of
 // this object when the process has none.
 class DeliveryDevices {
-public:
+  public:
     explicit DeliveryDevices(const std::string& programFolder);
     ~DeliveryDevices();
     DeliveryDevices(const DeliveryDevices&) = delete;
@@ -24,7 +24,7 @@ public:
     SerialPort& Port() { return *port_; }
     RawPrintQueue& Queue() { return queue_; }
 
-private:
+  private:
     std::unique_ptr<QCoreApplication> application_;
     std::unique_ptr<QtSerialPort> port_;
     CupsPrintQueue queue_;

@@ -144,9 +144,8 @@ constexpr DialectProfile kEasyCoder{
 };
 
 class JobWriter {
-public:
-    JobWriter(const LabelItem& item, const LabelFormat& format, const DialectProfile& profile,
-              std::string_view picture)
+  public:
+    JobWriter(const LabelItem& item, const LabelFormat& format, const DialectProfile& profile, std::string_view picture)
         : item_(item), format_(format), p_(profile), amountText_(picture) {}
 
     LabelJob Build() {
@@ -159,7 +158,7 @@ public:
         return std::move(job_);
     }
 
-private:
+  private:
     void Line(std::string_view tmpl, std::string_view opening, std::string_view value, std::string_view closing) {
         job_ += tmpl;
         job_ += opening;
@@ -206,10 +205,14 @@ private:
 
     std::string_view Value(F field) const {
         switch (field) {
-        case F::DocumentDate: return item_.documentDate;
-        case F::Supplier: return item_.supplier;
-        case F::Quantity: return item_.quantityText;
-        default: return {};
+        case F::DocumentDate:
+            return item_.documentDate;
+        case F::Supplier:
+            return item_.supplier;
+        case F::Quantity:
+            return item_.quantityText;
+        default:
+            return {};
         }
     }
 
@@ -236,10 +239,17 @@ private:
         }
         bool digits = false;
         switch (p_.digitsText) {
-        case DigitsTextLine::Never: break;
-        case DigitsTextLine::AfterCode39: digits = code39; break;
-        case DigitsTextLine::AfterCode39WhenFlag: digits = code39 && format_.Flag(F::BarText); break;
-        case DigitsTextLine::AfterEveryBarcode: digits = written; break;
+        case DigitsTextLine::Never:
+            break;
+        case DigitsTextLine::AfterCode39:
+            digits = code39;
+            break;
+        case DigitsTextLine::AfterCode39WhenFlag:
+            digits = code39 && format_.Flag(F::BarText);
+            break;
+        case DigitsTextLine::AfterEveryBarcode:
+            digits = written;
+            break;
         }
         if (digits)
             Line(format_.Template(c, F::BarText), p_.opening, code, p_.closing);
@@ -290,20 +300,36 @@ private:
             const char token = pattern[brace + 1];
             pattern.remove_prefix(brace + 3);
             switch (token) {
-            case 'S': job_ += format_.startPrint; break;
-            case 'Q': job_ += format_.quantity; break;
-            case 'M': job_ += format_.midPrint; break;
-            case 'E': job_ += format_.endPrint; break;
-            case 'B': job_ += format_.backfeed; break;
+            case 'S':
+                job_ += format_.startPrint;
+                break;
+            case 'Q':
+                job_ += format_.quantity;
+                break;
+            case 'M':
+                job_ += format_.midPrint;
+                break;
+            case 'E':
+                job_ += format_.endPrint;
+                break;
+            case 'B':
+                job_ += format_.backfeed;
+                break;
             case 'T':
                 if (!format_.sensorType.empty()) {
                     job_ += '\x02';
                     job_ += format_.sensorType;
                 }
                 break;
-            case 'n': job_ += CountText(); break;
-            case 't': job_ += item_.quantityText; break;
-            case 'c': job_ += format_.columns == "2" ? '2' : '1'; break;
+            case 'n':
+                job_ += CountText();
+                break;
+            case 't':
+                job_ += item_.quantityText;
+                break;
+            case 'c':
+                job_ += format_.columns == "2" ? '2' : '1';
+                break;
             default:
                 if (token >= '0' && token <= '9')
                     job_ += ExtractField(format_.startPrint, std::string_view(&p_.headDelimiter, 1), token - '0');
@@ -329,17 +355,28 @@ private:
 
 const DialectProfile* ProfileOf(PrinterDialect dialect) {
     switch (dialect) {
-    case PrinterDialect::Sato: return &kSato;
-    case PrinterDialect::Ring: return &kRing;
-    case PrinterDialect::ArgoxR: return &kArgoxR;
-    case PrinterDialect::Tec: return &kTec;
-    case PrinterDialect::Monarch9800: return &kMonarch9800;
-    case PrinterDialect::Bixolon: return &kBixolon;
-    case PrinterDialect::ArgoxOS: return &kArgoxOS;
-    case PrinterDialect::Meto: return &kMeto;
-    case PrinterDialect::Tsc: return &kTsc;
-    case PrinterDialect::EasyCoder: return &kEasyCoder;
-    case PrinterDialect::ShelfTag: return nullptr;
+    case PrinterDialect::Sato:
+        return &kSato;
+    case PrinterDialect::Ring:
+        return &kRing;
+    case PrinterDialect::ArgoxR:
+        return &kArgoxR;
+    case PrinterDialect::Tec:
+        return &kTec;
+    case PrinterDialect::Monarch9800:
+        return &kMonarch9800;
+    case PrinterDialect::Bixolon:
+        return &kBixolon;
+    case PrinterDialect::ArgoxOS:
+        return &kArgoxOS;
+    case PrinterDialect::Meto:
+        return &kMeto;
+    case PrinterDialect::Tsc:
+        return &kTsc;
+    case PrinterDialect::EasyCoder:
+        return &kEasyCoder;
+    case PrinterDialect::ShelfTag:
+        return nullptr;
     }
     return nullptr;
 }

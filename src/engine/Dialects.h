@@ -21,9 +21,9 @@ struct EanPolicy {
 
 enum class DigitsTextLine {
     Never,
-    AfterCode39,          // after the Code 39 line, always
-    AfterCode39WhenFlag,  // after the Code 39 line when the BARTEXT flag is on
-    AfterEveryBarcode,    // after any barcode line, always
+    AfterCode39,         // after the Code 39 line, always
+    AfterCode39WhenFlag, // after the Code 39 line when the BARTEXT flag is on
+    AfterEveryBarcode,   // after any barcode line, always
 };
 
 enum class CountForm { Plain, FourDigits };

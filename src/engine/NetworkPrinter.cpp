@@ -76,7 +76,7 @@ int SocketError(int fd) {
 }
 
 class Socket {
-public:
+  public:
     explicit Socket(int fd) : fd_(fd) {}
     ~Socket() {
         if (fd_ >= 0)
@@ -87,7 +87,7 @@ public:
     Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -235,10 +235,13 @@ SocketAddress ParseSocketAddress(std::string_view printerDriver) {
         if (close == std::string_view::npos)
             throw invalid();
         const std::string_view host = rest.substr(1, close - 1);
-        if (host.empty() || !std::all_of(host.begin(), host.end(), [](char c) {
-                return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.' || c == '%' ||
-                       IsHostCharacter(c);
-            }) || host.find(':') == std::string_view::npos)
+        if (host.empty() ||
+            !std::all_of(host.begin(), host.end(),
+                         [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.' ||
+                                    c == '%' || IsHostCharacter(c);
+                         }) ||
+            host.find(':') == std::string_view::npos)
             throw invalid();
         address.host = std::string(host);
         rest.remove_prefix(close + 1);

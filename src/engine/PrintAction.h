@@ -10,8 +10,8 @@ namespace zelkon {
 
 // The print screen's state that the print action reads besides the item and the format.
 struct PrintOptions {
-    std::string_view model{};         // CurrentModel
-    std::string_view amountPicture{}; // AmountPicture
+    std::string_view model{};            // CurrentModel
+    std::string_view amountPicture{};    // AmountPicture
     bool singleRowForTwoColumns = false; // PRINT_SINGLE_ROW_FOR_TWO_COLUMNS
     bool interactiveMode = true;         // cleared by the document run while it prints
 };

@@ -38,7 +38,7 @@ struct PrintDevices {
 // afresh, so a caller loads the parts when it needs them (the print screen reads the options each
 // time it is shown). The settings must outlive the session.
 class PrintSession {
-public:
+  public:
     explicit PrintSession(AppSettings& settings);
 
     AppSettings& Settings() { return settings_; }
@@ -79,7 +79,7 @@ public:
     // Delivers each job to the targets of `devices` as they are now.
     JobDelivery Delivery(const PrintDevices& devices) const;
 
-private:
+  private:
     AppSettings& settings_;
 };
 

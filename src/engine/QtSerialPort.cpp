@@ -76,8 +76,8 @@ bool ApplyLine(int fd, const PortConfig& config) {
         tio.c_cflag |= PARENB | (config.parity == Parity::Odd ? PARODD : 0);
     if (config.stopBits == 2)
         tio.c_cflag |= CSTOPB;
-    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | ISTRIP | INLCR | IGNCR |
-                                          ICRNL | IGNBRK | BRKINT);
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                          IGNBRK | BRKINT);
     tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     tio.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
     tio.c_cc[VMIN] = 0;
@@ -136,7 +136,8 @@ void QtSerialPort::Open(const PortConfig& config) {
         const bool locked = port_->error() == QSerialPort::PermissionError;
         const int error = locked ? EBUSY : CurrentErrno(*port_);
         port_.reset();
-        throw UserError(DeviceErrorText(locked ? "Unable to open com port: " : "Unable to set com state: ", error, device));
+        throw UserError(
+            DeviceErrorText(locked ? "Unable to open com port: " : "Unable to set com state: ", error, device));
     }
 
     errno = 0;

@@ -14,7 +14,7 @@ namespace zelkon {
 // the event loop runs; a re-open or a close first lets a running write finish (bounded by its
 // write time-out), so a job is never cut off. The port stays open until Close or the destructor.
 class QtSerialPort : public SerialPort {
-public:
+  public:
     explicit QtSerialPort(std::string programFolder);
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
@@ -28,7 +28,7 @@ public:
     // The device file of the port that is open, or "".
     const std::string& Device() const { return device_; }
 
-private:
+  private:
     void Drain();
     void Discard();
 

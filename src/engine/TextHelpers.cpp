@@ -250,8 +250,7 @@ std::string ExtractField(std::string_view text, std::string_view delimiter, int 
     if (!delimiter.empty()) {
         std::string replaced;
         std::size_t pos = 0;
-        for (std::size_t hit; (hit = source.find(delimiter, pos)) != std::string::npos;
-             pos = hit + delimiter.size())
+        for (std::size_t hit; (hit = source.find(delimiter, pos)) != std::string::npos; pos = hit + delimiter.size())
             replaced.append(source, pos, hit - pos).push_back('\n');
         replaced.append(source, pos, std::string::npos);
         source = std::move(replaced);

@@ -11,7 +11,7 @@ namespace zelkon {
 
 // A number picture parsed once, for formatting many amounts.
 class AmountFormatter {
-public:
+  public:
     explicit AmountFormatter(std::string_view picture);
     std::string operator()(Currency amount) const;
     // The amount a text written with this picture shows, read back through the picture: the
@@ -22,8 +22,8 @@ public:
     // that this picture does not write, or one beyond the type's range.
     std::optional<Currency> Read(std::string_view text) const;
 
-private:
-    bool plain_;            // empty picture: plain decimal form
+  private:
+    bool plain_; // empty picture: plain decimal form
     bool hasDigits_ = false;
     bool thousands_ = false;
     int minIntegerDigits_ = 0;

@@ -50,8 +50,7 @@ LoadedEditorFormat LoadEditorFormat(const IniFile& formatSet, std::string_view m
     return LoadEditorFormat(formatSet.Load(), model);
 }
 
-void SetEditorFormatValue(FormatValues& values, std::string_view model, std::string_view key,
-                          std::string_view value) {
+void SetEditorFormatValue(FormatValues& values, std::string_view model, std::string_view key, std::string_view value) {
     const std::string name = ToUpperAscii(TrimBlanks(key));
     const std::vector<const FormatKey*> keys = EditorFormatKeys(model);
     const auto found = std::find_if(keys.begin(), keys.end(), [&](const FormatKey* k) { return k->name == name; });
@@ -69,8 +68,8 @@ void SetEditorFormatValue(FormatValues& values, std::string_view model, std::str
             refuse("1, 2 or 3");
     } else if (k.kind == FormatKeyKind::Integer) {
         int length = 0;
-        const bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
-                                                          [](char c) { return c >= '0' && c <= '9'; });
+        const bool digits =
+            !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!digits || !TryToInt(value, length) || length < MinFirstDescriptionLength ||
             length > MaxFirstDescriptionLength)
             refuse("a whole number from " + std::to_string(MinFirstDescriptionLength) + " to " +

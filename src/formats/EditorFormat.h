@@ -53,8 +53,7 @@ inline constexpr int MaxFirstDescriptionLength = 40;
 // one its control can hold: a flag other than "Y" or "N", NO_COLUMN other than "1", "2", "3",
 // WITH_SCALE other than "Y" or "N", 1ST_DESCRIPTION other than a whole number 0 to 40 (stored in
 // decimal). Text keys take any value.
-void SetEditorFormatValue(FormatValues& values, std::string_view model, std::string_view key,
-                          std::string_view value);
+void SetEditorFormatValue(FormatValues& values, std::string_view model, std::string_view key, std::string_view value);
 
 // The catalogue row whose format editor has this class name; nothing when none has.
 const PrinterModel* ModelOfEditor(std::string_view editorClass);

@@ -141,15 +141,11 @@ constexpr std::array<LabelField, LabelFieldCount> kEditorFlagOrder{
     LabelField::Quantity,
 };
 
-bool HasControl(DeviceKeyUse use) {
-    return use != DeviceKeyUse::NotCarried && use != DeviceKeyUse::NoControl;
-}
+bool HasControl(DeviceKeyUse use) { return use != DeviceKeyUse::NotCarried && use != DeviceKeyUse::NoControl; }
 
 } // namespace
 
-const std::array<FormatKey, FormatKeyCount>& FormatKeys() {
-    return kKeys;
-}
+const std::array<FormatKey, FormatKeyCount>& FormatKeys() { return kKeys; }
 
 std::size_t IndexOf(const FormatKey& key) {
     const auto field = static_cast<std::size_t>(key.field);
@@ -170,9 +166,7 @@ std::size_t IndexOf(const FormatKey& key) {
     }
 }
 
-const FormatKey& FlagKey(LabelField field) {
-    return kKeys[kFlagsAt + static_cast<std::size_t>(field)];
-}
+const FormatKey& FlagKey(LabelField field) { return kKeys[kFlagsAt + static_cast<std::size_t>(field)]; }
 
 const FormatKey& TemplateKey(int column, LabelField field) {
     return kKeys[(column == 1 ? kColumn1At : kColumn2At) + static_cast<std::size_t>(field)];

@@ -104,9 +104,7 @@ struct FormatProfile {
     // The lines of the fixed reference text of the tab "Page 3"; none: the editor has no Page 3.
     std::span<const std::string_view> page3 = {};
 
-    constexpr bool Carries(LabelField field) const {
-        return std::find(rows.begin(), rows.end(), field) != rows.end();
-    }
+    constexpr bool Carries(LabelField field) const { return std::find(rows.begin(), rows.end(), field) != rows.end(); }
     constexpr std::string_view CaptionOf(LabelField field) const {
         for (const RowCaption& c : rowCaptions)
             if (c.field == field)

@@ -12,30 +12,10 @@ using K = DeviceKeyUse;
 // Page 2 of the Meto and Monarch Paxar 9800 editors: other and short description after the
 // second description, supplier and quantity at the end.
 inline constexpr auto MetoRows = std::to_array<LabelField>({
-    F::Company,
-    F::PluText,
-    F::BarcodeText,
-    F::AluText,
-    F::Description,
-    F::Description2,
-    F::OtherDescription,
-    F::ShortDescription,
-    F::Ean8,
-    F::Ean13,
-    F::Code39,
-    F::BarText,
-    F::Price,
-    F::Department,
-    F::UnitOfMeasure,
-    F::Expiry,
-    F::Category,
-    F::Group,
-    F::Brand,
-    F::Attribute,
-    F::Size,
-    F::SerialNumber,
-    F::Supplier,
-    F::Quantity,
+    F::Company,          F::PluText,  F::BarcodeText, F::AluText, F::Description, F::Description2, F::OtherDescription,
+    F::ShortDescription, F::Ean8,     F::Ean13,       F::Code39,  F::BarText,     F::Price,        F::Department,
+    F::UnitOfMeasure,    F::Expiry,   F::Category,    F::Group,   F::Brand,       F::Attribute,    F::Size,
+    F::SerialNumber,     F::Supplier, F::Quantity,
 });
 
 // Page 2 of the Bixolon SLP-T400 editor: document date and supplier after the expiry date.

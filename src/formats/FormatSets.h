@@ -28,7 +28,7 @@ RegistryFiles FormatSetRegistry();
 // always a copy of the default file, numbered after the existing entries; a rename changes only
 // the display name, never the file.
 class RegistryPanel {
-public:
+  public:
     enum class EntryMode { None, New, Rename };
 
     // `defaultName` is how the default entry is listed (translated by the screen).
@@ -81,7 +81,7 @@ public:
     void Cancel();
     void Default();
 
-private:
+  private:
     void LeaveEntry();
     void SaveNew(const std::string& name);
 

@@ -56,9 +56,7 @@ class FieldSet {
     constexpr bool operator==(const FieldSet&) const = default;
 
   private:
-    static constexpr std::uint32_t Bit(LabelField f) {
-        return std::uint32_t{1} << static_cast<std::size_t>(f);
-    }
+    static constexpr std::uint32_t Bit(LabelField f) { return std::uint32_t{1} << static_cast<std::size_t>(f); }
     std::uint32_t bits_ = 0;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 // Reads one key after another, recording what it loaded.
 class Reader {
-public:
+  public:
     Reader(const IniSnapshot& ini, std::string_view section, LoadedKeys* loaded)
         : ini_(ini), section_(section), loaded_(loaded) {}
 
@@ -35,7 +35,7 @@ public:
         return value;
     }
 
-private:
+  private:
     void Record(std::string_view key, const std::string& value) {
         if (!loaded_)
             return;
@@ -53,26 +53,40 @@ private:
 FormatMember MemberOf(LabelFormat& format, const FormatKey& key) {
     const auto field = static_cast<std::size_t>(key.field);
     switch (key.slot) {
-    case FormatSlot::Flag: return &format.flags[field];
-    case FormatSlot::Column1: return &format.templates[0][field];
-    case FormatSlot::Column2: return &format.templates[1][field];
+    case FormatSlot::Flag:
+        return &format.flags[field];
+    case FormatSlot::Column1:
+        return &format.templates[0][field];
+    case FormatSlot::Column2:
+        return &format.templates[1][field];
     case FormatSlot::Discount1:
     case FormatSlot::Discount2: {
         DiscountTemplates& d = format.discount[key.slot == FormatSlot::Discount1 ? 0 : 1];
         std::string* parts[] = {&d.text, &d.barcode, &d.barcodeText, &d.price};
         return parts[static_cast<std::size_t>(key.part)];
     }
-    case FormatSlot::StartPrint: return &format.startPrint;
-    case FormatSlot::Quantity: return &format.quantity;
-    case FormatSlot::MidPrint: return &format.midPrint;
-    case FormatSlot::EndPrint: return &format.endPrint;
-    case FormatSlot::Columns: return &format.columns;
-    case FormatSlot::WithScale: return &format.withScale;
-    case FormatSlot::Currency: return &format.currency;
-    case FormatSlot::EdgeSensor: return &format.edgeSensor;
-    case FormatSlot::SensorType: return &format.sensorType;
-    case FormatSlot::Backfeed: return &format.backfeed;
-    case FormatSlot::FirstDescriptionLength: return &format.firstDescriptionLength;
+    case FormatSlot::StartPrint:
+        return &format.startPrint;
+    case FormatSlot::Quantity:
+        return &format.quantity;
+    case FormatSlot::MidPrint:
+        return &format.midPrint;
+    case FormatSlot::EndPrint:
+        return &format.endPrint;
+    case FormatSlot::Columns:
+        return &format.columns;
+    case FormatSlot::WithScale:
+        return &format.withScale;
+    case FormatSlot::Currency:
+        return &format.currency;
+    case FormatSlot::EdgeSensor:
+        return &format.edgeSensor;
+    case FormatSlot::SensorType:
+        return &format.sensorType;
+    case FormatSlot::Backfeed:
+        return &format.backfeed;
+    case FormatSlot::FirstDescriptionLength:
+        return &format.firstDescriptionLength;
     }
     return &format.firstDescriptionLength; // not reached
 }
@@ -88,17 +102,14 @@ std::vector<std::string> LabelFormatKeys(std::string_view model) {
 
 std::string MissingSectionMessage(std::string_view model, const std::string& formatSetPath) {
     const std::string name(TrimBlanks(model));
-    return "No label format: the format set has no section for this printer model.\r\n[" + name + "]\r\n" + formatSetPath;
+    return "No label format: the format set has no section for this printer model.\r\n[" + name + "]\r\n" +
+           formatSetPath;
 }
 
 namespace {
 
-template <typename... Fns>
-struct Overloaded : Fns... {
-    using Fns::operator()...;
-};
-template <typename... Fns>
-Overloaded(Fns...) -> Overloaded<Fns...>;
+template <typename... Fns> struct Overloaded : Fns... { using Fns::operator()...; };
+template <typename... Fns> Overloaded(Fns...) -> Overloaded<Fns...>;
 
 void LoadFrom(const IniSnapshot& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
               LoadedKeys* loaded) {

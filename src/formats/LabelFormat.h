@@ -79,7 +79,6 @@ void LoadLabelFormat(const IniFile& formatSet, std::string_view model, bool esca
                      LoadedKeys* loaded = nullptr);
 
 // As the print screen does it: USING_WINXP_2000 read from the model section, then the format.
-void CheckFmt(const IniFile& formatSet, std::string_view model, LabelFormat& format,
-              LoadedKeys* loaded = nullptr);
+void CheckFmt(const IniFile& formatSet, std::string_view model, LabelFormat& format, LoadedKeys* loaded = nullptr);
 
 } // namespace zelkon

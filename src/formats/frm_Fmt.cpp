@@ -37,9 +37,7 @@ namespace {
 constexpr const char* kContext = "zelkon::TfrmFmt";
 
 // A caption that comes from a format profile or the catalogue, in the user's language.
-QString Caption(std::string_view text) {
-    return QCoreApplication::translate(kContext, std::string(text).c_str());
-}
+QString Caption(std::string_view text) { return QCoreApplication::translate(kContext, std::string(text).c_str()); }
 
 // The control names of a row of Page 2, by LabelField.
 struct RowNames {
@@ -87,10 +85,10 @@ constexpr std::array<std::array<const char*, 2>, DiscountPartCount> kDiscountNam
 // A picture of one of the three panel layouts: one label; two labels side by side; one label
 // crossed by a dashed line at half height.
 class LayoutPicture : public QWidget {
-public:
+  public:
     LayoutPicture(int layout, QWidget* parent) : QWidget(parent), layout_(layout) { setFixedSize(56, 36); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -111,7 +109,7 @@ protected:
         }
     }
 
-private:
+  private:
     int layout_;
 };
 
@@ -217,8 +215,8 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
     edtQty = NewEdit("edtQty", GroupBox1);
     edtEnd = NewEdit("edtEnd", GroupBox1);
     int line = 0;
-    const std::pair<QString, QLineEdit*> commands[] = {{tr("Start"), edtStart}, {tr("Quantity"), edtQty},
-                                                       {tr("End"), edtEnd}};
+    const std::pair<QString, QLineEdit*> commands[] = {
+        {tr("Start"), edtStart}, {tr("Quantity"), edtQty}, {tr("End"), edtEnd}};
     for (const auto& [text, edit] : commands) {
         general->addWidget(NewLabel(text, edit, GroupBox1), line, 0);
         general->addWidget(edit, line++, 1);
@@ -301,9 +299,9 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
             discountEdits[part][column] = NewEdit(kDiscountNames[part][column], GroupBox4);
             discount->addWidget(discountEdits[part][column], row, static_cast<int>(column) + 1);
         }
-        discount->addWidget(NewLabel(Caption(profile.CaptionOf(static_cast<DiscountPart>(part))),
-                                     discountEdits[part][0], GroupBox4),
-                            row, 0);
+        discount->addWidget(
+            NewLabel(Caption(profile.CaptionOf(static_cast<DiscountPart>(part))), discountEdits[part][0], GroupBox4),
+            row, 0);
     }
     GroupBox4->setVisible(profile.discountShown);
 
@@ -411,14 +409,22 @@ QLineEdit* TfrmFmt::EditOf(const FormatKey& key) const {
     case FormatSlot::Discount1:
     case FormatSlot::Discount2:
         return discountEdits[static_cast<std::size_t>(key.part)][key.slot == FormatSlot::Discount1 ? 0 : 1];
-    case FormatSlot::StartPrint: return edtStart;
-    case FormatSlot::Quantity: return edtQty;
-    case FormatSlot::EndPrint: return edtEnd;
-    case FormatSlot::Currency: return edtCurrency;
-    case FormatSlot::EdgeSensor: return edtSensor;
-    case FormatSlot::SensorType: return edtSensorType;
-    case FormatSlot::Backfeed: return edtBackFeed;
-    default: return nullptr;
+    case FormatSlot::StartPrint:
+        return edtStart;
+    case FormatSlot::Quantity:
+        return edtQty;
+    case FormatSlot::EndPrint:
+        return edtEnd;
+    case FormatSlot::Currency:
+        return edtCurrency;
+    case FormatSlot::EdgeSensor:
+        return edtSensor;
+    case FormatSlot::SensorType:
+        return edtSensorType;
+    case FormatSlot::Backfeed:
+        return edtBackFeed;
+    default:
+        return nullptr;
     }
 }
 

@@ -33,7 +33,7 @@ struct PrinterModel;
 // the window carries the member's editor class name as its object name.
 class TfrmFmt : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Loads the controls from `formatSet` (a length that is not a whole number is shown in a
     // message box, and the editor opens with the rest loaded). `model` must be a label printer.
     TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent = nullptr);
@@ -92,7 +92,7 @@ public:
 
     void BitBtn1Click();
 
-private:
+  private:
     void BuildPage1(const FormatProfile& profile);
     void BuildPage2(const FormatProfile& profile);
     void BuildPage3(const FormatProfile& profile);

@@ -57,8 +57,7 @@ LogMoment SystemLogMoment() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, std::string(buffer, length)};
 }
 
-std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder,
-                              const LogMoment& moment) {
+std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder, const LogMoment& moment) {
     const std::string tree = "/QtxPos/" + std::to_string(moment.Year) + "/" + TwoDigits(moment.Month) + "/";
     if (settings.Root.empty())
         return baseFolder + "/Log" + tree;

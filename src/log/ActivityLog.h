@@ -48,8 +48,7 @@ LogMoment SystemLogMoment();
 // The folder of the day's file, ending in "/": Root + "/QtxPos/" + year + "/" + month + "/" with
 // "\" in Root turned into "/" and a relative Root taken from baseFolder, or baseFolder +
 // "/Log/QtxPos/..." when Root is empty. The year is the plain number, the month two digits.
-std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder,
-                              const LogMoment& moment);
+std::string ActivityLogFolder(const LogSettings& settings, const std::string& baseFolder, const LogMoment& moment);
 
 // "QtxPos-yyyymmdd.<Extension>".
 std::string ActivityLogFileName(const LogSettings& settings, const LogMoment& moment);

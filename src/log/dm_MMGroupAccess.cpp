@@ -11,9 +11,7 @@ const TdmMMGroupAccess* current = nullptr;
 } // namespace
 
 TdmMMGroupAccess::TdmMMGroupAccess(std::string programFolder, LogClock clock)
-    : programFolder_(std::move(programFolder)),
-      settings_(LoadLogSettings(programFolder_)),
-      clock_(std::move(clock)) {
+    : programFolder_(std::move(programFolder)), settings_(LoadLogSettings(programFolder_)), clock_(std::move(clock)) {
     current = this;
 }
 

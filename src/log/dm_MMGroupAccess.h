@@ -13,7 +13,7 @@ namespace zelkon {
 // The suite's menu databases (user groups, access levels, menu file types) are deliberately not
 // opened: this program never reads them, and its start must not depend on those tables.
 class TdmMMGroupAccess {
-public:
+  public:
     // The name under which this program's entries appear in the log.
     static constexpr std::string_view ModuleName = "Barcode Module";
 
@@ -35,14 +35,13 @@ public:
     // Appends one entry with the given module and base folder; see zelkon::WriteActivityLog for
     // the line, the file and the errors thrown.
     void WriteActivityLog(std::string_view code, std::string_view module, std::string_view subject,
-                          std::string_view action, const std::string& baseFolder,
-                          std::string_view detail) const;
+                          std::string_view action, const std::string& baseFolder, std::string_view detail) const;
 
     // Appends one entry of this program: module "Barcode Module", the program folder as base.
     void WriteActivityLog(std::string_view code, std::string_view subject, std::string_view action,
                           std::string_view detail = {}) const;
 
-private:
+  private:
     std::string programFolder_;
     LogSettings settings_;
     LogClock clock_;

@@ -2,8 +2,8 @@
 
 #include "data/Connections.h"
 #include "data/Dataset.h"
-#include "data/dm_Barcode.h"
 #include "data/Schema.h"
+#include "data/dm_Barcode.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -62,8 +62,7 @@ std::optional<DateTime> PlainDateTime(const QString& text) {
     if (t.size() > 10) {
         if ((t.size() != 19 && !(t.size() == 23 && t[19] == QLatin1Char('.'))) ||
             (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':') ||
-            t[16] != QLatin1Char(':') || !number(11, 2, d.hour) || !number(14, 2, d.minute) ||
-            !number(17, 2, d.second))
+            t[16] != QLatin1Char(':') || !number(11, 2, d.hour) || !number(14, 2, d.minute) || !number(17, 2, d.second))
             return std::nullopt;
         int milliseconds = 0;
         if (t.size() == 23 && !number(20, 3, milliseconds))
@@ -76,7 +75,7 @@ std::optional<DateTime> PlainDateTime(const QString& text) {
 
 // One statement on one of the module's connections, its values bound in order.
 class Select {
-public:
+  public:
     // `what` names the dataset the screen reads these rows through, for the error message.
     Select(const char* connection, const char* what, const QString& sql, const QVariantList& values)
         : database_(data::Connection(connection)), query_(database_), what_(what) {
@@ -116,7 +115,7 @@ public:
         return DateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
     }
 
-private:
+  private:
     [[noreturn]] void Fail() const {
         const QSqlError error = query_.lastError();
         throw DataError(data::ErrorText(what_, error), data::FailureKind(database_, error));
@@ -140,10 +139,14 @@ QString OrderBy(const char* connection, std::initializer_list<const char*> colum
 
 const char* KeyColumn(KeyField field) {
     switch (field) {
-    case KeyField::Barcode: return "M_BARCODE";
-    case KeyField::Alu: return "M_ALU";
-    case KeyField::PluLinkId: return "M_PLULINKID";
-    case KeyField::PluCode: break;
+    case KeyField::Barcode:
+        return "M_BARCODE";
+    case KeyField::Alu:
+        return "M_ALU";
+    case KeyField::PluLinkId:
+        return "M_PLULINKID";
+    case KeyField::PluCode:
+        break;
     }
     return "M_PLUCODE";
 }
@@ -193,8 +196,9 @@ std::optional<StockItem> DbPrintData::FindItem(KeyField field, const std::string
 
 std::optional<StockItem> DbPrintData::FirstItem(KeyField order) {
     const QString head = QString("SELECT %1 FROM MAS_STOCK WHERE %2").arg(kStockColumns, kVisible);
-    const QString sql = order == KeyField::PluLinkId ? head + OrderBy(TdmBarcode::dbApp, {"M_PLULINKID"})
-                                                     : head + OrderBy(TdmBarcode::dbApp, {KeyColumn(order), "M_PLULINKID"});
+    const QString sql = order == KeyField::PluLinkId
+                            ? head + OrderBy(TdmBarcode::dbApp, {"M_PLULINKID"})
+                            : head + OrderBy(TdmBarcode::dbApp, {KeyColumn(order), "M_PLULINKID"});
     Select s(TdmBarcode::dbApp, "tblStock", sql + " LIMIT 1", {});
     if (!s.Next())
         return std::nullopt;
@@ -249,11 +253,20 @@ std::optional<std::string> DbPrintData::CodeDescription(CodeTable table, const s
     const char* name = "Mas_Brand";
     const char* dataset = "tblBrand";
     switch (table) {
-    case CodeTable::Department: name = "Mas_Department", dataset = "tblDepartment"; break;
-    case CodeTable::Category: name = "Mas_Category", dataset = "tblCategory"; break;
-    case CodeTable::Group: name = "Mas_Group", dataset = "tblGroup"; break;
-    case CodeTable::Supplier: name = "Mas_Supplier", dataset = "tblSupplier"; break;
-    case CodeTable::Brand: break;
+    case CodeTable::Department:
+        name = "Mas_Department", dataset = "tblDepartment";
+        break;
+    case CodeTable::Category:
+        name = "Mas_Category", dataset = "tblCategory";
+        break;
+    case CodeTable::Group:
+        name = "Mas_Group", dataset = "tblGroup";
+        break;
+    case CodeTable::Supplier:
+        name = "Mas_Supplier", dataset = "tblSupplier";
+        break;
+    case CodeTable::Brand:
+        break;
     }
     Select s(TdmBarcode::dbApp, dataset,
              QString("SELECT M_DESC FROM %1 WHERE M_CODE = ?").arg(name) + OrderBy(TdmBarcode::dbApp, {"M_CODE"}) +
@@ -469,7 +482,7 @@ constexpr const char* kLabelQtySql = "UPDATE STK_SLEDGER SET S_LABELQTY = ? WHER
 // A line read for printing. Held, it is read and written in one transaction of the writable
 // connection that locks it against every other writer until Commit or the end of the claim.
 class DbLineClaim : public LineClaim {
-public:
+  public:
     DbLineClaim(const data::TdmBarcode& module, const std::string& documentId, int seqNo, bool hold)
         : id_(QString::fromStdString(documentId)), seqNo_(seqNo) {
         const QString read = "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = ? AND S_SEQNO = ?";
@@ -494,7 +507,8 @@ public:
         open_ = true;
         QSqlQuery q(db_);
         q.setForwardOnly(true);
-        if (!q.prepare(read + (postgres_ ? " FOR UPDATE" : "")) || (q.addBindValue(id_), q.addBindValue(seqNo_), !q.exec())) {
+        if (!q.prepare(read + (postgres_ ? " FOR UPDATE" : "")) ||
+            (q.addBindValue(id_), q.addBindValue(seqNo_), !q.exec())) {
             const QSqlError error = q.lastError();
             q = QSqlQuery();
             End(false);
@@ -542,7 +556,7 @@ public:
         End(true);
     }
 
-private:
+  private:
     void Held() const {
         if (!open_)
             throw DataError("STK_SLEDGER: cannot save: the line is not held", DataError::Kind::Rejected);
@@ -642,8 +656,8 @@ std::vector<DocumentRow> DbDocumentData::Documents(const DocumentSearch& search)
     const auto names =
         receiving ? NamesByCode(TdmBarcode::dbApp, "qrySupplier",
                                 "SELECT M_CODE, M_DESC FROM Mas_Supplier WHERE M_CODE IN (%1)", Distinct(codes))
-                  : NamesByCode(TdmBarcode::dbSys, "tblStore", "SELECT M_CODE, M_DESC FROM Mas_Store WHERE M_CODE IN (%1)",
-                                Distinct(codes));
+                  : NamesByCode(TdmBarcode::dbSys, "tblStore",
+                                "SELECT M_CODE, M_DESC FROM Mas_Store WHERE M_CODE IN (%1)", Distinct(codes));
     for (DocumentRow& r : rows) {
         const auto name = names.find(receiving ? r.supplier : r.storeTo);
         if (name != names.end())
@@ -677,10 +691,11 @@ std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
     };
     std::unordered_map<std::string, Names> items;
     data::ForEachKeySlice(links, [&](const QString& marks, const QVariantList& values) {
-        Select item(TdmBarcode::dbApp, "tblStock",
-                    QString("SELECT M_PLULINKID, M_DESC, M_COLOR, M_SIZE FROM MAS_STOCK WHERE %1 AND M_PLULINKID IN (%2)")
-                        .arg(kVisible, marks),
-                    values);
+        Select item(
+            TdmBarcode::dbApp, "tblStock",
+            QString("SELECT M_PLULINKID, M_DESC, M_COLOR, M_SIZE FROM MAS_STOCK WHERE %1 AND M_PLULINKID IN (%2)")
+                .arg(kVisible, marks),
+            values);
         while (item.Next())
             items.try_emplace(item.Text(0), Names{item.Text(1), item.Text(2), item.Text(3)});
     });

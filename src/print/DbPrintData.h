@@ -19,7 +19,7 @@ namespace zelkon {
 // compare them, so codes such as a price level match whichever way a row was written; other texts
 // come as stored. Failures throw data::DataError. The module must outlive this object.
 class DbPrintData : public PrintData {
-public:
+  public:
     explicit DbPrintData(data::TdmBarcode& module);
 
     std::optional<StockItem> FindItem(KeyField field, const std::string& key) override;
@@ -35,7 +35,7 @@ public:
     // The listed print price level (Mas_PriceLevel) with this code, as the level list gives it.
     std::optional<std::string> FindPriceLevel(const std::string& code);
 
-private:
+  private:
     data::TdmBarcode& module_;
 };
 
@@ -43,7 +43,7 @@ private:
 // price rows of every found item in one statement, and the free serial numbers of many items a
 // few hundred at a time.
 class DbBatchData : public BatchData {
-public:
+  public:
     std::vector<BatchItem> SearchItems(const BatchCriteria& criteria) override;
     std::unordered_map<std::string, PriceRow> LevelPriceRows(const BatchCriteria& criteria,
                                                              const std::string& level) override;
@@ -61,7 +61,7 @@ public:
 // the line's records, and writes the quantity and new records. Failures throw data::DataError.
 // The module must outlive this object.
 class DbDocumentData : public DocumentData {
-public:
+  public:
     explicit DbDocumentData(data::TdmBarcode& module);
 
     std::vector<DocumentRow> Documents(const DocumentSearch& search) override;
@@ -71,7 +71,7 @@ public:
     void SaveLabelQty(const std::string& documentId, int seqNo, double labelQty) override;
     std::unique_ptr<LineClaim> ClaimLine(const std::string& documentId, int seqNo, bool hold) override;
 
-private:
+  private:
     data::TdmBarcode& module_;
 };
 

@@ -51,7 +51,7 @@ enum class CodeTable { Department, Category, Group, Brand, Supplier };
 // What the print rules read from the suite's database. Every lookup compares exactly and
 // case-sensitively. Implemented over the data module by the screens, and by fakes in tests.
 class PrintData {
-public:
+  public:
     virtual ~PrintData() = default;
     virtual std::optional<StockItem> FindItem(KeyField field, const std::string& key) = 0;
     // The first visible item in the order of `field` (where a failed locate leaves the table).

@@ -63,9 +63,10 @@ void PrintScreenModel::FormCreate() {
 const std::vector<ItemField>& PrintScreenModel::LockableFields() {
     using I = ItemField;
     static const std::vector<ItemField> fields = {
-        I::PluText,    I::BarcodeText,  I::AluText, I::Description, I::Description2, I::OtherDescription,
-        I::ShortDescription, I::ScanCode, I::Department, I::UnitOfMeasure, I::Attribute, I::Size,
-        I::SerialNumber, I::ExpiryDate, I::DocumentDate, I::Category, I::Group, I::Brand, I::UnitPrice};
+        I::PluText,          I::BarcodeText, I::AluText,      I::Description,   I::Description2, I::OtherDescription,
+        I::ShortDescription, I::ScanCode,    I::Department,   I::UnitOfMeasure, I::Attribute,    I::Size,
+        I::SerialNumber,     I::ExpiryDate,  I::DocumentDate, I::Category,      I::Group,        I::Brand,
+        I::UnitPrice};
     return fields;
 }
 
@@ -75,15 +76,24 @@ void PrintScreenModel::ApplyFormatSwitches() {
     using F = LabelField;
     using I = ItemField;
     static const std::pair<I, F> switches[] = {
-        {I::PluText, F::PluText},         {I::BarcodeText, F::BarcodeText},
-        {I::AluText, F::AluText},         {I::Description, F::Description},
-        {I::Description2, F::Description2}, {I::OtherDescription, F::OtherDescription},
-        {I::ShortDescription, F::ShortDescription}, {I::UnitPrice, F::Price},
-        {I::Department, F::Department},   {I::UnitOfMeasure, F::UnitOfMeasure},
-        {I::ExpiryDate, F::Expiry},       {I::Category, F::Category},
-        {I::Group, F::Group},             {I::Brand, F::Brand},
-        {I::Attribute, F::Attribute},     {I::Size, F::Size},
-        {I::SerialNumber, F::SerialNumber}, {I::Supplier, F::Supplier},
+        {I::PluText, F::PluText},
+        {I::BarcodeText, F::BarcodeText},
+        {I::AluText, F::AluText},
+        {I::Description, F::Description},
+        {I::Description2, F::Description2},
+        {I::OtherDescription, F::OtherDescription},
+        {I::ShortDescription, F::ShortDescription},
+        {I::UnitPrice, F::Price},
+        {I::Department, F::Department},
+        {I::UnitOfMeasure, F::UnitOfMeasure},
+        {I::ExpiryDate, F::Expiry},
+        {I::Category, F::Category},
+        {I::Group, F::Group},
+        {I::Brand, F::Brand},
+        {I::Attribute, F::Attribute},
+        {I::Size, F::Size},
+        {I::SerialNumber, F::SerialNumber},
+        {I::Supplier, F::Supplier},
         {I::DocumentDate, F::DocumentDate},
     };
     const LabelFormat& format = session.format;
@@ -91,8 +101,8 @@ void PrintScreenModel::ApplyFormatSwitches() {
     for (const auto& [field, flag] : switches)
         shownFields.emplace_back(field, format.Flag(flag));
     // The scan code is shown while any of the four barcode fields is on.
-    const bool barcode = format.Flag(F::Ean8) || format.Flag(F::Ean13) || format.Flag(F::Code39) ||
-                         format.Flag(F::BarText);
+    const bool barcode =
+        format.Flag(F::Ean8) || format.Flag(F::Ean13) || format.Flag(F::Code39) || format.Flag(F::BarText);
     shownFields.emplace_back(I::ScanCode, barcode);
     narrowDescription = session.format.Flag(F::Description2);
 
@@ -190,10 +200,12 @@ std::string PrintScreenModel::TitleSuffix() const {
 static KeyField SearchTypeField(int searchType) {
     return searchType == PrintScreenModel::Barcode ? KeyField::Barcode
            : searchType == PrintScreenModel::Alu   ? KeyField::Alu
-                                                    : KeyField::PluCode;
+                                                   : KeyField::PluCode;
 }
 
-KeyField PrintScreenModel::KeyFieldInUse() const { return DialogDriven ? KeyField::PluLinkId : SearchTypeField(searchType); }
+KeyField PrintScreenModel::KeyFieldInUse() const {
+    return DialogDriven ? KeyField::PluLinkId : SearchTypeField(searchType);
+}
 
 void PrintScreenModel::MoveTo(std::optional<StockItem> found) {
     current = std::move(found);
@@ -270,9 +282,9 @@ void PrintScreenModel::FillDescription(FindMode mode) {
         item.description.clear();
         item.description2.clear();
     } else {
-        const std::string source = Label(descriptionType == ShortDescription ? current->shortDescription
+        const std::string source = Label(descriptionType == ShortDescription   ? current->shortDescription
                                          : descriptionType == OtherDescription ? current->otherDescription
-                                                                      : current->description);
+                                                                               : current->description);
         const int width = descriptionType == ShortDescription ? 20 : 40;
         const int first = session.format.firstDescriptionLength;
         item.description = Copy(source, 1, first);
@@ -299,10 +311,10 @@ void PrintScreenModel::FillScanCode(FindMode mode) {
     }
     weighedScan_.reset();
     if (found) {
-        item.scanCode = scanType == ScanPluCode ? Label(current->pluCode)
+        item.scanCode = scanType == ScanPluCode   ? Label(current->pluCode)
                         : scanType == ScanBarcode ? Label(current->barcode)
                         : scanType == ScanAlu     ? Label(current->alu)
-                                               : std::string();
+                                                  : std::string();
         item.pluText = Label(current->pluCode);
         item.barcodeText = Label(current->barcode);
         item.aluText = Label(current->alu);
@@ -369,11 +381,10 @@ std::vector<SupplierChoice> PrintScreenModel::SupplierList() {
 }
 
 void PrintScreenModel::ClearItem() {
-    for (std::string* text :
-         {&item.pluText, &item.barcodeText, &item.aluText, &item.serialNumber, &item.description, &item.description2,
-          &item.otherDescription, &item.shortDescription, &item.scanCode, &item.department, &item.unitOfMeasure,
-          &item.expiryDate, &item.documentDate, &item.category, &item.group, &item.brand, &item.attribute, &item.size,
-          &item.supplier})
+    for (std::string* text : {&item.pluText, &item.barcodeText, &item.aluText, &item.serialNumber, &item.description,
+                              &item.description2, &item.otherDescription, &item.shortDescription, &item.scanCode,
+                              &item.department, &item.unitOfMeasure, &item.expiryDate, &item.documentDate,
+                              &item.category, &item.group, &item.brand, &item.attribute, &item.size, &item.supplier})
         text->clear();
     item.unitPrice = {};
     weighedAmount_.reset();
@@ -464,8 +475,7 @@ void PrintScreenModel::Reprice(PriceChange change) {
         return;
     }
     SetPriceType(priceType);
-    FormatSet().WriteString("GENERAL", "PRICE_TYPE",
-                            priceType == UnitPrice ? "0" : priceType == OfferPrice ? "1" : "");
+    FormatSet().WriteString("GENERAL", "PRICE_TYPE", priceType == UnitPrice ? "0" : priceType == OfferPrice ? "1" : "");
     FillPrice(FindMode::Refill);
 }
 
@@ -488,7 +498,9 @@ void PrintScreenModel::ChoosePriceLevel(const std::string& level) {
 }
 
 void PrintScreenModel::SetSearchCaption() {
-    searchCaption = searchType == Barcode ? "Search By Barcode" : searchType == Alu ? "Search By Alu" : "Search By Plu Code";
+    searchCaption = searchType == Barcode ? "Search By Barcode"
+                    : searchType == Alu   ? "Search By Alu"
+                                          : "Search By Plu Code";
 }
 
 void PrintScreenModel::SetScanCaption() {
@@ -534,7 +546,9 @@ void PrintScreenModel::ChooseItem(const std::optional<std::string>& linkId) {
     if (auto chosen = data_.FindItem(KeyField::PluLinkId, *linkId))
         MoveTo(std::move(chosen));
     if (current)
-        item.pluCode = Label(searchType == Barcode ? current->barcode : searchType == Alu ? current->alu : current->pluCode);
+        item.pluCode = Label(searchType == Barcode ? current->barcode
+                             : searchType == Alu   ? current->alu
+                                                   : current->pluCode);
     FillDescription(FindMode::Search);
     FillScanCode(FindMode::Search);
     FillPrice(FindMode::Search);

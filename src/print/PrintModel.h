@@ -27,14 +27,31 @@ enum class PrintControl { Key, Quantity, Weight, NetPrice, PrintButton, OfferDat
 // The item fields of the print screen that the label format shows or hides, each with its
 // caption. The scan code is the code the label's barcode carries.
 enum class ItemField {
-    PluText, BarcodeText, AluText, Description, Description2, OtherDescription, ShortDescription,
-    UnitPrice, Department, UnitOfMeasure, ExpiryDate, Category, Group, Brand, Attribute, Size,
-    SerialNumber, Supplier, DocumentDate, ScanCode
+    PluText,
+    BarcodeText,
+    AluText,
+    Description,
+    Description2,
+    OtherDescription,
+    ShortDescription,
+    UnitPrice,
+    Department,
+    UnitOfMeasure,
+    ExpiryDate,
+    Category,
+    Group,
+    Brand,
+    Attribute,
+    Size,
+    SerialNumber,
+    Supplier,
+    DocumentDate,
+    ScanCode
 };
 
 // What the print rules need from the screen.
 class PrintView {
-public:
+  public:
     virtual ~PrintView() = default;
     // A plain box with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
@@ -67,7 +84,7 @@ Currency PriceOfRow(const PriceRow& row, int priceType, bool activeOffer, const 
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.
 class PrintScreenModel {
-public:
+  public:
     // What asks for the price again: the type of pricing, the "Active" choice, the offer date, the
     // price row chosen in the grid, the print price level.
     enum class PriceChange { PriceType, ActiveOffer, OfferDate, PriceRow, PriceLevel };
@@ -98,8 +115,8 @@ public:
     std::string CurrentStoreCode;
     bool priceGridShown = false;
 
-    bool scaleInputShown = true; // the scale input of a model WITH_SCALE
-    bool weighing = false;       // the item is weighed: the weight is asked for
+    bool scaleInputShown = true;        // the scale input of a model WITH_SCALE
+    bool weighing = false;              // the item is weighed: the weight is asked for
     std::string weightEntry = "100.00"; // the weight as typed (with its prefix), then as taken
     std::string weighedQuantity;        // the weight taken by the last entry
 
@@ -185,9 +202,9 @@ public:
     // The output part of the title: " - COM1 9600 N 8 1", " - <queue>" or " - MSCOM...".
     std::string TitleSuffix() const;
 
-private:
+  private:
     IniFile& FormatSet() { return settings_.CurrentFormatSet; }
-    bool LocateKey();  // KEY mode locate of the key; on failure the first item becomes current
+    bool LocateKey(); // KEY mode locate of the key; on failure the first item becomes current
     void MoveTo(std::optional<StockItem> item);
     bool PluIsBlank() const;
     void SetDocumentDate();

@@ -81,7 +81,7 @@ std::vector<PriceLevelRow> PriceLevels(data::Dataset& levels) {
 // its item fill and its "&OK", so the screen shows and logs every label as it is printed. A fill
 // or print action that ends early has shown its message; the run then ends quietly.
 class ScreenBatchTarget : public PrintModelBatchTarget {
-public:
+  public:
     explicit ScreenBatchTarget(TfrmPrint& screen)
         : PrintModelBatchTarget(screen.Model(), [](const LabelJob&) {}), screen_(screen) {}
 
@@ -98,7 +98,7 @@ public:
     }
     int Quantity() override { return ShownValue(*screen_.SedtQty); }
 
-private:
+  private:
     TfrmPrint& screen_;
 };
 
@@ -106,7 +106,7 @@ private:
 // action, the document date and supplier into the screen's fields, and for as long as it lives a
 // job the print queue refuses ends the print action instead of counting as printed.
 class ScreenDocumentTarget : public PrintModelDocumentTarget {
-public:
+  public:
     ScreenDocumentTarget(TfrmPrint& screen, ScreenBatchTarget& batch)
         : PrintModelDocumentTarget(screen.Model(), batch), screen_(screen) {
         screen_.Model().RefusedJobEndsAction = true;
@@ -122,15 +122,15 @@ public:
         screen_.edtSupplier->setCurrentText(QString::fromStdString(text));
     }
 
-private:
+  private:
     TfrmPrint& screen_;
 };
 
 // The rows of a code table in code order; a table the print screen did not have open is closed
 // again.
 std::vector<BatchCodeRow> CodeRows(data::TdmBarcode& dm, BatchCodeTable table) {
-    data::Dataset* const datasets[] = {dm.tblBrand, dm.tblCategory, dm.tblGroup, dm.tblDepartment, dm.tblSupplier,
-                                       dm.tblShelf};
+    data::Dataset* const datasets[] = {dm.tblBrand,      dm.tblCategory, dm.tblGroup,
+                                       dm.tblDepartment, dm.tblSupplier, dm.tblShelf};
     data::Dataset& codes = *datasets[static_cast<std::size_t>(table)];
     const bool wasOpen = codes.isOpen();
     if (!wasOpen)

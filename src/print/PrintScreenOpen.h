@@ -19,7 +19,7 @@ class QtMessages;
 // What an open print screen works with: its data module, the database reads of the print rules,
 // the delivery devices, and the lists the screen opens (stock search, stores, price levels).
 class PrintScreenSession {
-public:
+  public:
     // Throws the data layer's error when the data module cannot be created.
     PrintScreenSession(AppSettings& settings, QtMessages& messages);
     ~PrintScreenSession();
@@ -29,7 +29,7 @@ public:
     data::TdmBarcode& Module() { return *module_; }
     PrintScreenServices Services();
 
-private:
+  private:
     AppSettings& settings_;
     QtMessages& messages_;
     std::unique_ptr<data::TdmBarcode> module_;

@@ -10,8 +10,8 @@
 #include "engine/TextHelpers.h"
 #include "print/RegionalDates.h"
 #include "render/LabelPreview.h"
-#include "shell/CurrentPrinter.h"
 #include "shell/CurrencyEdit.h"
+#include "shell/CurrentPrinter.h"
 #include "shell/QtMessages.h"
 #include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
@@ -39,10 +39,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -197,7 +197,8 @@ void TfrmPrint::BuildLayout() {
     DBEdit3->setFocusPolicy(Qt::ClickFocus);
     DBEdit3->setToolTip(tr("Price Level"));
     // The print price level: a drop-down table of the levels; the box shows the chosen code.
-    wwDBLookupCombo13 = TableDropDown(this, "wwDBLookupCombo13", {tr("Code"), tr("Description"), tr("Other Description")});
+    wwDBLookupCombo13 =
+        TableDropDown(this, "wwDBLookupCombo13", {tr("Code"), tr("Description"), tr("Other Description")});
     auto* store = new QGridLayout(Panel1);
     store->addWidget(new QLabel(tr("Store Description"), Panel1), 0, 0);
     store->addWidget(DBEdit1, 0, 1);
@@ -443,11 +444,11 @@ void TfrmPrint::BuildLayout() {
 
     // The Tab order of the screen; the store buttons, the stock search button, "&Document" and
     // "&Batch" stay outside it.
-    const QList<QWidget*> order = {edtPlu,     edtBar,    EdtPluText,  EdtBarText,    EdtAluText, edtDesc,
-                                   edtODesc,   edtSDesc,  edtBrand,    edtCat,        edtGroup,   edtDept,
-                                   edtColor,   edtSize,   edtPack,     edtExpire,     edtSupplier, CedtPrice,
-                                   SedtQty,    edtWeight, PageControl1, BitBtn1,      BitBtn2,    wwDBLookupCombo13,
-                                   edtDesc_2,  edtSNText, edtDocumentDate};
+    const QList<QWidget*> order = {edtPlu,    edtBar,    EdtPluText,     EdtBarText, EdtAluText,  edtDesc,
+                                   edtODesc,  edtSDesc,  edtBrand,       edtCat,     edtGroup,    edtDept,
+                                   edtColor,  edtSize,   edtPack,        edtExpire,  edtSupplier, CedtPrice,
+                                   SedtQty,   edtWeight, PageControl1,   BitBtn1,    BitBtn2,     wwDBLookupCombo13,
+                                   edtDesc_2, edtSNText, edtDocumentDate};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1})
@@ -487,12 +488,13 @@ void TfrmPrint::Connect() {
         const auto chosen = services_.chooseStore ? services_.chooseStore(this) : std::nullopt;
         Run([&] { model_->ChooseStore(chosen); });
     });
-    connect(searchButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseSearchType(id); }); });
-    connect(descButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseDescriptionType(id); }); });
+    connect(searchButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { Run([&] { model_->ChooseSearchType(id); }); });
+    connect(descButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { Run([&] { model_->ChooseDescriptionType(id); }); });
     connect(barButtons_, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { model_->ChooseScanType(id); }); });
-    connect(priceButtons_, &QButtonGroup::idClicked, this, [this](int) {
-        Run([&] { model_->Reprice(PrintScreenModel::PriceChange::PriceType); });
-    });
+    connect(priceButtons_, &QButtonGroup::idClicked, this,
+            [this](int) { Run([&] { model_->Reprice(PrintScreenModel::PriceChange::PriceType); }); });
     connect(CheckBox1, &QCheckBox::clicked, this,
             [this] { Run([&] { model_->Reprice(PrintScreenModel::PriceChange::ActiveOffer); }); });
     // Leaving the offer date for another control of the screen reprices; another window taking the
@@ -546,16 +548,26 @@ std::pair<QWidget*, QWidget*> TfrmPrint::FieldWidgets(ItemField field) {
         QWidget* control;
     };
     const Row rows[] = {
-        {I::PluText, "Label24", EdtPluText},       {I::BarcodeText, "Label25", EdtBarText},
-        {I::AluText, "Label26", EdtAluText},       {I::Description, "Label3", edtDesc},
-        {I::Description2, nullptr, edtDesc_2},     {I::OtherDescription, "Label21", edtODesc},
-        {I::ShortDescription, "Label22", edtSDesc}, {I::UnitPrice, "Label13", CedtPrice},
-        {I::Department, "Label5", edtDept},        {I::UnitOfMeasure, "Label6", edtPack},
-        {I::ExpiryDate, "Label7", edtExpire},      {I::Category, "Label8", edtCat},
-        {I::Group, "Label9", edtGroup},            {I::Brand, "Label10", edtBrand},
-        {I::Attribute, "Label11", edtColor},       {I::Size, "Label12", edtSize},
-        {I::SerialNumber, "Label28", edtSNText},   {I::Supplier, "Label23", edtSupplier},
-        {I::DocumentDate, "Label29", edtDocumentDate}, {I::ScanCode, "Label2", edtBar},
+        {I::PluText, "Label24", EdtPluText},
+        {I::BarcodeText, "Label25", EdtBarText},
+        {I::AluText, "Label26", EdtAluText},
+        {I::Description, "Label3", edtDesc},
+        {I::Description2, nullptr, edtDesc_2},
+        {I::OtherDescription, "Label21", edtODesc},
+        {I::ShortDescription, "Label22", edtSDesc},
+        {I::UnitPrice, "Label13", CedtPrice},
+        {I::Department, "Label5", edtDept},
+        {I::UnitOfMeasure, "Label6", edtPack},
+        {I::ExpiryDate, "Label7", edtExpire},
+        {I::Category, "Label8", edtCat},
+        {I::Group, "Label9", edtGroup},
+        {I::Brand, "Label10", edtBrand},
+        {I::Attribute, "Label11", edtColor},
+        {I::Size, "Label12", edtSize},
+        {I::SerialNumber, "Label28", edtSNText},
+        {I::Supplier, "Label23", edtSupplier},
+        {I::DocumentDate, "Label29", edtDocumentDate},
+        {I::ScanCode, "Label2", edtBar},
     };
     for (const Row& row : rows)
         if (row.field == field)
@@ -645,9 +657,8 @@ bool TfrmPrint::BitBtn1Click() {
     if (RefuseQuantityNotShown())
         return false;
     const bool completed = Run([this] {
-        const JobDelivery deliver = model_->session.Delivery(
-            {services_.serialPort, services_.printQueue, *messages_, this, &viewPrintFormat_,
-             model_->RefusedJobEndsAction});
+        const JobDelivery deliver = model_->session.Delivery({services_.serialPort, services_.printQueue, *messages_,
+                                                              this, &viewPrintFormat_, model_->RefusedJobEndsAction});
         // The pre-flight check of the job on its way out: its warnings stay on the screen until
         // the next print; the job goes as it is.
         model_->Print([this, &deliver](const LabelJob& job) {
@@ -662,14 +673,19 @@ bool TfrmPrint::BitBtn1Click() {
 
 // The item's texts as the screen shows them (found or typed), before the label's code page.
 std::vector<std::pair<std::string, std::string>> TfrmPrint::ScreenTexts() const {
-    const std::pair<const char*, QString> fields[] = {
-        {"company", DBEdit2->text()},        {"description", edtDesc->text()},
-        {"second description", edtDesc_2->text()}, {"other description", edtODesc->text()},
-        {"short description", edtSDesc->text()}, {"department", edtDept->text()},
-        {"category", edtCat->text()},         {"group", edtGroup->text()},
-        {"brand", edtBrand->text()},          {"attribute", edtColor->text()},
-        {"size", edtSize->text()},            {"UOM", edtPack->text()},
-        {"supplier", edtSupplier->currentText()}};
+    const std::pair<const char*, QString> fields[] = {{"company", DBEdit2->text()},
+                                                      {"description", edtDesc->text()},
+                                                      {"second description", edtDesc_2->text()},
+                                                      {"other description", edtODesc->text()},
+                                                      {"short description", edtSDesc->text()},
+                                                      {"department", edtDept->text()},
+                                                      {"category", edtCat->text()},
+                                                      {"group", edtGroup->text()},
+                                                      {"brand", edtBrand->text()},
+                                                      {"attribute", edtColor->text()},
+                                                      {"size", edtSize->text()},
+                                                      {"UOM", edtPack->text()},
+                                                      {"supplier", edtSupplier->currentText()}};
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [name, text] : fields)
         texts.emplace_back(name, text.toStdString());
@@ -720,13 +736,13 @@ bool TfrmPrint::eventFilter(QObject* watched, QEvent* event) {
         // Tab leaves the date as it leaves any control, instead of stepping through its parts.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            focusNextPrevChild(key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier));
+            focusNextPrevChild(key == Qt::Key_Tab &&
+                               !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }
-    const bool enter = event->type() == QEvent::KeyPress &&
-                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    const bool enter = event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (!enter)
         return QDialog::eventFilter(watched, event);
     const std::pair<QObject*, PrintControl> controls[] = {
@@ -817,14 +833,26 @@ void TfrmPrint::ShowModel() {
     showing_ = true;
     const PrintScreenModel& m = *model_;
     const LabelItem& i = m.item;
-    const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {edtPlu, &i.pluCode},       {edtDesc, &i.description},   {edtDesc_2, &i.description2},
-        {edtODesc, &i.otherDescription}, {edtSDesc, &i.shortDescription}, {edtBar, &i.scanCode},
-        {EdtPluText, &i.pluText},   {EdtBarText, &i.barcodeText}, {EdtAluText, &i.aluText},
-        {edtSNText, &i.serialNumber}, {edtDept, &i.department},  {edtCat, &i.category},
-        {edtGroup, &i.group},       {edtBrand, &i.brand},        {edtColor, &i.attribute},
-        {edtSize, &i.size},         {edtPack, &i.unitOfMeasure}, {edtExpire, &i.expiryDate},
-        {edtDocumentDate, &i.documentDate}, {edtWeight, &m.weightEntry}};
+    const std::pair<QLineEdit*, const std::string*> texts[] = {{edtPlu, &i.pluCode},
+                                                               {edtDesc, &i.description},
+                                                               {edtDesc_2, &i.description2},
+                                                               {edtODesc, &i.otherDescription},
+                                                               {edtSDesc, &i.shortDescription},
+                                                               {edtBar, &i.scanCode},
+                                                               {EdtPluText, &i.pluText},
+                                                               {EdtBarText, &i.barcodeText},
+                                                               {EdtAluText, &i.aluText},
+                                                               {edtSNText, &i.serialNumber},
+                                                               {edtDept, &i.department},
+                                                               {edtCat, &i.category},
+                                                               {edtGroup, &i.group},
+                                                               {edtBrand, &i.brand},
+                                                               {edtColor, &i.attribute},
+                                                               {edtSize, &i.size},
+                                                               {edtPack, &i.unitOfMeasure},
+                                                               {edtExpire, &i.expiryDate},
+                                                               {edtDocumentDate, &i.documentDate},
+                                                               {edtWeight, &m.weightEntry}};
     for (const auto& [widget, value] : texts)
         if (widget->text() != Q(*value)) {
             widget->setText(Q(*value));
@@ -844,8 +872,9 @@ void TfrmPrint::ShowModel() {
     CedtDiscounted->SetValue(i.netPrice);
     SedtQty->setValue(i.quantity);
 
-    for (const auto& [widget, value] : {std::pair{DBEdit1, &m.store.description}, std::pair{DBEdit2, &m.store.shortDescription},
-                                        std::pair{DBEdit3, &m.store.defaultPrice}}) {
+    for (const auto& [widget, value] :
+         {std::pair{DBEdit1, &m.store.description}, std::pair{DBEdit2, &m.store.shortDescription},
+          std::pair{DBEdit3, &m.store.defaultPrice}}) {
         widget->setText(QString::fromStdString(*value));
         widget->setCursorPosition(0);
     }
@@ -880,9 +909,14 @@ void TfrmPrint::ShowPriceGrid() {
     dgPrice->setRowCount(static_cast<int>(m.priceRows.size()));
     for (int r = 0; r < dgPrice->rowCount(); ++r) {
         const PriceRow& p = m.priceRows[static_cast<std::size_t>(r)];
-        const QString cells[] = {QString::fromStdString(p.level), Amount(p.price, settings_.PosAmountPicture),
-                                 Amount(p.discPrice, settings_.PosAmountPicture), Quantity(p.ofQty, settings_.PosQtyPicture),
-                                 Quantity(p.qty, settings_.PosQtyPicture), QString(), Date(p.dateFrom), Date(p.dateTo)};
+        const QString cells[] = {QString::fromStdString(p.level),
+                                 Amount(p.price, settings_.PosAmountPicture),
+                                 Amount(p.discPrice, settings_.PosAmountPicture),
+                                 Quantity(p.ofQty, settings_.PosQtyPicture),
+                                 Quantity(p.qty, settings_.PosQtyPicture),
+                                 QString(),
+                                 Date(p.dateFrom),
+                                 Date(p.dateTo)};
         for (int c = 0; c < 8; ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
             if (c == 5) {
@@ -912,12 +946,24 @@ void TfrmPrint::ShowError(const std::string& text) { messages_->ShowError(text);
 void TfrmPrint::SetFocus(PrintControl control) {
     QWidget* target = nullptr;
     switch (control) {
-    case PrintControl::Key: target = edtPlu; break;
-    case PrintControl::Quantity: target = SedtQty; break;
-    case PrintControl::Weight: target = edtWeight; break;
-    case PrintControl::NetPrice: target = CedtDiscounted; break;
-    case PrintControl::PrintButton: target = BitBtn1; break;
-    case PrintControl::OfferDate: target = wwDBDateTimePicker1; break;
+    case PrintControl::Key:
+        target = edtPlu;
+        break;
+    case PrintControl::Quantity:
+        target = SedtQty;
+        break;
+    case PrintControl::Weight:
+        target = edtWeight;
+        break;
+    case PrintControl::NetPrice:
+        target = CedtDiscounted;
+        break;
+    case PrintControl::PrintButton:
+        target = BitBtn1;
+        break;
+    case PrintControl::OfferDate:
+        target = wwDBDateTimePicker1;
+        break;
     }
     modelFocus_ = true;
     target->setFocus();

@@ -58,7 +58,7 @@ struct PrintScreenServices {
 // headless PrintScreenModel; this class binds the widgets to it.
 class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
     Q_OBJECT
-public:
+  public:
     TfrmPrint(AppSettings& settings, PrintScreenServices services, QWidget* parent = nullptr);
     ~TfrmPrint() override;
 
@@ -96,7 +96,7 @@ public:
     QPlainTextEdit* Memo1;
     // Buttons and menus.
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
-    QPushButton* BitBtnPreview; // "Pre&view": the label the current values would print
+    QPushButton* BitBtnPreview;                // "Pre&view": the label the current values would print
     TdlgLabelPreview* previewWindow = nullptr; // made by the first preview, then kept
     QLabel* lblCheck; // the pre-flight warnings of the last job printed or previewed; hidden when none
     QAction *Search1, *SelectStore1, *RetrieveDocument1, *ViewPrintFormat1;
@@ -126,11 +126,11 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // PrintView
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

@@ -10,15 +10,24 @@ namespace zelkon {
 
 std::string_view SymbologyName(Symbology symbology) {
     switch (symbology) {
-    case Symbology::Code39: return "Code 39";
-    case Symbology::Code128: return "Code 128";
-    case Symbology::Ean13: return "EAN-13";
-    case Symbology::Ean8: return "EAN-8";
-    case Symbology::UpcA: return "UPC-A";
-    case Symbology::Interleaved2of5: return "Interleaved 2 of 5";
-    case Symbology::Codabar: return "Codabar";
-    case Symbology::Code93: return "Code 93";
-    case Symbology::Unknown: break;
+    case Symbology::Code39:
+        return "Code 39";
+    case Symbology::Code128:
+        return "Code 128";
+    case Symbology::Ean13:
+        return "EAN-13";
+    case Symbology::Ean8:
+        return "EAN-8";
+    case Symbology::UpcA:
+        return "UPC-A";
+    case Symbology::Interleaved2of5:
+        return "Interleaved 2 of 5";
+    case Symbology::Codabar:
+        return "Codabar";
+    case Symbology::Code93:
+        return "Code 93";
+    case Symbology::Unknown:
+        break;
     }
     return "unknown";
 }
@@ -41,11 +50,22 @@ DrawExtent ExtentOf(const DrawOp& op) {
         const long long n = static_cast<long long>(op.text.size());
         long long modules = 0;
         switch (op.symbology) {
-        case Symbology::Ean13: case Symbology::UpcA: modules = op.humanReadable ? 106 : 95; break;
-        case Symbology::Ean8: modules = 67; break;
-        case Symbology::Code39: modules = (n + 2) * 16; break;
-        case Symbology::Code128: modules = 11 * n + 35; break;
-        default: modules = 11 * n + 20; break;
+        case Symbology::Ean13:
+        case Symbology::UpcA:
+            modules = op.humanReadable ? 106 : 95;
+            break;
+        case Symbology::Ean8:
+            modules = 67;
+            break;
+        case Symbology::Code39:
+            modules = (n + 2) * 16;
+            break;
+        case Symbology::Code128:
+            modules = 11 * n + 35;
+            break;
+        default:
+            modules = 11 * n + 20;
+            break;
         }
         w = modules * std::max(op.width, 1);
         h = op.height + (op.humanReadable ? std::max(op.width, 1) * 10LL : 0LL);
@@ -60,7 +80,9 @@ DrawExtent ExtentOf(const DrawOp& op) {
     if (op.rotation == 90 || op.rotation == 270)
         std::swap(w, h);
     // Extents of absurd jobs stay within the numbers a picture can have.
-    const auto bound = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -1000000000LL, 1000000000LL)); };
+    const auto bound = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -1000000000LL, 1000000000LL));
+    };
     return {op.x, op.y, bound(op.x + w), bound(op.y + h)};
 }
 
@@ -91,17 +113,38 @@ JobDrawing ReadLabelJob(std::string_view job, std::string_view model, int dpi) {
     if (!dialect)
         return out;
     switch (*dialect) {
-    case PrinterDialect::Sato: render::ReadSato(job, out); break;
-    case PrinterDialect::Ring: render::ReadRing(job, out); break;
-    case PrinterDialect::ArgoxR: render::ReadEpl(job, out, "ArgoxR"); break;
-    case PrinterDialect::EasyCoder: render::ReadEpl(job, out, "EasyCoder"); break;
-    case PrinterDialect::Tec: render::ReadTec(job, out); break;
-    case PrinterDialect::Monarch9800: render::ReadMonarch(job, out); break;
-    case PrinterDialect::Bixolon: render::ReadBixolon(job, out); break;
-    case PrinterDialect::ArgoxOS: render::ReadDpl(job, out, "ArgoxOS"); break;
-    case PrinterDialect::Meto: render::ReadDpl(job, out, "Meto"); break;
-    case PrinterDialect::Tsc: render::ReadTsc(job, out); break;
-    case PrinterDialect::ShelfTag: break;
+    case PrinterDialect::Sato:
+        render::ReadSato(job, out);
+        break;
+    case PrinterDialect::Ring:
+        render::ReadRing(job, out);
+        break;
+    case PrinterDialect::ArgoxR:
+        render::ReadEpl(job, out, "ArgoxR");
+        break;
+    case PrinterDialect::EasyCoder:
+        render::ReadEpl(job, out, "EasyCoder");
+        break;
+    case PrinterDialect::Tec:
+        render::ReadTec(job, out);
+        break;
+    case PrinterDialect::Monarch9800:
+        render::ReadMonarch(job, out);
+        break;
+    case PrinterDialect::Bixolon:
+        render::ReadBixolon(job, out);
+        break;
+    case PrinterDialect::ArgoxOS:
+        render::ReadDpl(job, out, "ArgoxOS");
+        break;
+    case PrinterDialect::Meto:
+        render::ReadDpl(job, out, "Meto");
+        break;
+    case PrinterDialect::Tsc:
+        render::ReadTsc(job, out);
+        break;
+    case PrinterDialect::ShelfTag:
+        break;
     }
     for (LabelDrawing& label : out.labels)
         BoundLabel(label, out.dpi);

@@ -34,9 +34,9 @@ struct DrawOp {
 };
 
 struct LabelDrawing {
-    int width = 0;  // dots
-    int height = 0; // dots
-    int gap = 0;    // dots between labels
+    int width = 0;            // dots
+    int height = 0;           // dots
+    int gap = 0;              // dots between labels
     bool sizeFromJob = false; // width and height were set by the job (else: the content's extent)
     int count = 1;            // labels the job asks for
     // The size the job asks for (or its content needs) when it is larger than the picture can be

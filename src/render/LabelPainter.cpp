@@ -14,8 +14,8 @@
 #include <zint.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -30,10 +30,20 @@ QString FromJob(const std::string& bytes) { return QString::fromStdString(Window
 void Place(QPainter& p, const DrawOp& op, double w, double h) {
     p.translate(op.x, op.y);
     switch (op.rotation) {
-    case 90: p.translate(h, 0); p.rotate(90); break;
-    case 180: p.translate(w, h); p.rotate(180); break;
-    case 270: p.translate(0, w); p.rotate(270); break;
-    default: break;
+    case 90:
+        p.translate(h, 0);
+        p.rotate(90);
+        break;
+    case 180:
+        p.translate(w, h);
+        p.rotate(180);
+        break;
+    case 270:
+        p.translate(0, w);
+        p.rotate(270);
+        break;
+    default:
+        break;
     }
 }
 
@@ -67,15 +77,24 @@ void PaintText(QPainter& p, const DrawOp& op) {
 int ZintSymbology(const DrawOp& op) {
     const std::size_t n = op.text.size();
     switch (op.symbology) {
-    case Symbology::Ean13: return n == 13 ? BARCODE_EANX_CHK : BARCODE_EANX;
-    case Symbology::Ean8: return n == 8 ? BARCODE_EANX_CHK : BARCODE_EANX;
-    case Symbology::UpcA: return n == 12 ? BARCODE_UPCA_CHK : BARCODE_UPCA;
-    case Symbology::Code39: return BARCODE_CODE39;
-    case Symbology::Code128: return BARCODE_CODE128;
-    case Symbology::Interleaved2of5: return BARCODE_C25INTER;
-    case Symbology::Codabar: return BARCODE_CODABAR;
-    case Symbology::Code93: return BARCODE_CODE93;
-    case Symbology::Unknown: break;
+    case Symbology::Ean13:
+        return n == 13 ? BARCODE_EANX_CHK : BARCODE_EANX;
+    case Symbology::Ean8:
+        return n == 8 ? BARCODE_EANX_CHK : BARCODE_EANX;
+    case Symbology::UpcA:
+        return n == 12 ? BARCODE_UPCA_CHK : BARCODE_UPCA;
+    case Symbology::Code39:
+        return BARCODE_CODE39;
+    case Symbology::Code128:
+        return BARCODE_CODE128;
+    case Symbology::Interleaved2of5:
+        return BARCODE_C25INTER;
+    case Symbology::Codabar:
+        return BARCODE_CODABAR;
+    case Symbology::Code93:
+        return BARCODE_CODE93;
+    case Symbology::Unknown:
+        break;
     }
     return 0;
 }
@@ -105,8 +124,8 @@ void PaintBarcode(QPainter& p, const DrawOp& op, QStringList* problems) {
     symbol->show_hrt = op.humanReadable ? 1 : 0;
     symbol->height = static_cast<float>(std::max(op.height / module, 1.0));
     symbol->input_mode = DATA_MODE;
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(), reinterpret_cast<const unsigned char*>(op.text.data()),
-                                                     static_cast<int>(op.text.size()), 0);
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        symbol.get(), reinterpret_cast<const unsigned char*>(op.text.data()), static_cast<int>(op.text.size()), 0);
     if (rc >= ZINT_ERROR || !symbol->vector) {
         PaintFailedBarcode(p, op);
         if (problems)
@@ -177,7 +196,8 @@ void PaintShape(QPainter& p, const DrawOp& op) {
 QImage PaintLabel(const LabelDrawing& label, QStringList* problems) {
     // The readers bound every label (BoundLabel); a drawing made otherwise is held to the budget.
     const int width = std::clamp(label.width, 1, 100000);
-    const int height = static_cast<int>(std::clamp<long long>(label.height, 1, std::max(kLabelPixelBudget / width, 1LL)));
+    const int height =
+        static_cast<int>(std::clamp<long long>(label.height, 1, std::max(kLabelPixelBudget / width, 1LL)));
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw UserError("There is not enough memory for a picture of " + std::to_string(width) + " x " +
@@ -188,10 +208,16 @@ QImage PaintLabel(const LabelDrawing& label, QStringList* problems) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (const DrawOp& op : label.ops) {
         switch (op.kind) {
-        case DrawKind::Text: PaintText(p, op); break;
-        case DrawKind::Barcode: PaintBarcode(p, op, problems); break;
+        case DrawKind::Text:
+            PaintText(p, op);
+            break;
+        case DrawKind::Barcode:
+            PaintBarcode(p, op, problems);
+            break;
         case DrawKind::Line:
-        case DrawKind::Box: PaintShape(p, op); break;
+        case DrawKind::Box:
+            PaintShape(p, op);
+            break;
         }
     }
     return image;

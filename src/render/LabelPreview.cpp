@@ -50,8 +50,8 @@ void LabelPreview::ShowJob(const std::string& job, const std::string& model, con
     } else {
         const LabelDrawing& label = drawing_.labels.front();
         const QImage image = PaintLabel(label, &problems);
-        lblPicture->setPixmap(QPixmap::fromImage(image.scaled(kPictureWidth - 8, kPictureHeight - 8,
-                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        lblPicture->setPixmap(QPixmap::fromImage(
+            image.scaled(kPictureWidth - 8, kPictureHeight - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         const double mmPerDot = 25.4 / drawing_.dpi;
         lblSize->setText(tr("%1 x %2 mm, %n label(s)", nullptr, label.count)
                              .arg(label.width * mmPerDot, 0, 'f', 1)

@@ -16,7 +16,7 @@ namespace zelkon {
 // their templates.
 class LabelPreview : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LabelPreview(QWidget* parent = nullptr);
 
     // Reads `job` as `model`'s printer would, draws its first label and lists the warnings.
@@ -25,11 +25,11 @@ public:
     const JobDrawing& Drawing() const { return drawing_; }
     QStringList Warnings() const { return warnings_; }
 
-    QLabel* lblPicture;   // the first label, scaled to fit
-    QLabel* lblSize;      // its size and count
+    QLabel* lblPicture; // the first label, scaled to fit
+    QLabel* lblSize;    // its size and count
     QPlainTextEdit* memoWarnings;
 
-private:
+  private:
     JobDrawing drawing_;
     QStringList warnings_;
 };
@@ -37,7 +37,7 @@ private:
 // The print screen's preview window: the label the current values would print.
 class TdlgLabelPreview : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TdlgLabelPreview(QWidget* parent = nullptr);
     LabelPreview* preview;
 };

@@ -4,8 +4,8 @@
 #include "render/ReaderSupport.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace zelkon::render {
@@ -146,7 +146,8 @@ void ReadEpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
 void ReadTsc(std::string_view job, JobDrawing& out) {
     DrawingBuilder b(out, "Tsc");
     const int dpi = out.dpi;
-    static const int kCells[9][2] = {{8, 12}, {8, 12}, {12, 20}, {16, 24}, {24, 32}, {32, 48}, {14, 19}, {21, 27}, {14, 25}};
+    static const int kCells[9][2] = {{8, 12},  {8, 12},  {12, 20}, {16, 24}, {24, 32},
+                                     {32, 48}, {14, 19}, {21, 27}, {14, 25}};
     auto length = [dpi](std::string_view text) {
         const std::string t(TrimLine(text));
         // The number at the start, always with a point: from_chars ignores the locale.
@@ -227,9 +228,9 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
         } else if (key == "PRINT") {
             b.Label().count = LabelCount(Param(p, 0, 1), Param(p, 1, 1));
             b.Finish();
-        } else if (key == "SPEED" || key == "DENSITY" || key == "SET" || key == "DIRECTION" ||
-                   key == "REFERENCE" || key == "OFFSET" || key == "CODEPAGE" || key == "SHIFT" ||
-                   key == "HOME" || key == "CUT" || key == "EOP" || key == "LIMITFEED") {
+        } else if (key == "SPEED" || key == "DENSITY" || key == "SET" || key == "DIRECTION" || key == "REFERENCE" ||
+                   key == "OFFSET" || key == "CODEPAGE" || key == "SHIFT" || key == "HOME" || key == "CUT" ||
+                   key == "EOP" || key == "LIMITFEED") {
             // Settings of the print mechanism.
         } else {
             b.Unknown(line);
@@ -241,7 +242,7 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
 void ReadBixolon(std::string_view job, JobDrawing& out) {
     DrawingBuilder b(out, "Bixolon");
     const int dpi = out.dpi;
-    static const int kCells[10][2] = {{9, 15}, {12, 20}, {16, 25}, {19, 30}, {24, 38},
+    static const int kCells[10][2] = {{9, 15},  {12, 20}, {16, 25}, {19, 30}, {24, 38},
                                       {32, 50}, {48, 76}, {22, 34}, {28, 44}, {37, 58}};
     for (std::string_view raw : JobLines(job)) {
         const std::string_view line = TrimLine(raw);
@@ -274,9 +275,9 @@ void ReadBixolon(std::string_view job, JobDrawing& out) {
             op.kind = DrawKind::Barcode;
             op.x = Param(p, 0);
             op.y = Param(p, 1);
-            static const Symbology kSel[] = {Symbology::Code39, Symbology::Code128, Symbology::Interleaved2of5,
-                                             Symbology::Codabar, Symbology::Code93, Symbology::UpcA,
-                                             Symbology::Unknown, Symbology::Ean13, Symbology::Ean8};
+            static const Symbology kSel[] = {Symbology::Code39,  Symbology::Code128, Symbology::Interleaved2of5,
+                                             Symbology::Codabar, Symbology::Code93,  Symbology::UpcA,
+                                             Symbology::Unknown, Symbology::Ean13,   Symbology::Ean8};
             const int sel = Param(p, 2, -1);
             op.symbology = (sel >= 0 && sel <= 8) ? kSel[sel] : Symbology::Unknown;
             op.width = Magnification(Param(p, 3, 2));

@@ -57,14 +57,15 @@ void ReadSato(std::string_view job, JobDrawing& out) {
     int x = 0, y = 0, hMag = 1, vMag = 1, rotation = 0;
     // Cells of the resident fonts at 203 dpi.
     const std::map<std::string, std::pair<int, int>> fonts{
-        {"XU", {5, 9}}, {"XS", {8, 15}}, {"XM", {13, 20}}, {"XB", {48, 48}}, {"XL", {24, 24}},
-        {"OA", {15, 22}}, {"OB", {20, 24}}, {"U", {5, 9}}, {"S", {8, 15}}, {"M", {13, 20}}};
+        {"XU", {5, 9}},   {"XS", {8, 15}},  {"XM", {13, 20}}, {"XB", {48, 48}}, {"XL", {24, 24}},
+        {"OA", {15, 22}}, {"OB", {20, 24}}, {"U", {5, 9}},    {"S", {8, 15}},   {"M", {13, 20}}};
     std::size_t pos = job.find('\x1b');
     if (pos != 0 && pos != std::string_view::npos && !TrimLine(job.substr(0, pos)).empty())
         b.Unknown(job.substr(0, pos));
     while (pos != std::string_view::npos) {
         const std::size_t next = job.find('\x1b', pos + 1);
-        std::string_view cmd = job.substr(pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1);
+        std::string_view cmd =
+            job.substr(pos + 1, next == std::string_view::npos ? std::string_view::npos : next - pos - 1);
         pos = next;
         // A position may be followed by the other one without its own ESC ("V0020H0040").
         while (!cmd.empty() && (cmd[0] == 'V' || cmd[0] == 'H')) {
@@ -133,13 +134,26 @@ void ReadSato(std::string_view job, JobDrawing& out) {
             op.rotation = rotation;
             const char type = p < cmd.size() ? cmd[p++] : '?';
             switch (type) {
-            case '0': op.symbology = Symbology::Codabar; break;
-            case '1': op.symbology = Symbology::Code39; break;
-            case '2': op.symbology = Symbology::Interleaved2of5; break;
-            case '3': op.symbology = Symbology::Ean13; break;
-            case '4': op.symbology = Symbology::Ean8; break;
-            case 'G': op.symbology = Symbology::Code128; break;
-            default: break;
+            case '0':
+                op.symbology = Symbology::Codabar;
+                break;
+            case '1':
+                op.symbology = Symbology::Code39;
+                break;
+            case '2':
+                op.symbology = Symbology::Interleaved2of5;
+                break;
+            case '3':
+                op.symbology = Symbology::Ean13;
+                break;
+            case '4':
+                op.symbology = Symbology::Ean8;
+                break;
+            case 'G':
+                op.symbology = Symbology::Code128;
+                break;
+            default:
+                break;
             }
             op.width = std::max(Digits(cmd, p, 2).value_or(2), 1);
             op.height = Digits(cmd, p, 3).value_or(50);
@@ -163,8 +177,7 @@ void ReadSato(std::string_view job, JobDrawing& out) {
                 op.thickness = std::max(*a, 1);
                 op.width = dir == 'H' ? len : op.thickness;
                 op.height = dir == 'V' ? len : op.thickness;
-            } else if (const auto bb = a ? Digits(cmd, p, 2) : std::nullopt;
-                       bb && p < cmd.size() && cmd[p] == 'V') {
+            } else if (const auto bb = a ? Digits(cmd, p, 2) : std::nullopt; bb && p < cmd.size() && cmd[p] == 'V') {
                 ++p;
                 op.kind = DrawKind::Box;
                 op.thickness = std::max(*a, 1);
@@ -206,7 +219,8 @@ void ReadDpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             return c - 'a' + 10;
         return 1;
     };
-    static const int kCells[9][2] = {{5, 7}, {7, 13}, {10, 18}, {14, 27}, {18, 36}, {24, 52}, {32, 64}, {15, 28}, {15, 26}};
+    static const int kCells[9][2] = {{5, 7},   {7, 13},  {10, 18}, {14, 27}, {18, 36},
+                                     {24, 52}, {32, 64}, {15, 28}, {15, 26}};
     for (std::string_view raw : JobLines(job)) {
         std::string_view line = raw;
         if (!line.empty() && line[0] == '\x02') {
@@ -214,7 +228,8 @@ void ReadDpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             std::size_t start = 1;
             while (start <= line.size()) {
                 const std::size_t stx = line.find('\x02', start);
-                const std::string_view cmd = line.substr(start, stx == std::string_view::npos ? std::string_view::npos : stx - start);
+                const std::string_view cmd =
+                    line.substr(start, stx == std::string_view::npos ? std::string_view::npos : stx - start);
                 if (!cmd.empty()) {
                     if (cmd[0] == 'L')
                         formatting = true;
@@ -289,20 +304,35 @@ void ReadDpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
                 op.kind = shape == 'l' ? DrawKind::Line : DrawKind::Box;
                 op.width = dots(*w);
                 op.height = dots(*h);
-                op.thickness = shape == 'l' ? std::min(op.width, op.height)
-                                            : std::max(dots(Digits(data, q, 4).value_or(1)), 1);
+                op.thickness =
+                    shape == 'l' ? std::min(op.width, op.height) : std::max(dots(Digits(data, q, 4).value_or(1)), 1);
             } else if (std::isalpha(static_cast<unsigned char>(font))) {
                 op.kind = DrawKind::Barcode;
                 op.humanReadable = std::isupper(static_cast<unsigned char>(font)) != 0;
                 switch (std::toupper(static_cast<unsigned char>(font))) {
-                case 'A': op.symbology = Symbology::Code39; break;
-                case 'B': op.symbology = Symbology::UpcA; break;
-                case 'D': op.symbology = Symbology::Interleaved2of5; break;
-                case 'E': op.symbology = Symbology::Code128; break;
-                case 'F': op.symbology = Symbology::Ean13; break;
-                case 'G': op.symbology = Symbology::Ean8; break;
-                case 'I': op.symbology = Symbology::Codabar; break;
-                default: break;
+                case 'A':
+                    op.symbology = Symbology::Code39;
+                    break;
+                case 'B':
+                    op.symbology = Symbology::UpcA;
+                    break;
+                case 'D':
+                    op.symbology = Symbology::Interleaved2of5;
+                    break;
+                case 'E':
+                    op.symbology = Symbology::Code128;
+                    break;
+                case 'F':
+                    op.symbology = Symbology::Ean13;
+                    break;
+                case 'G':
+                    op.symbology = Symbology::Ean8;
+                    break;
+                case 'I':
+                    op.symbology = Symbology::Codabar;
+                    break;
+                default:
+                    break;
                 }
                 op.width = std::max(multiplier(line[3]), 1);
                 op.height = dots(eee.value_or(50));
@@ -391,10 +421,10 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             const int h = Magnification(param(2, 1)), v = Magnification(param(3, 1));
             const char font = p.size() > 4 && !TrimLine(p[4]).empty() ? TrimLine(p[4])[0] : 'A';
             // The resident fonts by their point sizes.
-            static const std::map<char, int> kPoints{{'A', 8}, {'B', 10}, {'C', 10}, {'D', 12}, {'E', 14}, {'F', 12},
-                                                     {'G', 6}, {'H', 10}, {'I', 12}, {'J', 12}, {'K', 14}, {'L', 12},
-                                                     {'M', 18}, {'N', 10}, {'O', 7}, {'P', 10}, {'Q', 10}, {'R', 12},
-                                                     {'S', 12}, {'T', 12}};
+            static const std::map<char, int> kPoints{{'A', 8},  {'B', 10}, {'C', 10}, {'D', 12}, {'E', 14},
+                                                     {'F', 12}, {'G', 6},  {'H', 10}, {'I', 12}, {'J', 12},
+                                                     {'K', 14}, {'L', 12}, {'M', 18}, {'N', 10}, {'O', 7},
+                                                     {'P', 10}, {'Q', 10}, {'R', 12}, {'S', 12}, {'T', 12}};
             const auto pts = kPoints.find(font);
             op.height = Pt(pts == kPoints.end() ? 10 : pts->second, dpi) * v;
             op.width = op.height * 6 / 10 * h / v;
@@ -430,15 +460,34 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             op.y = dots(param(1));
             const char type = p.size() > 2 && !TrimLine(p[2]).empty() ? TrimLine(p[2])[0] : '?';
             switch (type) {
-            case '0': op.symbology = Symbology::Ean8; break;
-            case '5': op.symbology = Symbology::Ean13; break;
-            case '6': op.symbology = Symbology::UpcA; break;
-            case '2': op.symbology = Symbology::Interleaved2of5; break;
-            case '3': case 'B': op.symbology = Symbology::Code39; break;
-            case '4': op.symbology = Symbology::Codabar; break;
-            case '9': case 'A': op.symbology = Symbology::Code128; break;
-            case 'C': op.symbology = Symbology::Code93; break;
-            default: break;
+            case '0':
+                op.symbology = Symbology::Ean8;
+                break;
+            case '5':
+                op.symbology = Symbology::Ean13;
+                break;
+            case '6':
+                op.symbology = Symbology::UpcA;
+                break;
+            case '2':
+                op.symbology = Symbology::Interleaved2of5;
+                break;
+            case '3':
+            case 'B':
+                op.symbology = Symbology::Code39;
+                break;
+            case '4':
+                op.symbology = Symbology::Codabar;
+                break;
+            case '9':
+            case 'A':
+                op.symbology = Symbology::Code128;
+                break;
+            case 'C':
+                op.symbology = Symbology::Code93;
+                break;
+            default:
+                break;
             }
             op.width = Magnification(param(4, 2));
             // The height is the first four-digit parameter after the bar widths; the rotation
@@ -475,8 +524,8 @@ void ReadTec(std::string_view job, JobDrawing& out) {
             // issue: I, count, ...
             b.Label().count = LabelCount(param(1, 1), 1);
             b.Finish();
-        } else if (cmd == "AX" || cmd == "AY" || cmd == "T" || cmd == "U" || cmd == "Z" || cmd == "XJ" ||
-                   cmd == "WS" || cmd == "WR") {
+        } else if (cmd == "AX" || cmd == "AY" || cmd == "T" || cmd == "U" || cmd == "Z" || cmd == "XJ" || cmd == "WS" ||
+                   cmd == "WR") {
             // feed adjustments and status requests
         } else {
             b.Unknown(packet);
@@ -542,14 +591,29 @@ void ReadMonarch(std::string_view job, JobDrawing& out) {
             op.y = dots(param(4));
             op.x = dots(param(5));
             switch (param(6)) {
-            case 1: op.symbology = Symbology::UpcA; break;
-            case 3: op.symbology = Symbology::Interleaved2of5; break;
-            case 4: op.symbology = Symbology::Code39; break;
-            case 5: op.symbology = Symbology::Codabar; break;
-            case 6: op.symbology = Symbology::Ean8; break;
-            case 7: op.symbology = Symbology::Ean13; break;
-            case 8: op.symbology = Symbology::Code128; break;
-            default: break;
+            case 1:
+                op.symbology = Symbology::UpcA;
+                break;
+            case 3:
+                op.symbology = Symbology::Interleaved2of5;
+                break;
+            case 4:
+                op.symbology = Symbology::Code39;
+                break;
+            case 5:
+                op.symbology = Symbology::Codabar;
+                break;
+            case 6:
+                op.symbology = Symbology::Ean8;
+                break;
+            case 7:
+                op.symbology = Symbology::Ean13;
+                break;
+            case 8:
+                op.symbology = Symbology::Code128;
+                break;
+            default:
+                break;
             }
             op.width = Magnification(param(7, 2));
             op.height = dots(param(8, 50));

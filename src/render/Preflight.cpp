@@ -3,8 +3,8 @@
 #include "common/CodePage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 
 namespace zelkon {
 
@@ -29,7 +29,8 @@ void CheckEan(std::string_view name, std::size_t digits, std::string_view data, 
 }
 
 bool Code39Char(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || std::string_view(" -.$/+%").find(c) != std::string_view::npos;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+           std::string_view(" -.$/+%").find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -62,10 +63,10 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
     for (const LabelDrawing& label : drawing.labels) {
         if (label.askedWidth > 0) {
             const auto mm = [&drawing](int dots) { return std::to_string(std::lround(dots * 25.4 / drawing.dpi)); };
-            out.push_back("the label is " + std::to_string(label.askedWidth) + " x " + std::to_string(label.askedHeight) +
-                          " dots (" + mm(label.askedWidth) + " x " + mm(label.askedHeight) +
-                          " mm), larger than a label can be: only " + std::to_string(label.width) + " x " +
-                          std::to_string(label.height) + " dots are drawn");
+            out.push_back("the label is " + std::to_string(label.askedWidth) + " x " +
+                          std::to_string(label.askedHeight) + " dots (" + mm(label.askedWidth) + " x " +
+                          mm(label.askedHeight) + " mm), larger than a label can be: only " +
+                          std::to_string(label.width) + " x " + std::to_string(label.height) + " dots are drawn");
         }
         for (const DrawOp& op : label.ops) {
             if (op.kind == DrawKind::Barcode) {
@@ -84,8 +85,8 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
                     if (op.text.empty())
                         out.push_back("Code 39 barcode without data");
                     else if (!bad.empty())
-                        out.push_back("Code 39 \"" + MessageToUtf8(op.text) + "\" holds characters Code 39 cannot carry: \"" +
-                                      MessageToUtf8(bad) + "\"");
+                        out.push_back("Code 39 \"" + MessageToUtf8(op.text) +
+                                      "\" holds characters Code 39 cannot carry: \"" + MessageToUtf8(bad) + "\"");
                     break;
                 }
                 default:
@@ -97,11 +98,12 @@ std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const Preflig
             if (label.sizeFromJob) {
                 const DrawExtent e = ExtentOf(op);
                 if (e.left < 0 || e.top < 0 || e.right > label.width || e.bottom > label.height) {
-                    std::string what = op.kind == DrawKind::Text      ? "text \"" + MessageToUtf8(op.text) + "\""
-                                       : op.kind == DrawKind::Barcode ? std::string(SymbologyName(op.symbology)) +
-                                                                            " barcode \"" + MessageToUtf8(op.text) + "\""
-                                       : op.kind == DrawKind::Line    ? std::string("a line")
-                                                                      : std::string("a box");
+                    std::string what =
+                        op.kind == DrawKind::Text ? "text \"" + MessageToUtf8(op.text) + "\""
+                        : op.kind == DrawKind::Barcode
+                            ? std::string(SymbologyName(op.symbology)) + " barcode \"" + MessageToUtf8(op.text) + "\""
+                        : op.kind == DrawKind::Line ? std::string("a line")
+                                                    : std::string("a box");
                     out.push_back(what + " at " + std::to_string(op.x) + "," + std::to_string(op.y) +
                                   " runs outside the label (" + std::to_string(label.width) + " x " +
                                   std::to_string(label.height) + " dots)");
@@ -130,10 +132,13 @@ std::vector<std::string> PreflightCheckJob(std::string_view job, std::string_vie
 }
 
 std::vector<std::pair<std::string, std::string>> SourceTextsOf(const StockItem& item) {
-    std::vector<std::pair<std::string, std::string>> texts{
-        {"description", item.description}, {"short description", item.shortDescription},
-        {"other description", item.otherDescription}, {"department", item.department},
-        {"category", item.category}, {"group", item.group}, {"brand", item.brand}};
+    std::vector<std::pair<std::string, std::string>> texts{{"description", item.description},
+                                                           {"short description", item.shortDescription},
+                                                           {"other description", item.otherDescription},
+                                                           {"department", item.department},
+                                                           {"category", item.category},
+                                                           {"group", item.group},
+                                                           {"brand", item.brand}};
     if (item.color)
         texts.emplace_back("attribute", *item.color);
     if (item.size)

@@ -134,13 +134,15 @@ int DotsFromInch(double value, double perInch, int dpi) {
 }
 
 int DotsFromMm(double value, double perMm, int dpi) {
-    return static_cast<int>(std::lround(std::clamp(value / perMm * dpi / 25.4, -double(kMaxNumber), double(kMaxNumber))));
+    return static_cast<int>(
+        std::lround(std::clamp(value / perMm * dpi / 25.4, -double(kMaxNumber), double(kMaxNumber))));
 }
 
 int Magnification(int value) { return std::clamp(value, 1, 24); }
 
 int LabelCount(int sets, int copies) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(std::max(sets, 1)) * std::max(copies, 1), 1, kMaxNumber));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(std::max(sets, 1)) * std::max(copies, 1), 1, kMaxNumber));
 }
 
 Symbology SymbologyFromName(std::string_view name) {

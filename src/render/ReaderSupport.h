@@ -28,7 +28,7 @@ std::vector<std::string> SplitParameters(std::string_view text, char quote = '"'
 
 // Collects what a reader makes of one label.
 class DrawingBuilder {
-public:
+  public:
     DrawingBuilder(JobDrawing& out, std::string_view dialect) : out_(out), dialect_(dialect) {}
     LabelDrawing& Label() { return label_; }
     void Add(DrawOp op) {
@@ -43,7 +43,7 @@ public:
     // from the top; the label's height must be known or is taken from the content.
     bool rowsFromBottom = false;
 
-private:
+  private:
     JobDrawing& out_;
     std::string dialect_;
     LabelDrawing label_;

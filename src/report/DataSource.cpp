@@ -37,7 +37,7 @@ std::string TableSource::Value(std::string_view column) const {
     const int index = ColumnIndex(columns_, column);
     const auto& row = rows_[static_cast<std::size_t>(at_)];
     return index >= 0 && static_cast<std::size_t>(index) < row.size() ? row[static_cast<std::size_t>(index)]
-                                                                        : std::string();
+                                                                      : std::string();
 }
 
 CsvSource::CsvSource(const std::string& path) : path_(path) {
@@ -109,14 +109,12 @@ bool CsvSource::ReadRecord(std::vector<std::string>& fields) {
     return true;
 }
 
-bool CsvSource::Next() {
-    return ReadRecord(current_);
-}
+bool CsvSource::Next() { return ReadRecord(current_); }
 
 std::string CsvSource::Value(std::string_view column) const {
     const int index = ColumnIndex(columns_, column);
     return index >= 0 && static_cast<std::size_t>(index) < current_.size() ? current_[static_cast<std::size_t>(index)]
-                                                                            : std::string();
+                                                                           : std::string();
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

@@ -12,7 +12,7 @@ namespace zelkon::report {
 // their values as text (UTF-8; numbers with a point, dates as "YYYY-MM-DD"). A report reads the
 // source from its first record, so a source must be able to start again.
 class DataSource {
-public:
+  public:
     virtual ~DataSource() = default;
     virtual std::vector<std::string> Columns() const = 0;
     // Back before the first record.
@@ -25,14 +25,14 @@ public:
 
 // Records held in memory.
 class TableSource : public DataSource {
-public:
+  public:
     TableSource(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows);
     std::vector<std::string> Columns() const override { return columns_; }
     void Rewind() override { at_ = -1; }
     bool Next() override;
     std::string Value(std::string_view column) const override;
 
-private:
+  private:
     std::vector<std::string> columns_;
     std::vector<std::vector<std::string>> rows_;
     long at_ = -1;
@@ -41,7 +41,7 @@ private:
 // Records of a CSV file (RFC 4180: a header line of column names, commas, fields in double
 // quotes where they hold commas, quotes or line breaks), read as they are needed.
 class CsvSource : public DataSource {
-public:
+  public:
     // Throws UserError "Cannot read <path>" when the file cannot be opened.
     explicit CsvSource(const std::string& path);
     ~CsvSource() override;
@@ -52,7 +52,7 @@ public:
     bool Next() override;
     std::string Value(std::string_view column) const override;
 
-private:
+  private:
     bool ReadRecord(std::vector<std::string>& fields);
     std::string path_;
     std::FILE* file_ = nullptr;

@@ -24,9 +24,7 @@ const Element* DesignerModel::SelectedElement() const {
     return band ? &band->elements[static_cast<std::size_t>(selected_->index)] : nullptr;
 }
 
-Element* DesignerModel::SelectedMutable() {
-    return const_cast<Element*>(SelectedElement());
-}
+Element* DesignerModel::SelectedMutable() { return const_cast<Element*>(SelectedElement()); }
 
 std::optional<ElementRef> DesignerModel::HitTest(BandKind kind, Length x, Length y) const {
     const Band* band = doc_.Find(kind);

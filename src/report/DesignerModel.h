@@ -18,7 +18,7 @@ struct ElementRef {
 // The report designer without its window: the template being edited, the selection, the edits
 // (each one step of undo), the millimetre grid that places and sizes snap to, and saving.
 class DesignerModel {
-public:
+  public:
     DesignerModel(Template tmpl, std::string path);
 
     const Template& Doc() const { return doc_; }
@@ -59,7 +59,7 @@ public:
     void Save();
     void SaveAs(const std::string& path);
 
-private:
+  private:
     struct State {
         Template doc;
         std::optional<ElementRef> selected;

@@ -67,9 +67,7 @@ void Round(Decimal& d, std::size_t places) {
     d.whole = first == std::string::npos ? std::string() : d.whole.substr(first);
 }
 
-bool IsZero(const Decimal& d) {
-    return d.whole.empty() && d.fraction.find_first_not_of('0') == std::string::npos;
-}
+bool IsZero(const Decimal& d) { return d.whole.empty() && d.fraction.find_first_not_of('0') == std::string::npos; }
 
 std::vector<std::string> Sections(std::string_view format) {
     std::vector<std::string> sections(1);
@@ -194,7 +192,8 @@ std::string FormatDate(std::string_view value, std::string_view format) {
 std::string FormatValue(std::string_view value, std::string_view format) {
     if (format.empty())
         return std::string(value);
-    if (format.find_first_of("dDmMyY") != std::string_view::npos && format.find_first_of("#0") == std::string_view::npos)
+    if (format.find_first_of("dDmMyY") != std::string_view::npos &&
+        format.find_first_of("#0") == std::string_view::npos)
         return FormatDate(value, format);
     Decimal d;
     if (!ParseDecimal(value, d))

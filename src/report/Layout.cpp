@@ -116,9 +116,8 @@ std::vector<std::string> DetailFields(const Template& tmpl) {
             if ((e.kind == ElementKind::Field || e.kind == ElementKind::Barcode) && !e.field.empty() &&
                 e.field[0] != '#')
                 elements.push_back(&e);
-    std::stable_sort(elements.begin(), elements.end(), [](const Element* a, const Element* b) {
-        return a->y != b->y ? a->y < b->y : a->x < b->x;
-    });
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const Element* a, const Element* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
     std::vector<std::string> fields;
     for (const Element* e : elements)
         if (std::find(fields.begin(), fields.end(), e->field) == fields.end())

@@ -22,8 +22,8 @@ struct PageItem {
 
 struct Page {
     int number = 0;
-    long firstRecord = 0; // index of the first detail record on the page (from 0)
-    int records = 0;      // detail records on the page
+    long firstRecord = 0;        // index of the first detail record on the page (from 0)
+    int records = 0;             // detail records on the page
     std::vector<PageItem> items; // in drawing order: bands from the top, elements in band order
 };
 
@@ -36,25 +36,25 @@ struct Page {
 // the page header's fields show the page's first record (on a page without records, the last one
 // laid out), the footer's and the summary's the last one laid out.
 class PageLayout {
-public:
+  public:
     // Rewinds the source. The template and the source must outlive the layout.
     PageLayout(const Template& tmpl, DataSource& source);
     // The next page, or nothing after the last. Throws UserError when a band can never fit.
     std::optional<Page> NextPage();
     long RecordsLaidOut() const { return records_; }
 
-private:
+  private:
     void Place(Page& page, const Band& band, Length x, Length y, bool current);
     std::string ValueOf(const std::string& field, bool current) const;
 
     const Template& tmpl_;
     DataSource& source_;
-    bool have_ = false;     // the source stands on a record not yet laid out
+    bool have_ = false; // the source stands on a record not yet laid out
     bool detailsDone_ = false;
     bool done_ = false;
     int pageNumber_ = 0;
     long records_ = 0;
-    std::vector<std::string> keptFields_;         // fields of the footer and summary
+    std::vector<std::string> keptFields_;           // fields of the footer and summary
     std::map<std::string, std::string> lastRecord_; // their values in the last record laid out
 };
 

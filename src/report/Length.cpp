@@ -5,13 +5,9 @@
 
 namespace zelkon::report {
 
-Length Length::Mm(double mm) {
-    return Length(static_cast<std::int64_t>(std::llround(mm * 1000.0)));
-}
+Length Length::Mm(double mm) { return Length(static_cast<std::int64_t>(std::llround(mm * 1000.0))); }
 
-Length Length::Points(double pt) {
-    return Length(static_cast<std::int64_t>(std::llround(pt * 25400.0 / 72.0)));
-}
+Length Length::Points(double pt) { return Length(static_cast<std::int64_t>(std::llround(pt * 25400.0 / 72.0))); }
 
 std::string Length::Text() const {
     const std::int64_t magnitude = um_ < 0 ? -um_ : um_;

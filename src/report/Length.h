@@ -10,7 +10,7 @@ namespace zelkon::report {
 // A distance on the page, held exactly in micrometres so that millimetre values with up to three
 // decimals (6.35, 67.73) survive reading, arithmetic and writing without drift.
 class Length {
-public:
+  public:
     constexpr Length() = default;
 
     static constexpr Length Micrometres(std::int64_t um) { return Length(um); }
@@ -45,7 +45,7 @@ public:
     // Rounded to the nearest multiple of `step` (half away from zero); a step of 0 leaves it.
     Length SnappedTo(Length step) const;
 
-private:
+  private:
     constexpr explicit Length(std::int64_t um) : um_(um) {}
     std::int64_t um_ = 0;
 };

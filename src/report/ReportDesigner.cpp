@@ -59,13 +59,13 @@ QString KindTitle(ElementKind kind) {
 
 // A list whose items are dragged as one kind of data: the item's user data under a mime type.
 class DragList : public QListWidget {
-public:
+  public:
     DragList(const char* mime, QWidget* parent) : QListWidget(parent), mime_(mime) {
         setDragEnabled(true);
         setDragDropMode(QAbstractItemView::DragOnly);
     }
 
-protected:
+  protected:
     QStringList mimeTypes() const override { return {mime_}; }
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override {
         if (items.isEmpty())
@@ -75,7 +75,7 @@ protected:
         return mime;
     }
 
-private:
+  private:
     QString mime_;
 };
 
@@ -107,9 +107,7 @@ DesignCanvas::DesignCanvas(DesignerModel& model, ReportDesigner& designer) : mod
     setMouseTracking(false);
 }
 
-double DesignCanvas::Scale() const {
-    return zoom_ * kScreenDpi / 25.4;
-}
+double DesignCanvas::Scale() const { return zoom_ * kScreenDpi / 25.4; }
 
 void DesignCanvas::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.25, 8.0);
@@ -178,9 +176,11 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
         const int width = static_cast<int>(BandWidth(kind).ToMm() * s);
         const int height = BandPixels(kind);
         p.setPen(palette().color(QPalette::BrightText));
-        const QString title = band ? QString("%1  %2 mm").arg(BandTitle(kind), QString::fromStdString(band->height.Text()))
-                                   : BandTitle(kind) + tr("  (none: drop an element here)");
-        p.drawText(QRect(origin.x(), origin.y() - kTitleHeight, width, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft, title);
+        const QString title =
+            band ? QString("%1  %2 mm").arg(BandTitle(kind), QString::fromStdString(band->height.Text()))
+                 : BandTitle(kind) + tr("  (none: drop an element here)");
+        p.drawText(QRect(origin.x(), origin.y() - kTitleHeight, width, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                   title);
         p.fillRect(QRect(origin, QSize(width, height)), band ? Qt::white : QColor(230, 230, 230));
         if (!band)
             continue;
@@ -428,9 +428,8 @@ ReportDesigner::ReportDesigner(Template tmpl, const QString& path, DataSource* s
         item->setData(Qt::UserRole, QString(special));
     }
     leftLayout->addWidget(fields_, 1);
-    connect(palette_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        AddToDetail(static_cast<ElementKind>(item->data(Qt::UserRole).toInt()));
-    });
+    connect(palette_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { AddToDetail(static_cast<ElementKind>(item->data(Qt::UserRole).toInt())); });
     connect(fields_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { AddToDetail(ElementKind::Field, item->data(Qt::UserRole).toString()); });
 
@@ -599,7 +598,8 @@ void ReportDesigner::FillPanel() {
     symbology_->setCurrentIndex(static_cast<int>(shown.symbology));
     readable_->setChecked(shown.humanReadable);
     const bool any = e != nullptr;
-    const bool textual = any && (e->kind == ElementKind::Text || e->kind == ElementKind::Field || e->kind == ElementKind::Barcode);
+    const bool textual =
+        any && (e->kind == ElementKind::Text || e->kind == ElementKind::Field || e->kind == ElementKind::Barcode);
     for (QWidget* w : std::initializer_list<QWidget*>{x_, y_, w_, h_})
         w->setEnabled(any);
     text_->setEnabled(any && (e->kind == ElementKind::Text || e->kind == ElementKind::Image));
@@ -703,8 +703,8 @@ void ReportDesigner::EditPage() {
         page.top = Length::Mm(ShownValue(*top));
         page.right = Length::Mm(ShownValue(*right));
         page.bottom = Length::Mm(ShownValue(*bottom));
-        return std::pair{page, Columns{ShownValue(*count), Length::Mm(ShownValue(*columnWidth)),
-                                       Length::Mm(ShownValue(*spacing))}};
+        return std::pair{
+            page, Columns{ShownValue(*count), Length::Mm(ShownValue(*columnWidth)), Length::Mm(ShownValue(*spacing))}};
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         if (RunUserAction(&dialog, [&] { shown(); }))

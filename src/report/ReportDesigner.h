@@ -25,7 +25,7 @@ class ReportDesigner;
 class DesignCanvas : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     DesignCanvas(DesignerModel& model, ReportDesigner& designer);
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
@@ -40,7 +40,7 @@ public:
     static constexpr int kTitleHeight = 18;
     static constexpr int kMargin = 12;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,7 +50,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     Length BandWidth(BandKind band) const;
     int BandPixels(BandKind band) const;
     QRectF ElementRect(BandKind band, const Element& e) const;
@@ -72,7 +72,7 @@ private:
 class ReportDesigner : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // `source` (may be null) gives the field list and the preview's records.
     ReportDesigner(Template tmpl, const QString& path, DataSource* source, QWidget* parent = nullptr);
 
@@ -89,10 +89,10 @@ public:
     // palette or on a field).
     void AddToDetail(ElementKind kind, const QString& field = {});
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
     void FillPanel();
     void ApplyPanel();
     void UpdateTitle();

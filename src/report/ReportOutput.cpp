@@ -24,13 +24,9 @@ namespace zelkon::report {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const QString& path) {
-    throw UserError("Unable to write to " + path.toStdString());
-}
+[[noreturn]] void CannotWrite(const QString& path) { throw UserError("Unable to write to " + path.toStdString()); }
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString PagePath(const QString& path, int page) {
     if (page == 1)
@@ -114,17 +110,11 @@ ExportResult WritePdf(const Report& report, const QString& path, const PageProgr
     return result;
 }
 
-QString Escaped(const std::string& text) {
-    return Utf8(text).toHtmlEscaped().replace('\n', "<br>");
-}
+QString Escaped(const std::string& text) { return Utf8(text).toHtmlEscaped().replace('\n', "<br>"); }
 
-QString Mm(double mm) {
-    return QString::number(mm, 'f', 2) + "mm";
-}
+QString Mm(double mm) { return QString::number(mm, 'f', 2) + "mm"; }
 
-QString CssColour(Colour c) {
-    return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QChar('0'));
-}
+QString CssColour(Colour c) { return QString("#%1").arg(c & 0xFFFFFFu, 6, 16, QChar('0')); }
 
 // An SVG of a barcode's shape, sized in millimetres.
 QString BarcodeSvg(const Element& e, const std::string& data, Colour colour) {
@@ -158,7 +148,9 @@ QString StyleOf(const Element& e) {
                    .arg(Utf8(e.font.family))
                    .arg(e.font.points)
                    .arg(CssColour(e.colour))
-                   .arg(e.align == Align::Left ? "left" : e.align == Align::Center ? "center" : "right");
+                   .arg(e.align == Align::Left     ? "left"
+                        : e.align == Align::Center ? "center"
+                                                   : "right");
         if (e.font.bold)
             css += "font-weight:bold;";
         if (e.font.italic)
@@ -191,13 +183,14 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
     const QString cssPath = info.dir().filePath(cssName);
     // The style sheet: the page and one class per template element.
     std::map<const Element*, QString> classes;
-    QString css = QString(".page{position:relative;width:%1;height:%2;margin:0 auto 8mm auto;background:#fff;"
-                          "box-shadow:0 0 2mm #888;overflow:hidden;page-break-after:always}\n"
-                          ".page div,.page img,.page svg{position:absolute;margin:0}\n"
-                          "body{background:#ddd;padding:4mm}\n"
-                          ".nav{text-align:center;font-family:sans-serif;margin:2mm}\n"
-                          "@media print{.nav{display:none}body{background:none;padding:0}.page{box-shadow:none;margin:0}}\n")
-                      .arg(Mm(t.page.SheetWidth().ToMm()), Mm(t.page.SheetHeight().ToMm()));
+    QString css =
+        QString(".page{position:relative;width:%1;height:%2;margin:0 auto 8mm auto;background:#fff;"
+                "box-shadow:0 0 2mm #888;overflow:hidden;page-break-after:always}\n"
+                ".page div,.page img,.page svg{position:absolute;margin:0}\n"
+                "body{background:#ddd;padding:4mm}\n"
+                ".nav{text-align:center;font-family:sans-serif;margin:2mm}\n"
+                "@media print{.nav{display:none}body{background:none;padding:0}.page{box-shadow:none;margin:0}}\n")
+            .arg(Mm(t.page.SheetWidth().ToMm()), Mm(t.page.SheetHeight().ToMm()));
     int n = 0;
     for (const Band& band : t.bands)
         for (const Element& e : band.elements) {
@@ -243,7 +236,8 @@ ExportResult WriteHtml(const Report& report, const QString& path, const PageProg
                 const QString source = QFileInfo(name).isAbsolute() || report.folder.isEmpty()
                                            ? name
                                            : QDir(report.folder).absoluteFilePath(name);
-                html += "<img" + at + " src=\"" + QUrl::fromLocalFile(source).toString().toHtmlEscaped() + "\" alt=\"\">\n";
+                html +=
+                    "<img" + at + " src=\"" + QUrl::fromLocalFile(source).toString().toHtmlEscaped() + "\" alt=\"\">\n";
                 break;
             }
             case ElementKind::Line:
@@ -280,7 +274,8 @@ std::set<std::string> NumberFields(const Template& t) {
     if (const Band* detail = t.Find(BandKind::Detail))
         for (const Element& e : detail->elements) {
             const std::string& f = e.format;
-            const bool number = f.find_first_of("#0") != std::string::npos && f.find_first_of("dmyhnsDMYHNS") == std::string::npos;
+            const bool number =
+                f.find_first_of("#0") != std::string::npos && f.find_first_of("dmyhnsDMYHNS") == std::string::npos;
             if (e.kind == ElementKind::Field && number)
                 numbers.insert(e.field);
         }

@@ -20,9 +20,7 @@ QColor ToColour(Colour c) {
     return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
 }
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // EAN symbols: 11 modules of quiet zone on the left (where the first digit of an EAN-13 stands)
 // and 7 on the right.
@@ -53,8 +51,9 @@ BarcodeShape EanShape(const Element& e, std::string digits) {
         while (i + run < modules.size() && modules[i + run] == '1')
             ++run;
         const bool guard = i < 3 || (i >= half && i < half + 5) || i >= modules.size() - 3;
-        shape.bars.emplace_back(QPointF((left + static_cast<double>(i)) * module, 0),
-                                QPointF((left + static_cast<double>(i + run)) * module, guard ? guardBottom : barBottom));
+        shape.bars.emplace_back(
+            QPointF((left + static_cast<double>(i)) * module, 0),
+            QPointF((left + static_cast<double>(i + run)) * module, guard ? guardBottom : barBottom));
         i += run;
     }
     if (e.humanReadable) {
@@ -90,8 +89,8 @@ BarcodeShape ZintShape(const Element& e, const std::string& data) {
     }
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = e.humanReadable && e.symbology != Symbology::Qr ? 1 : 0;
-    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size())) >=
-            ZINT_ERROR ||
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size())) >= ZINT_ERROR ||
         ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector)
         return shape;
     const zint_vector* v = symbol->vector;
@@ -107,8 +106,8 @@ BarcodeShape ZintShape(const Element& e, const std::string& data) {
     for (const zint_vector_rect* r = v->rectangles; r; r = r->next)
         shape.bars.emplace_back(dx + r->x * sx, dy + r->y * sy, r->width * sx, r->height * sy);
     for (const zint_vector_string* s = v->strings; s; s = s->next)
-        shape.labels.push_back({QString::fromUtf8(reinterpret_cast<const char*>(s->text)), dx + s->x * sx, dy + s->y * sy,
-                                s->fsize * sy * 0.8});
+        shape.labels.push_back({QString::fromUtf8(reinterpret_cast<const char*>(s->text)), dx + s->x * sx,
+                                dy + s->y * sy, s->fsize * sy * 0.8});
     return shape;
 }
 
@@ -146,8 +145,12 @@ void PagePainter::Paint(QPainter& painter, const Page& page, double s) {
             font.setBold(e.font.bold);
             font.setItalic(e.font.italic);
             const QString text = Utf8(item.text);
-            int flags = e.align == Align::Left ? Qt::AlignLeft : e.align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-            flags |= e.valign == VAlign::Top ? Qt::AlignTop : e.valign == VAlign::Middle ? Qt::AlignVCenter : Qt::AlignBottom;
+            int flags = e.align == Align::Left     ? Qt::AlignLeft
+                        : e.align == Align::Center ? Qt::AlignHCenter
+                                                   : Qt::AlignRight;
+            flags |= e.valign == VAlign::Top      ? Qt::AlignTop
+                     : e.valign == VAlign::Middle ? Qt::AlignVCenter
+                                                  : Qt::AlignBottom;
             if (e.fit == Fit::Wrap)
                 flags |= Qt::TextWordWrap;
             if (e.fit == Fit::Shrink) {
@@ -172,7 +175,8 @@ void PagePainter::Paint(QPainter& painter, const Page& page, double s) {
             const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::Antialiasing, false);
             for (const QRectF& bar : shape.bars)
-                painter.drawRect(QRectF(box.x() + bar.x() * s, box.y() + bar.y() * s, bar.width() * s, bar.height() * s));
+                painter.drawRect(
+                    QRectF(box.x() + bar.x() * s, box.y() + bar.y() * s, bar.width() * s, bar.height() * s));
             painter.setRenderHint(QPainter::Antialiasing, smooth);
             painter.setPen(colour);
             for (const auto& label : shape.labels) {
@@ -242,8 +246,8 @@ QImage PagePainter::Render(const Template& tmpl, const Page& page, double dpi) {
 
 QImage PagePainter::RenderArea(Length width, Length height, const Page& page, double dpi) {
     const double s = dpi / 25.4;
-    QImage image(std::max(1, static_cast<int>(width.ToMm() * s + 0.5)), std::max(1, static_cast<int>(height.ToMm() * s + 0.5)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(std::max(1, static_cast<int>(width.ToMm() * s + 0.5)),
+                 std::max(1, static_cast<int>(height.ToMm() * s + 0.5)), QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(static_cast<int>(s * 1000 + 0.5));
     image.setDotsPerMeterY(static_cast<int>(s * 1000 + 0.5));
     image.fill(Qt::transparent);

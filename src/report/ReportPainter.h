@@ -19,7 +19,7 @@ namespace zelkon::report {
 struct BarcodeShape {
     struct Label {
         QString text;
-        double x = 0;  // centre
+        double x = 0; // centre
         double baseline = 0;
         double size = 0; // height of the letters in mm
     };
@@ -43,7 +43,7 @@ void RequireDrawablePage(const Template& tmpl, double dpi = 0);
 // shrinking, barcodes, lines, rectangles and images. Images are read once, relative to the
 // template's folder.
 class PagePainter {
-public:
+  public:
     explicit PagePainter(QString templateFolder = {});
     // Paints the sheet with its top left corner at the painter's origin; `dotsPerMm` are the
     // painter's device units in a millimetre (fonts follow the device's own resolution).
@@ -54,7 +54,7 @@ public:
     // background.
     QImage RenderArea(Length width, Length height, const Page& page, double dpi);
 
-private:
+  private:
     const QImage& Picture(const std::string& file);
     QString folder_;
     std::map<std::string, QImage> pictures_;

@@ -29,7 +29,8 @@ ReportPreview::ReportPreview(const Template& tmpl, QString folder, DataSource& s
     : QDialog(parent), tmpl_(tmpl), folder_(folder), source_(source), printerName_(std::move(printerName)),
       painter_(folder) {
     setObjectName("ReportPreview");
-    setWindowTitle(tmpl.title.empty() ? tr("Print Preview") : tr("Print Preview - %1").arg(QString::fromStdString(tmpl.title)));
+    setWindowTitle(tmpl.title.empty() ? tr("Print Preview")
+                                      : tr("Print Preview - %1").arg(QString::fromStdString(tmpl.title)));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     bar_ = new QToolBar(this);
@@ -212,7 +213,8 @@ void ReportPreview::ZoomToWholePage() {
     zoomMode_ = ZoomMode::WholePage;
     const double w = tmpl_.page.SheetWidth().ToMm() / 25.4 * kScreenDpi;
     const double h = tmpl_.page.SheetHeight().ToMm() / 25.4 * kScreenDpi;
-    zoom_ = std::min(std::max(area_->viewport()->width() - 24, 50) / w, std::max(area_->viewport()->height() - 24, 50) / h);
+    zoom_ =
+        std::min(std::max(area_->viewport()->width() - 24, 50) / w, std::max(area_->viewport()->height() - 24, 50) / h);
     Redraw();
 }
 
@@ -238,7 +240,9 @@ void ReportPreview::UpdateControls() {
     ofLabel_->setText(complete_ ? tr(" of %1 ").arg(KnownPages()) : tr(" of %1+ ").arg(KnownPages()));
     if (zoomMode_ == ZoomMode::Fixed)
         zoomBox_->setEditText(QString("%1%").arg(qRound(zoom_ * 100)));
-    zoomBox_->setCurrentIndex(zoomMode_ == ZoomMode::PageWidth ? 0 : zoomMode_ == ZoomMode::WholePage ? 1 : zoomBox_->currentIndex());
+    zoomBox_->setCurrentIndex(zoomMode_ == ZoomMode::PageWidth   ? 0
+                              : zoomMode_ == ZoomMode::WholePage ? 1
+                                                                 : zoomBox_->currentIndex());
 }
 
 void ReportPreview::PrintAll() {

@@ -26,7 +26,7 @@ namespace zelkon::report {
 class ReportPreview : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     ReportPreview(const Template& tmpl, QString folder, DataSource& source, QString printerName,
                   QWidget* parent = nullptr);
     ~ReportPreview() override;
@@ -47,15 +47,15 @@ public:
     // again).
     void LayOutAll();
 
-public slots:
+  public slots:
     void PrintAll();
     void ExportTo(const QString& path);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     bool LayOutNext();
     const Page* PageAt(int number);
     void Redraw();

@@ -33,9 +33,7 @@ Length Template::ColumnWidth() const {
     return Length::Micrometres(printable.Um() / count);
 }
 
-Length Template::ColumnLeft(int index) const {
-    return page.left + (ColumnWidth() + columns.spacing) * index;
-}
+Length Template::ColumnLeft(int index) const { return page.left + (ColumnWidth() + columns.spacing) * index; }
 
 namespace {
 const char* const kKinds[] = {"text", "field", "barcode", "line", "rect", "image"};

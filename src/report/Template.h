@@ -99,7 +99,7 @@ struct Template {
 
 // A template file that cannot be read; the message names the file and the line.
 class TemplateError : public UserError {
-public:
+  public:
     using UserError::UserError;
 };
 

@@ -21,7 +21,7 @@ struct Token {
 };
 
 class LineReader {
-public:
+  public:
     LineReader(const std::string& file, int line) : file_(file), line_(line) {}
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -73,7 +73,7 @@ public:
         return tokens;
     }
 
-private:
+  private:
     std::string Quoted(std::string_view text, std::size_t& i) const {
         std::string out;
         ++i; // opening quote
@@ -105,7 +105,7 @@ private:
 
 // The settings of one line, taken one by one; what is left over is an error.
 class Settings {
-public:
+  public:
     Settings(const LineReader& reader, std::vector<Token> tokens) : reader_(reader) {
         for (auto& token : tokens) {
             if (token.bare) {
@@ -197,7 +197,7 @@ public:
             reader_.Fail("unknown word \"" + *flags_.begin() + "\"");
     }
 
-private:
+  private:
     const LineReader& reader_;
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
@@ -475,8 +475,6 @@ std::string WriteTemplate(const Template& t) {
     return out;
 }
 
-void SaveTemplateFile(const std::string& path, const Template& tmpl) {
-    AtomicWriteFile(path, WriteTemplate(tmpl));
-}
+void SaveTemplateFile(const std::string& path, const Template& tmpl) { AtomicWriteFile(path, WriteTemplate(tmpl)); }
 
 } // namespace zelkon::report

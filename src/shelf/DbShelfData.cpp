@@ -33,9 +33,7 @@ QSqlQuery Run(const char* connection, const QString& sql, const QVariantList& va
     return query;
 }
 
-bool Postgres(const char* connection) {
-    return data::DialectOf(data::Connection(connection)) == SqlDialect::Postgres;
-}
+bool Postgres(const char* connection) { return data::DialectOf(data::Connection(connection)) == SqlDialect::Postgres; }
 
 // The text a record column holds: codes without their trailing blanks, numbers in their shortest
 // form, dates as "yyyy-MM-dd HH:mm:ss", null as empty.
@@ -43,15 +41,19 @@ std::string RecordText(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.metaType().id()) {
-    case QMetaType::QDateTime: return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
-    case QMetaType::QDate: return value.toDate().toString("yyyy-MM-dd").toStdString();
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 15).toStdString();
-    default: return RightTrimmed(value.toString().toStdString());
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    case QMetaType::QDate:
+        return value.toDate().toString("yyyy-MM-dd").toStdString();
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15).toStdString();
+    default:
+        return RightTrimmed(value.toString().toStdString());
     }
 }
 
 class QueryCursor : public ShelfCursor {
-public:
+  public:
     explicit QueryCursor(QSqlQuery query) : query_(std::move(query)) {
         const QSqlRecord r = query_.record();
         for (const char* name : {"M_PLUCODE", "M_SHORTDESC", "M_BARCODE", "M_ALU", "M_COLOR", "M_SIZE", "M_PLULINKID"})
@@ -68,7 +70,7 @@ public:
         return items;
     }
 
-private:
+  private:
     QSqlQuery query_;
     std::vector<int> columns_;
 };
@@ -95,9 +97,9 @@ DbShelfData::~DbShelfData() {
 }
 
 std::optional<StoreRow> DbShelfData::FindStore(const std::string& code) {
-    QSqlQuery q = Run(Database2,
-                      "SELECT M_CODE, M_DESC, M_ODESC, M_SHORTDESC, M_DEFAULTPRICE FROM Mas_Store WHERE M_CODE = ?",
-                      {QString::fromStdString(RightTrimmed(code))});
+    QSqlQuery q =
+        Run(Database2, "SELECT M_CODE, M_DESC, M_ODESC, M_SHORTDESC, M_DEFAULTPRICE FROM Mas_Store WHERE M_CODE = ?",
+            {QString::fromStdString(RightTrimmed(code))});
     if (!q.next())
         return std::nullopt;
     const auto text = [&q](int c) { return q.value(c).toString().toStdString(); };
@@ -113,7 +115,7 @@ std::vector<ShelfCode> DbShelfData::PriceLevels() {
 }
 
 std::vector<ShelfCode> DbShelfData::Codes(ShelfCodeTable table) {
-    static const char* const tables[] = {"Mas_Brand", "Mas_Category", "Mas_Group",
+    static const char* const tables[] = {"Mas_Brand",      "Mas_Category", "Mas_Group",
                                          "Mas_Department", "Mas_Supplier", "Mas_Shelf"};
     const QString order = Postgres(Database1) ? " ORDER BY M_CODE NULLS FIRST" : " ORDER BY M_CODE";
     QSqlQuery q = Run(Database1, QString("SELECT M_CODE, M_DESC FROM %1").arg(tables[static_cast<int>(table)]) + order);
@@ -136,7 +138,7 @@ std::unique_ptr<ShelfCursor> DbShelfData::Search(const std::string& statement) {
 }
 
 std::vector<std::optional<Currency>> DbShelfData::Prices(const std::vector<std::string>& linkIds,
-                                                       const std::string& level, ShelfPricing pricing) {
+                                                         const std::string& level, ShelfPricing pricing) {
     // The first row of the level per item, in the price table's order, as a locate finds it.
     std::unordered_map<std::string, Currency> found;
     const QString order = Postgres(Database1) ? " ORDER BY M_PLULINKID, M_LEVEL, M_OFQTY NULLS FIRST, M_QTY NULLS FIRST"

@@ -11,7 +11,7 @@ namespace zelkon {
 // bound values, so any number of ticked items works on every engine. Failures throw
 // data::DataError. The connections close with this object.
 class DbShelfData : public ShelfData {
-public:
+  public:
     explicit DbShelfData(const std::string& programFolder);
     ~DbShelfData() override;
     DbShelfData(const DbShelfData&) = delete;

@@ -27,8 +27,12 @@ Currency Rounded(Currency value, int digits, Rounding rounding) {
     const std::int64_t rest = value.units % step;
     const std::int64_t twice = rest < 0 ? -2 * rest : 2 * rest;
     switch (rounding) {
-    case Rounding::Down: steps -= rest < 0 ? 1 : 0; break;
-    case Rounding::Up: steps += rest > 0 ? 1 : 0; break;
+    case Rounding::Down:
+        steps -= rest < 0 ? 1 : 0;
+        break;
+    case Rounding::Up:
+        steps += rest > 0 ? 1 : 0;
+        break;
     case Rounding::NearestAwayFromZero:
         if (twice >= step)
             steps += rest < 0 ? -1 : 1;
@@ -81,8 +85,8 @@ std::string ShelfSearchStatement(const ShelfCriteria& c) {
     const std::string lineBreak = "\n\r";
     return "Select * From Mas_Stock Where (M_Brand Between " + between(c.brand) + ") And " + lineBreak +
            "(M_Category Between " + between(c.category) + ") And " + lineBreak + "(M_Group Between " +
-           between(c.group) + ") And " + lineBreak + "(M_Department Between " + between(c.department) +
-           ") And " + lineBreak + "(M_Default_Supplier Between " + between(c.supplier) + ") And " + lineBreak +
+           between(c.group) + ") And " + lineBreak + "(M_Department Between " + between(c.department) + ") And " +
+           lineBreak + "(M_Default_Supplier Between " + between(c.supplier) + ") And " + lineBreak +
            "(M_Shelf Between " + between(c.shelf) + ") " + " And M_Active='T' " + "ORDER BY M_PLULINKID";
 }
 
@@ -138,9 +142,9 @@ void ShelfScreenModel::FormCreate() {
     if (const auto plu = data_.PluBounds())
         criteria.plu = *plu;
     const std::pair<ShelfCodeTable, ShelfRange*> ranges[] = {
-        {ShelfCodeTable::Brand, &criteria.brand},           {ShelfCodeTable::Category, &criteria.category},
-        {ShelfCodeTable::Group, &criteria.group},           {ShelfCodeTable::Department, &criteria.department},
-        {ShelfCodeTable::Supplier, &criteria.supplier},     {ShelfCodeTable::Shelf, &criteria.shelf}};
+        {ShelfCodeTable::Brand, &criteria.brand},       {ShelfCodeTable::Category, &criteria.category},
+        {ShelfCodeTable::Group, &criteria.group},       {ShelfCodeTable::Department, &criteria.department},
+        {ShelfCodeTable::Supplier, &criteria.supplier}, {ShelfCodeTable::Shelf, &criteria.shelf}};
     for (const auto& [table, range] : ranges) {
         const std::vector<ShelfCode> codes = data_.Codes(table);
         if (!codes.empty())

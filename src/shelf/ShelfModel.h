@@ -82,7 +82,7 @@ struct ShelfItem {
 
 // The found items, read a page at a time.
 class ShelfCursor {
-public:
+  public:
     virtual ~ShelfCursor() = default;
     // Up to `count` more items; fewer (or none) at the end.
     virtual std::vector<ShelfItem> Next(int count) = 0;
@@ -111,7 +111,7 @@ enum class ShelfCodeTable { Brand, Category, Group, Department, Supplier, Shelf 
 
 // What the shelf tag screen reads from the suite's database.
 class ShelfData {
-public:
+  public:
     virtual ~ShelfData() = default;
     virtual std::optional<StoreRow> FindStore(const std::string& code) = 0;
     virtual std::vector<ShelfCode> PriceLevels() = 0;
@@ -124,7 +124,7 @@ public:
     // The price of each item at the level for the type of pricing (nothing for an item without a
     // row at the level; a row without a price is 0).
     virtual std::vector<std::optional<Currency>> Prices(const std::vector<std::string>& linkIds,
-                                                      const std::string& level, ShelfPricing pricing) = 0;
+                                                        const std::string& level, ShelfPricing pricing) = 0;
     // The print query for the keys (in this order), at the level, for the type of pricing.
     virtual ShelfRecords PrintRecords(const std::vector<std::string>& linkIds, const std::string& level,
                                       ShelfPricing pricing) = 0;
@@ -134,7 +134,7 @@ public:
 // of pricing, the ranges, the found items with their ticks and prices (read a page at a time, so
 // that the screen stays usable), and the print query of the ticked items.
 class ShelfScreenModel {
-public:
+  public:
     ShelfScreenModel(ShelfData& data, std::string defaultStore);
 
     static constexpr const char* Caption = "Print Shelf Tag";
@@ -166,7 +166,7 @@ public:
     // The print query of the ticked rows; nothing when no row is ticked.
     std::optional<ShelfRecords> PrintRecords();
 
-private:
+  private:
     ShelfData& data_;
     std::string defaultStore_;
     std::unique_ptr<ShelfCursor> cursor_;

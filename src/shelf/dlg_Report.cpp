@@ -40,7 +40,8 @@ std::string TemplateFolder(const std::string& folder) { return folder + "/Report
 } // namespace
 
 RegistryFiles ShelfTemplateRegistry(const std::string& layoutName) {
-    return {layoutName, [layoutName](const std::string& folder, int index) {
+    return {layoutName,
+            [layoutName](const std::string& folder, int index) {
                 return TemplateFolder(folder) + "/" + layoutName +
                        (index == 0 ? std::string() : " " + std::to_string(index)) + ".rtm";
             },
@@ -79,8 +80,8 @@ TdlgReport::TdlgReport(int layout, AppSettings& settings, report::DataSource& re
     log_ = groupAccess ? groupAccess->Settings() : LoadLogSettings(settings_.ProgramFolder);
     setObjectName(QString("TdlgPrintShelf0%1").arg(layout));
     setWindowTitle(Tr(caption_.c_str()));
-    templates_ = std::make_unique<RegistryPanel>(settings_.ProgramFolder, *messages_,
-                                                 Tr("Default Format").toStdString(), ShelfTemplateRegistry(layoutName_));
+    templates_ = std::make_unique<RegistryPanel>(
+        settings_.ProgramFolder, *messages_, Tr("Default Format").toStdString(), ShelfTemplateRegistry(layoutName_));
 
     rgDocument = new QGroupBox(tr("Document Type"), this);
     rgDocument->setObjectName("rgDocument");
@@ -243,10 +244,18 @@ void OpenShelfReport(int layout, AppSettings& settings, report::DataSource& reco
                      ReportActions actions) {
     std::unique_ptr<TdlgReport> dialog;
     switch (layout) {
-    case 1: dialog = std::make_unique<TdlgPrintShelf01>(settings, records, std::move(actions), parent); break;
-    case 2: dialog = std::make_unique<TdlgPrintShelf02>(settings, records, std::move(actions), parent); break;
-    case 3: dialog = std::make_unique<TdlgPrintShelf03>(settings, records, std::move(actions), parent); break;
-    default: dialog = std::make_unique<TdlgPrintShelf04>(settings, records, std::move(actions), parent); break;
+    case 1:
+        dialog = std::make_unique<TdlgPrintShelf01>(settings, records, std::move(actions), parent);
+        break;
+    case 2:
+        dialog = std::make_unique<TdlgPrintShelf02>(settings, records, std::move(actions), parent);
+        break;
+    case 3:
+        dialog = std::make_unique<TdlgPrintShelf03>(settings, records, std::move(actions), parent);
+        break;
+    default:
+        dialog = std::make_unique<TdlgPrintShelf04>(settings, records, std::move(actions), parent);
+        break;
     }
     dialog->exec();
 }

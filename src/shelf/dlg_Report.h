@@ -32,8 +32,8 @@ RegistryFiles ShelfTemplateRegistry(const std::string& layoutName);
 // What a report dialog does with its template; the program's report engine by default, other
 // hands in the tests. `printer` is the queue of PRINTER_DRIVER in section SHELF.
 struct ReportActions {
-    std::function<void(QWidget* parent, const std::string& templatePath, report::DataSource& records,
-                       const std::string& printer)>
+    std::function<void(QWidget*parent, const std::string&templatePath, report::DataSource&records,
+                       const std::string&printer)>
         preview, print, design;
 };
 ReportActions EngineReportActions();
@@ -44,7 +44,7 @@ ReportActions EngineReportActions();
 // stops a preview or print with its message).
 class TdlgReport : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `layout` is 1 to 4; the caption is "Reporting" for layouts 1 and 2, "Listing" for 3 and 4.
     TdlgReport(int layout, AppSettings& settings, report::DataSource& records, ReportActions actions = {},
                QWidget* parent = nullptr, LogClock clock = SystemLogMoment);
@@ -69,13 +69,13 @@ public:
     // "Pre&view" (BitBtn1) and "&Print" (BitBtn3).
     void BitBtn1Click(QPushButton* sender);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-public:
+  public:
     void done(int result) override;
 
-private:
+  private:
     void ShowTemplates();
     bool Log(const std::string& code, const std::string& subject, const std::string& action, const std::string& detail);
 
@@ -97,25 +97,25 @@ private:
 // The four layouts' dialogs.
 class TdlgPrintShelf01 : public TdlgReport {
     Q_OBJECT
-public:
+  public:
     TdlgPrintShelf01(AppSettings& s, report::DataSource& r, ReportActions a = {}, QWidget* p = nullptr)
         : TdlgReport(1, s, r, std::move(a), p) {}
 };
 class TdlgPrintShelf02 : public TdlgReport {
     Q_OBJECT
-public:
+  public:
     TdlgPrintShelf02(AppSettings& s, report::DataSource& r, ReportActions a = {}, QWidget* p = nullptr)
         : TdlgReport(2, s, r, std::move(a), p) {}
 };
 class TdlgPrintShelf03 : public TdlgReport {
     Q_OBJECT
-public:
+  public:
     TdlgPrintShelf03(AppSettings& s, report::DataSource& r, ReportActions a = {}, QWidget* p = nullptr)
         : TdlgReport(3, s, r, std::move(a), p) {}
 };
 class TdlgPrintShelf04 : public TdlgReport {
     Q_OBJECT
-public:
+  public:
     TdlgPrintShelf04(AppSettings& s, report::DataSource& r, ReportActions a = {}, QWidget* p = nullptr)
         : TdlgReport(4, s, r, std::move(a), p) {}
 };

@@ -186,9 +186,12 @@ void TfrmPrintShelf::BuildLayout() {
     }
     ranges->addWidget(label(tr("To")), 0, 2);
     const std::tuple<QString, QComboBox*, QComboBox*> pairs[] = {
-        {tr("Brand"), wwDBLookupCombo3, wwDBLookupCombo4},          {tr("Category"), wwDBLookupCombo5, wwDBLookupCombo6},
-        {tr("Group"), wwDBLookupCombo7, wwDBLookupCombo8},          {tr("Department"), wwDBLookupCombo9, wwDBLookupCombo10},
-        {tr("Default Supplier"), wwDBLookupCombo11, wwDBLookupCombo12}, {tr("Shelf"), wwDBLookupCombo13, wwDBLookupCombo14}};
+        {tr("Brand"), wwDBLookupCombo3, wwDBLookupCombo4},
+        {tr("Category"), wwDBLookupCombo5, wwDBLookupCombo6},
+        {tr("Group"), wwDBLookupCombo7, wwDBLookupCombo8},
+        {tr("Department"), wwDBLookupCombo9, wwDBLookupCombo10},
+        {tr("Default Supplier"), wwDBLookupCombo11, wwDBLookupCombo12},
+        {tr("Shelf"), wwDBLookupCombo13, wwDBLookupCombo14}};
     int line = 1;
     for (const auto& [caption, from, to] : pairs) {
         ranges->addWidget(label(caption), line, 0);
@@ -202,16 +205,19 @@ void TfrmPrintShelf::BuildLayout() {
 
     ListView1 = new QTableView(this);
     ListView1->setObjectName("ListView1");
-    static const char* const titles[] = {
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),    QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Barcode"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "ALU Code"), QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Color"),
-        QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Size"),     QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PluLinkID")};
+    static const char* const titles[] = {QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Barcode"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "ALU Code"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Color"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Size"),
+                                         QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PluLinkID")};
     rows = new ShelfRowsModel(
         model_.rows, 8, 2,
         [](const ShelfRow& r, int column) {
-            const std::string* cells[] = {&r.pluCode, &r.shortDescription, &r.priceText, &r.barcode,
-                                          &r.alu,     &r.color,            &r.size,      &r.linkId};
+            const std::string* cells[] = {
+                &r.pluCode, &r.shortDescription, &r.priceText, &r.barcode, &r.alu, &r.color, &r.size, &r.linkId};
             return QString::fromStdString(*cells[column]);
         },
         [](int section) { return Tr(titles[section]); }, this);
@@ -230,7 +236,8 @@ void TfrmPrintShelf::BuildLayout() {
                                                   {7, "L0000000000"}};
     for (const auto& [column, sample] : widths)
         ListView1->horizontalHeader()->resizeSection(
-            column, std::max(metrics.horizontalAdvance(sample) + 24, ListView1->horizontalHeader()->sectionSizeHint(column)));
+            column,
+            std::max(metrics.horizontalAdvance(sample) + 24, ListView1->horizontalHeader()->sectionSizeHint(column)));
     Label17 = label(RecordText(model_.recordText));
     Label17->setObjectName("Label17");
 
@@ -286,8 +293,8 @@ void TfrmPrintShelf::BuildLayout() {
 // Only the ranges of the mode can be edited: the PLU pair, or the six code pairs.
 void TfrmPrintShelf::CheckBox1Click() {
     const bool plu = CheckBox1->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{LookupComboDg2, LookupComboDg3, LookupComboDg2Button,
-                                                      LookupComboDg3Button})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LookupComboDg2, LookupComboDg3, LookupComboDg2Button, LookupComboDg3Button})
         w->setEnabled(plu);
     for (QComboBox* box : {wwDBLookupCombo3, wwDBLookupCombo4, wwDBLookupCombo5, wwDBLookupCombo6, wwDBLookupCombo7,
                            wwDBLookupCombo8, wwDBLookupCombo9, wwDBLookupCombo10, wwDBLookupCombo11, wwDBLookupCombo12,
@@ -360,9 +367,10 @@ void OpenShelfScreen(QWidget* parent, AppSettings& settings) {
             const auto column = [](const char* field, int width, const char* title) {
                 return QString("%1\t%2\t%3").arg(field).arg(width).arg(Tr(title));
             };
-            options.columnLines = {column("M_PLUCODE", 17, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code")),
-                                   column("M_DESC", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Description")),
-                                   column("M_SHORTDESC", 30, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"))};
+            options.columnLines = {
+                column("M_PLUCODE", 17, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code")),
+                column("M_DESC", 40, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Description")),
+                column("M_SHORTDESC", 30, QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"))};
             options.caption = QCoreApplication::translate("zelkon::data::TfrmLookupDlg", "Trimming Search Record");
             options.defaultMatch = QString::fromStdString(settings.DefaultMatch);
             data::ChosenRow chosen;

@@ -37,7 +37,7 @@ using ShelfRowsModel = TickedRowsModel<ShelfRow>;
 // usable.
 class TfrmPrintShelf : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `choosePlu` is the stock search list of the PLU range boxes: the chosen active item's
     // M_PluCode, nothing when cancelled (no list without it).
     using PluChoice = std::function<std::optional<std::string>(QWidget* parent)>;
@@ -68,7 +68,7 @@ public:
     // Reads the rest of a refresh at once (for the tests and the pictures).
     void FinishLoading();
 
-private:
+  private:
     void BuildLayout();
     void ReadControls();
     void LoadNextPage();

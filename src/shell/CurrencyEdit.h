@@ -12,7 +12,7 @@ namespace zelkon {
 // and two decimals) while keeping the value's full precision; typing replaces the value.
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit CurrencyEdit(QWidget* parent = nullptr);
 
     Currency Value() const { return value_; }
@@ -22,7 +22,7 @@ public:
     // The display picture ("#,##0.00", "0.00": "," for thousands separators, "." the point).
     void SetPicture(std::string picture);
 
-private:
+  private:
     void Show();
 
     Currency value_;

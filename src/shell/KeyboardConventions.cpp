@@ -68,10 +68,10 @@ bool EditsText(const QKeyEvent& key) {
 }
 
 class KeyboardConventions : public QObject {
-public:
+  public:
     explicit KeyboardConventions(QObject* parent) : QObject(parent) { setObjectName(kObjectName); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType())
             return false;
@@ -96,7 +96,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void FocusIn(QWidget* widget, Qt::FocusReason reason) {
         QWidget* control = TextControlOf(widget);
         if (!control)

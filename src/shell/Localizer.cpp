@@ -14,8 +14,7 @@ QTranslator* Localizer::Load(QApplication& app, const QString& programFolder, Us
     const QString language = QSettings("Zelkon Pos Darero", "Localizer").value("Language").toString().trimmed();
     if (language.isEmpty())
         return nullptr;
-    const QString folder =
-        QString::fromStdString(ResolvePath(programFolder.toStdString() + "/Language"));
+    const QString folder = QString::fromStdString(ResolvePath(programFolder.toStdString() + "/Language"));
     if (!PathExists(folder.toStdString())) {
         messages.ShowError("Language folder not found:\r\n" + QtMessages::FromQString(folder));
         return nullptr;

@@ -14,7 +14,7 @@ class UserMessages;
 // Language/zelkon_<language>.qm in the program folder. No choice: the built-in English texts.
 // A missing folder or an unusable choice: one message, then English.
 class Localizer {
-public:
+  public:
     // Returns the translator installed (owned by the application), or nullptr for the built-in texts.
     static QTranslator* Load(QApplication& app, const QString& programFolder, UserMessages& messages);
 };

@@ -14,8 +14,7 @@
 
 namespace zelkon {
 
-int RunProgram(QApplication& app, const std::string& programFolder, UserMessages& messages,
-               WorkingScreens screens) {
+int RunProgram(QApplication& app, const std::string& programFolder, UserMessages& messages, WorkingScreens screens) {
     SingleInstanceGuard guard(SingleInstanceName);
     if (guard.GetState() == SingleInstanceGuard::State::AlreadyRunning) {
         messages.ShowError("Program Already Running !");

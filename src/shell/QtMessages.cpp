@@ -28,7 +28,8 @@ const char* const kFixedParts[] = {
     QT_TRANSLATE_NOOP("Messages", "A format name cannot hold a line break."),
     QT_TRANSLATE_NOOP("Messages", "A template name cannot hold a line break."),
     QT_TRANSLATE_NOOP("Messages", "No printer model is selected.\r\nChoose one with Model first."),
-    QT_TRANSLATE_NOOP("Messages", "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports."),
     QT_TRANSLATE_NOOP("Messages", "Print Completed."),
 };
 const char* const kPrefixes[] = {
@@ -105,17 +106,14 @@ QString QtMessages::ToQString(const std::string& bytes) { return QString::fromSt
 
 std::string QtMessages::FromQString(const QString& text) { return Utf8ToWindows1252(text.toStdString()); }
 
-void QtMessages::Error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, Title(), Lines(text));
-}
+void QtMessages::Error(QWidget* parent, const QString& text) { QMessageBox::critical(parent, Title(), Lines(text)); }
 
 void QtMessages::Information(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, Title(), Lines(text));
 }
 
 bool QtMessages::Question(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, Title(), Lines(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent, Title(), Lines(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtMessages::ShowError(const std::string& text) { Error(parent_, Translated(text)); }

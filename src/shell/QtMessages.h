@@ -12,7 +12,7 @@ inline constexpr const char* ApplicationTitle = "Zelkon POS Barcode Module";
 
 // Message boxes titled with the application title; "\r\n" in a text is one line break.
 class QtMessages : public UserMessages {
-public:
+  public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
@@ -30,7 +30,7 @@ public:
     static QString ToQString(const std::string& bytes);
     static std::string FromQString(const QString& text);
 
-private:
+  private:
     QWidget* parent_;
 };
 

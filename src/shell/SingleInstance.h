@@ -8,7 +8,7 @@ namespace zelkon {
 // named after the guard in $XDG_RUNTIME_DIR (or /tmp), held for the life of the process. The
 // kernel releases it when the process ends, after a crash too.
 class SingleInstanceGuard {
-public:
+  public:
     enum class State { Acquired, AlreadyRunning, Unavailable };
 
     explicit SingleInstanceGuard(const std::string& name);
@@ -20,7 +20,7 @@ public:
     State GetState() const { return state_; }
     static std::string LockFilePath(const std::string& name);
 
-private:
+  private:
     int fd_ = -1;
     State state_ = State::Unavailable;
 };

@@ -13,9 +13,8 @@ namespace zelkon {
 // ticked by the user through the view. No widget per row, so a search of a hundred thousand
 // items shows at once. The view sees the rows up to the last Reset or Appended, so a list read a
 // page at a time grows as its pages arrive.
-template <typename Row>
-class TickedRowsModel : public QAbstractTableModel {
-public:
+template <typename Row> class TickedRowsModel : public QAbstractTableModel {
+  public:
     using CellText = std::function<QString(const Row& row, int column)>;
     using Title = std::function<QString(int section)>;
 
@@ -88,7 +87,7 @@ public:
         emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
     }
 
-private:
+  private:
     bool IsRow(const QModelIndex& index) const {
         return index.isValid() && index.row() < shown_ && index.row() < static_cast<int>(rows_.size());
     }

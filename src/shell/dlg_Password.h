@@ -10,7 +10,7 @@ namespace zelkon {
 // Asks for the access code that unlocks the model selector of the main screen.
 class TdlgPassword : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* AccessCode = "PLUMGRAVELKIT";
 
     explicit TdlgPassword(QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
-private:
+  private:
     void OKBtnClick();
 };
 

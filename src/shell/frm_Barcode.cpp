@@ -9,18 +9,18 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -33,13 +33,13 @@ namespace {
 
 // The caption strip along the left edge, written bottom to top.
 class CoolMenuLabel : public QWidget {
-public:
+  public:
     explicit CoolMenuLabel(QWidget* parent) : QWidget(parent) {
         setObjectName("CoolMenuLabel1");
         setFixedWidth(34);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QLinearGradient fill(0, 0, width(), 0);
@@ -95,8 +95,7 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
     BitBtn3 = new QPushButton(tr("&Close"), this);
     BitBtn3->setObjectName("BitBtn3");
     // Esc presses Close beside its accelerator Alt+C, which the caption keeps.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, BitBtn3,
-            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, BitBtn3, &QPushButton::click);
 
     // The format set panel: the list of sets and the speed buttons that manage them.
     Panel = new QWidget(this);
@@ -188,8 +187,8 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
 
 void TfrmBarcode::FormCreate(const std::string& programFolder) {
     setWindowTitle(QString::fromLatin1(ApplicationTitle) + QString::fromLatin1(VersionSuffix));
-    formatSets_ = std::make_unique<FormatSetPanel>(programFolder, messages_,
-                                                   QtMessages::FromQString(tr("Default Format")));
+    formatSets_ =
+        std::make_unique<FormatSetPanel>(programFolder, messages_, QtMessages::FromQString(tr("Default Format")));
     FormatSetListing listing;
     // On a failure the screen still opens: what was read before the failing value stays, the
     // rest keeps its default and no model is selected.
@@ -330,7 +329,8 @@ void TfrmBarcode::BitBtn1Click() {
         return;
     }
     if (model->editorClass.empty()) {
-        messages_.ShowInformation("The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports.");
+        messages_.ShowInformation(
+            "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports.");
         return;
     }
     if (screens_.format)

@@ -32,7 +32,7 @@ struct WorkingScreens {
 // that open the working screens. Creating it fills the process-wide settings.
 class TfrmBarcode : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* VersionSuffix = " v1.32a";
 
     explicit TfrmBarcode(const std::string& programFolder, WorkingScreens screens = {}, QWidget* parent = nullptr);
@@ -77,12 +77,12 @@ public:
     void BitBtn5Click();
     void BitBtn3Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FormCreate(const std::string& programFolder);
     void ComboBox1Change(int index);
     void rgModelClick(int index);

@@ -27,8 +27,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <climits>
 
@@ -38,7 +38,7 @@ namespace {
 
 // Turns letters to upper case as they are typed.
 class UpperCaseValidator : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         input = input.toUpper();
@@ -50,8 +50,8 @@ QString Q(const std::string& bytes) { return QtMessages::ToQString(bytes); }
 std::string Bytes(const QString& text) { return QtMessages::FromQString(text); }
 
 // A radio group whose items run down its columns, each column as full as the first.
-QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
-                      int columns, QButtonGroup*& buttons) {
+QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items, int columns,
+                      QButtonGroup*& buttons) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
     buttons = new QButtonGroup(box);
@@ -101,14 +101,14 @@ void TfrmSetup::BuildLayout() {
 
     // Parameter: the serial line of the model.
     TabSheet1 = page("TabSheet1", tr("Parameter"));
-    rgComPort = RadioGroup(TabSheet1, "rgComPort", tr("Com Port"),
-                           {tr("Com 1"), tr("Com 2"), tr("Com 3"), tr("Com 4"), tr("Com 5"), tr("Com 6"),
-                            tr("Com 7"), tr("Com 8")},
-                           4, serialButtons_[0]);
+    rgComPort = RadioGroup(
+        TabSheet1, "rgComPort", tr("Com Port"),
+        {tr("Com 1"), tr("Com 2"), tr("Com 3"), tr("Com 4"), tr("Com 5"), tr("Com 6"), tr("Com 7"), tr("Com 8")}, 4,
+        serialButtons_[0]);
     rgBaudrate = RadioGroup(TabSheet1, "rgBaudrate", tr("Baudrate"),
                             {"57600", "38400", "19200", "9600", "4800", "2400"}, 3, serialButtons_[1]);
-    rgParity = RadioGroup(TabSheet1, "rgParity", tr("Parity"), {tr("None"), tr("Odd"), tr("Even")}, 3,
-                          serialButtons_[2]);
+    rgParity =
+        RadioGroup(TabSheet1, "rgParity", tr("Parity"), {tr("None"), tr("Odd"), tr("Even")}, 3, serialButtons_[2]);
     rgDataBits = RadioGroup(TabSheet1, "rgDataBits", tr("Data Bits"), {"7", "8"}, 1, serialButtons_[3]);
     rgStopBits = RadioGroup(TabSheet1, "rgStopBits", tr("Stop Bits"), {"1", "2"}, 1, serialButtons_[4]);
     CheckBox9 = CheckBox(TabSheet1, "CheckBox9", tr("Using Microsoft Windows XP / 2000"));
@@ -139,8 +139,7 @@ void TfrmSetup::BuildLayout() {
     scaleForm->addRow(tr("Length"), seLength);
     auto* codes = new QGroupBox(tr("Code / Description"), TabSheet2);
     auto* codesForm = new QFormLayout(codes);
-    const std::array<const char*, CodeDescriptionCount> listNames{"ComboBox1", "ComboBox2", "ComboBox3",
-                                                                  "ComboBox4"};
+    const std::array<const char*, CodeDescriptionCount> listNames{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
     const std::array<QString, CodeDescriptionCount> listCaptions{tr("Brand"), tr("Category"), tr("Group"),
                                                                  tr("Department")};
     for (std::size_t i = 0; i < CodeDescriptionCount; ++i) {
@@ -356,9 +355,8 @@ void TfrmSetup::ShowValues(const SetupValues& v) {
 }
 
 bool TfrmSetup::bbtnApplyClick() {
-    return RunUserAction(Messages(), [&] {
-        StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, ReadControls());
-    });
+    return RunUserAction(Messages(),
+                         [&] { StoreSetupValues(settings_.CurrentFormatSet, settings_.CurrentModel, ReadControls()); });
 }
 
 void TfrmSetup::BitBtn1Click() {
@@ -394,8 +392,8 @@ void TfrmSetup::ComboEdit2ButtonClick() {
     });
 }
 
-std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
-                                        const QString& current, bool offerNetworkPrinter) {
+std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues, const QString& current,
+                                        bool offerNetworkPrinter) {
     QDialog dialog(parent);
     dialog.setObjectName("PrinterSetup");
     dialog.setWindowTitle(TfrmSetup::tr("Select Printer"));
@@ -423,8 +421,8 @@ std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(TfrmSetup::tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(TfrmSetup::tr("Cancel"));
-    const auto matches = list->findItems(IsSocketAddress(current.toStdString()) ? current.trimmed() : current,
-                                         Qt::MatchExactly);
+    const auto matches =
+        list->findItems(IsSocketAddress(current.toStdString()) ? current.trimmed() : current, Qt::MatchExactly);
     list->setCurrentItem(matches.isEmpty() ? nullptr : matches.first());
     ok->setEnabled(list->currentItem() != nullptr);
     QObject::connect(list, &QListWidget::currentItemChanged,

@@ -39,7 +39,7 @@ struct SetupScreenServices {
 // Apply or OK (LoadSetupValues / StoreSetupValues); six options sit behind an access code.
 class TfrmSetup : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* AccessCode = "TOPAZRIVERLOOMS";
 
     explicit TfrmSetup(AppSettings& settings, SetupScreenServices services = {}, QWidget* parent = nullptr);
@@ -84,10 +84,10 @@ public:
     void BitBtn3Click();
     void ComboEdit2ButtonClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void BuildLayout();
     void FormCreate();
     void FormShow();
@@ -108,8 +108,8 @@ private:
 // (a label printer model), the network printer's "socket://" form (the current address when the
 // edit holds one) with a hint; the current one marked when it is listed. Returns the name chosen
 // and confirmed, or nothing when cancelled.
-std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues,
-                                        const QString& current, bool offerNetworkPrinter = true);
+std::optional<QString> ChoosePrintQueue(QWidget* parent, const std::vector<std::string>& queues, const QString& current,
+                                        bool offerNetworkPrinter = true);
 
 // The Setup button of the main screen: opens the setup screen modally over the system's CUPS
 // print queues and the program's message boxes.

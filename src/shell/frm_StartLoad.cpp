@@ -3,9 +3,9 @@
 #include "shell/QtMessages.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 

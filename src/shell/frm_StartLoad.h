@@ -7,7 +7,7 @@ namespace zelkon {
 // The small "Please Wait..." window shown while the main screen is created.
 class TfrmStartLoad : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TfrmStartLoad(QWidget* parent = nullptr);
 };
 

@@ -5,8 +5,8 @@
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
-#include "config/SettingsReference.h"
 #include "config/SettingsFiles.h"
+#include "config/SettingsReference.h"
 #include "engine/Delivery.h"
 #include "engine/PrintAction.h"
 #include "engine/PrintSession.h"
@@ -18,8 +18,8 @@
 #include "formats/LabelFormat.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <utility>
 
@@ -110,18 +110,16 @@ int Keys(CommandContext& ctx) {
 int Models(CommandContext& ctx) {
     RequireNoMoreArgs(ctx.args);
     for (const PrinterModel& m : PrinterModels()) {
-        ctx.out << m.index << '\t' << m.code << '\t' << m.selectorName << '\t' << m.listName << '\t'
-                << m.printTitle << '\t' << m.setupTitle << '\t' << m.editorClass << '\t' << m.editorTitle
-                << '\t' << DialectName(m.dialect) << '\n';
+        ctx.out << m.index << '\t' << m.code << '\t' << m.selectorName << '\t' << m.listName << '\t' << m.printTitle
+                << '\t' << m.setupTitle << '\t' << m.editorClass << '\t' << m.editorTitle << '\t'
+                << DialectName(m.dialect) << '\n';
     }
     return 0;
 }
 
 namespace {
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // A value typed on the command line as the label format's bytes: "\xNN" is the byte NN (the form
 // `format` prints), the rest is UTF-8 text in the settings files' code page.
@@ -278,7 +276,8 @@ int Job(CommandContext& ctx) {
     session.LoadFormat();
     session.LoadOptions();
     if (!send) {
-        RunPrintAction(item, session.format, session.Options(), [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
+        RunPrintAction(item, session.format, session.Options(),
+                       [&ctx](const LabelJob& job) { ctx.out << job << std::flush; });
         return 0;
     }
 #ifdef ZELKON_LABEL_SEND
@@ -286,7 +285,7 @@ int Job(CommandContext& ctx) {
     const JobDelivery deliver = session.Delivery({devices.Port(), devices.Queue(), messages});
     messages.TakeError(); // a port value that is not accepted is shown, and the job still goes
     RunPrintAction(item, session.format, session.Options(), deliver);
-    devices.Port().Close(); // lets the job leave the port before the process ends
+    devices.Port().Close();              // lets the job leave the port before the process ends
     return messages.TakeError() ? 1 : 0; // the print queue refused the job: its message is out
 #else
     throw UserError("This build of zelkon-label cannot send jobs.");

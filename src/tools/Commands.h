@@ -5,8 +5,8 @@
 
 #include <memory>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCoreApplication;
@@ -35,17 +35,17 @@ int Models(CommandContext& ctx);
 int Keys(CommandContext& ctx);
 int Format(CommandContext& ctx);
 int Job(CommandContext& ctx);
-int Demo(CommandContext& ctx); // DemoCommand.cpp
-int Print(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
-int Batch(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
-int Documents(CommandContext& ctx); // PrintCommand.cpp, in builds with the data module
+int Demo(CommandContext& ctx);       // DemoCommand.cpp
+int Print(CommandContext& ctx);      // PrintCommand.cpp, in builds with the data module
+int Batch(CommandContext& ctx);      // PrintCommand.cpp, in builds with the data module
+int Documents(CommandContext& ctx);  // PrintCommand.cpp, in builds with the data module
 int FormatSets(CommandContext& ctx); // FormatSetsCommand.cpp
-int Init(CommandContext& ctx);     // InstallCommands.cpp, in builds with the data module
-int Check(CommandContext& ctx);    // InstallCommands.cpp, in builds with the data module
-int Language(CommandContext& ctx); // InstallCommands.cpp, in builds with the data module
-int Printer(CommandContext& ctx); // PrinterCommand.cpp: the virtual label printer
-int Shelf(CommandContext& ctx);   // ShelfCommand.cpp, in builds with the report engine
-int Render(CommandContext& ctx);  // RenderCommand.cpp, in builds with the painter
+int Init(CommandContext& ctx);       // InstallCommands.cpp, in builds with the data module
+int Check(CommandContext& ctx);      // InstallCommands.cpp, in builds with the data module
+int Language(CommandContext& ctx);   // InstallCommands.cpp, in builds with the data module
+int Printer(CommandContext& ctx);    // PrinterCommand.cpp: the virtual label printer
+int Shelf(CommandContext& ctx);      // ShelfCommand.cpp, in builds with the report engine
+int Render(CommandContext& ctx);     // RenderCommand.cpp, in builds with the painter
 // The pictures of the labels of a job file as `model`'s printer lays them out, beside the file
 // (its name without ".prn", then -1.png, -2.png...); returns their names. RenderCommand.cpp.
 std::vector<std::string> WriteJobPictures(const std::string& jobFile, const std::string& model);
@@ -57,7 +57,7 @@ std::unique_ptr<QCoreApplication> CoreApplication();
 // Messages of a command on standard error, "\r\n" as one line break. A question is written and
 // answered with `answer` (the command line itself is the user's answer).
 class StreamMessages : public UserMessages {
-public:
+  public:
     explicit StreamMessages(std::ostream& out, bool answer = false) : out_(out), answer_(answer) {}
     // An error was shown since the last call.
     bool TakeError() { return std::exchange(error_, false); }
@@ -72,7 +72,7 @@ public:
         return answer_;
     }
 
-private:
+  private:
     void Write(const std::string& text);
     std::ostream& out_;
     bool answer_;

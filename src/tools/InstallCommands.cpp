@@ -36,8 +36,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -251,7 +251,7 @@ namespace {
 
 // One line per finding; counts what is wrong.
 class Report {
-public:
+  public:
     explicit Report(std::ostream& out) : out_(out) {}
     void Ok(const std::string& text) { out_ << "ok    " << text << "\n" << std::flush; }
     void Wrong(const std::string& text) {
@@ -267,14 +267,14 @@ public:
     }
     int Wrongs() const { return wrong_; }
 
-private:
+  private:
     std::ostream& out_;
     int wrong_ = 0;
 };
 
 // Collects the messages the checks of the print screen show.
 class Collected : public UserMessages {
-public:
+  public:
     std::vector<std::string> errors;
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowInformation(const std::string&) override {}
@@ -309,18 +309,24 @@ enum class Holds { Text, Integer, Number, Date, Bytes, Other };
 // PostgreSQL: the type the driver reports.
 Holds HoldsOfType(QMetaType::Type type) {
     switch (type) {
-    case QMetaType::QString: return Holds::Text;
+    case QMetaType::QString:
+        return Holds::Text;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: return Holds::Integer;
+    case QMetaType::ULongLong:
+        return Holds::Integer;
     case QMetaType::Double:
-    case QMetaType::Float: return Holds::Number;
+    case QMetaType::Float:
+        return Holds::Number;
     case QMetaType::QDateTime:
-    case QMetaType::QDate: return Holds::Date;
-    case QMetaType::QByteArray: return Holds::Bytes;
-    default: return Holds::Other;
+    case QMetaType::QDate:
+        return Holds::Date;
+    case QMetaType::QByteArray:
+        return Holds::Bytes;
+    default:
+        return Holds::Other;
     }
 }
 
@@ -344,14 +350,17 @@ Holds HoldsOfDeclared(const std::string& declared) {
 bool Usable(ColumnType wanted, Holds holds, bool sqlite) {
     switch (wanted) {
     case ColumnType::Text:
-    case ColumnType::Fixed: return holds == Holds::Text;
+    case ColumnType::Fixed:
+        return holds == Holds::Text;
     case ColumnType::SmallInt:
-    case ColumnType::Integer: return holds == Holds::Integer || (sqlite && holds == Holds::Other);
+    case ColumnType::Integer:
+        return holds == Holds::Integer || (sqlite && holds == Holds::Other);
     case ColumnType::Float:
         return holds == Holds::Number || holds == Holds::Integer || (sqlite && holds == Holds::Other);
     case ColumnType::DateTime:
         return holds == Holds::Date || (sqlite && (holds == Holds::Text || holds == Holds::Other));
-    case ColumnType::Blob: return holds == Holds::Bytes || holds == Holds::Text;
+    case ColumnType::Blob:
+        return holds == Holds::Bytes || holds == Holds::Text;
     }
     return false;
 }
@@ -511,8 +520,8 @@ int Check(CommandContext& ctx) {
         CheckFile(report, settings->CurrentFormatSet.Path(), true);
         const PrinterModel* model = FindModelByCode(settings->CurrentModel);
         if (settings->CurrentModel.empty())
-            report.Wrong("no printer model is chosen (MODEL in section GENERAL of " + settings->CurrentFormatSet.Path() +
-                         "): choose one on the main screen");
+            report.Wrong("no printer model is chosen (MODEL in section GENERAL of " +
+                         settings->CurrentFormatSet.Path() + "): choose one on the main screen");
         else if (!model)
             report.Wrong("the printer model " + settings->CurrentModel + " is not one the program knows");
         else if (settings->CurrentModel == "SHELF")
@@ -558,8 +567,7 @@ int Check(CommandContext& ctx) {
                     DeliveryDevices devices(folder);
                     devices.Port().Open(session.comm.port);
                     devices.Port().Close();
-                    report.Ok("serial port COM" + std::to_string(session.comm.port.port) + " (" + device +
-                              ") opens");
+                    report.Ok("serial port COM" + std::to_string(session.comm.port.port) + " (" + device + ") opens");
                 } catch (const UserError& e) {
                     report.Wrong("serial port COM" + std::to_string(session.comm.port.port) + ": " + e.what());
                 }

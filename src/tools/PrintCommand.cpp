@@ -3,6 +3,8 @@
 // zelkon-label documents: the stock documents' labels, as the document dialog prints them.
 #include "tools/Commands.h"
 
+#include "batch/BatchModel.h"
+#include "batch/DocumentModel.h"
 #include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Messages.h"
@@ -10,21 +12,19 @@
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
-#include "render/Preflight.h"
-#include "batch/BatchModel.h"
-#include "batch/DocumentModel.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
 #include "print/RegionalDates.h"
+#include "render/Preflight.h"
 
 #include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <memory>
 #include <ostream>
+#include <thread>
 #include <utility>
 
 namespace zelkon::tool {
@@ -41,13 +41,11 @@ std::unique_ptr<QCoreApplication> CoreApplication() {
 
 namespace {
 
-
-
 // The print screen's boxes and dialogs for a process without a screen: every message goes to
 // standard error as UTF-8, a "\r\n" or "\n\r" as one line break. The serial number list cannot
 // be shown: the serial number comes from --serial and must be one the list would offer.
 class ConsoleView : public PrintView, public UserMessages {
-public:
+  public:
     ConsoleView(std::ostream& err, std::string serialNumber) : err_(err), serialNumber_(std::move(serialNumber)) {}
 
     // An error box was shown since the last call.
@@ -68,7 +66,8 @@ public:
     void SetFocus(PrintControl) override {}
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
         if (serialNumber_.empty())
-            throw UserError("The label's code scan is the serial number: give the unit's serial number with --serial SN");
+            throw UserError(
+                "The label's code scan is the serial number: give the unit's serial number with --serial SN");
         if (std::find(units.begin(), units.end(), serialNumber_) == units.end())
             throw UserError("Serial number " + serialNumber_ + " is not a free unit of this item in store " + store);
         return serialNumber_;
@@ -78,13 +77,13 @@ public:
     DateTime Today() override { return LocalToday(); }
     char DecimalSeparator() override { return WorkstationDecimalSeparator(); }
 
-private:
+  private:
     void Write(const std::string& bytes) {
         const std::string text = MessageToUtf8(bytes);
         std::string shown;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const bool pairedCr = text[i] == '\r' && ((i + 1 < text.size() && text[i + 1] == '\n') ||
-                                                      (i > 0 && text[i - 1] == '\n'));
+            const bool pairedCr =
+                text[i] == '\r' && ((i + 1 < text.size() && text[i + 1] == '\n') || (i > 0 && text[i - 1] == '\n'));
             if (!pairedCr)
                 shown += text[i];
         }
@@ -99,17 +98,16 @@ private:
 int QuantityOption(const std::string& text, int largest = 9999) {
     int value = 0;
     if (!TryToInt(text, value) || value < 1 || value > largest)
-        throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " +
-                         std::to_string(largest) + " is needed"};
+        throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " + std::to_string(largest) +
+                         " is needed"};
     return value;
 }
 
 // DD/MM/YYYY, a date of the calendar.
 DateTime DateOption(const std::string& text, const std::string& what = "offer date") {
     int day = 0, month = 0, year = 0;
-    const bool form = text.size() == 10 && text[2] == '/' && text[5] == '/' &&
-                      TryToInt(text.substr(0, 2), day) && TryToInt(text.substr(3, 2), month) &&
-                      TryToInt(text.substr(6, 4), year) &&
+    const bool form = text.size() == 10 && text[2] == '/' && text[5] == '/' && TryToInt(text.substr(0, 2), day) &&
+                      TryToInt(text.substr(3, 2), month) && TryToInt(text.substr(6, 4), year) &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
     if (!form || !QDate(year, month, day).isValid())
         throw UsageError{"'" + text + "' is not a valid " + what + ": DD/MM/YYYY is needed"};
@@ -131,8 +129,8 @@ bool ShowPrintScreen(PrintScreenModel& screen, ConsoleView& view) {
 
 const char* SearchName(const PrintScreenModel& model) {
     return model.searchType == PrintScreenModel::Barcode ? "Barcode"
-           : model.searchType == PrintScreenModel::Alu  ? "Alu"
-                                                      : "Plu Code";
+           : model.searchType == PrintScreenModel::Alu   ? "Alu"
+                                                         : "Plu Code";
 }
 
 } // namespace
@@ -253,7 +251,7 @@ namespace {
 
 // The run on a console: real waits, progress lines on standard error.
 class ConsoleRun : public BatchRunView {
-public:
+  public:
     ConsoleRun(std::ostream& err, bool pace) : err_(err), pace_(pace) {}
     void Wait(int milliseconds) override {
         if (pace_)
@@ -263,7 +261,7 @@ public:
     bool StopRequested() override { return false; }
     void ShowInformation(const std::string& text) override { err_ << text << '\n' << std::flush; }
 
-private:
+  private:
     std::ostream& err_;
     bool pace_;
 };
@@ -273,11 +271,13 @@ struct RangeOption {
     const char* name;
     CodeRange BatchCriteria::*range;
 };
-constexpr RangeOption kRangeOptions[] = {
-    {"--plu", &BatchCriteria::plu},           {"--brand", &BatchCriteria::brand},
-    {"--category", &BatchCriteria::category}, {"--group", &BatchCriteria::group},
-    {"--department", &BatchCriteria::department}, {"--supplier", &BatchCriteria::supplier},
-    {"--shelf", &BatchCriteria::shelf}};
+constexpr RangeOption kRangeOptions[] = {{"--plu", &BatchCriteria::plu},
+                                         {"--brand", &BatchCriteria::brand},
+                                         {"--category", &BatchCriteria::category},
+                                         {"--group", &BatchCriteria::group},
+                                         {"--department", &BatchCriteria::department},
+                                         {"--supplier", &BatchCriteria::supplier},
+                                         {"--shelf", &BatchCriteria::shelf}};
 constexpr std::size_t kPlu = 0, kSupplier = 5, kShelf = 6;
 
 // A range the chosen mode does not read would be ignored and the run would print what the other
@@ -305,8 +305,9 @@ void RequireRangesOfTheMode(BatchMode mode, const bool (&given)[std::size(kRange
         break;
     case BatchMode::Shelf:
         if (given[kPlu] || given[kSupplier])
-            throw UsageError{std::string("--by shelf takes --brand, --category, --group, --department and --shelf, not ") +
-                             kRangeOptions[given[kPlu] ? kPlu : kSupplier].name};
+            throw UsageError{
+                std::string("--by shelf takes --brand, --category, --group, --department and --shelf, not ") +
+                kRangeOptions[given[kPlu] ? kPlu : kSupplier].name};
         break;
     }
 }
@@ -392,7 +393,8 @@ int Batch(CommandContext& ctx) {
     if (batch.rows.empty()) {
         // The dialog leaves "&Print" disabled: nothing is run, and an empty search is no error.
         ctx.err << "No item matches the ranges given" << ReversedRanges(typed, given) << "; nothing "
-                << (list ? "listed" : "printed") << ".\n" << std::flush;
+                << (list ? "listed" : "printed") << ".\n"
+                << std::flush;
         return 0;
     }
     batch.TickAll(true);
@@ -401,7 +403,8 @@ int Batch(CommandContext& ctx) {
     if (list) {
         for (const BatchRow& row : batch.rows)
             if (row.ticked)
-                ctx.out << row.caption << '\t' << row.description << '\t' << row.priceText << '\t' << row.remark << '\n';
+                ctx.out << row.caption << '\t' << row.description << '\t' << row.priceText << '\t' << row.remark
+                        << '\n';
         ctx.out << std::flush;
         return 0;
     }
@@ -417,7 +420,7 @@ namespace {
 
 // A run that prints without writing anything back: every read as it stands, no save, no lock.
 class DryRunDocuments : public DocumentData {
-public:
+  public:
     explicit DryRunDocuments(DocumentData& data) : data_(data) {}
     std::vector<DocumentRow> Documents(const DocumentSearch& search) override { return data_.Documents(search); }
     std::vector<DocumentLine> Lines(const std::string& documentId) override { return data_.Lines(documentId); }
@@ -439,7 +442,7 @@ public:
         return claim;
     }
 
-private:
+  private:
     DocumentData& data_;
 };
 
@@ -491,8 +494,8 @@ int Documents(CommandContext& ctx) {
     RequireNoMoreArgs(ctx.args);
     if (kind != "receiving" && kind != "transfer")
         throw UsageError{"documents needs --kind receiving or --kind transfer"};
-    const int actions = int{tickAll} + int{untickAll} + int{!tickDetails.empty()} + int{!untickDetails.empty()} +
-                        int{print};
+    const int actions =
+        int{tickAll} + int{untickAll} + int{!tickDetails.empty()} + int{!untickDetails.empty()} + int{print};
     if (actions > 1)
         throw UsageError{"give one of --tick-all, --untick-all, --tick-details, --untick-details and --print"};
     if (withDetails && !tickAll && !untickAll)
@@ -544,7 +547,11 @@ int Documents(CommandContext& ctx) {
         ctx.err << "No " << kind << " document of store " << screen.CurrentStoreCode << " is dated from "
                 << DocumentDateText(dialog.dateFrom) << " to " << DocumentDateText(dialog.dateTo)
                 << (dialog.dateFrom.Key() > dialog.dateTo.Key() ? " (--from is after --to)" : "") << "; nothing "
-                << (print ? "printed" : actions ? "changed" : "listed") << ".\n" << std::flush;
+                << (print     ? "printed"
+                    : actions ? "changed"
+                              : "listed")
+                << ".\n"
+                << std::flush;
         return 0;
     }
 

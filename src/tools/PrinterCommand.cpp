@@ -72,7 +72,7 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
 // The jobs folder: numbers go on from the highest "job-N-..." already there, so that a restart
 // never overwrites a job.
 class JobFolder {
-public:
+  public:
     JobFolder(std::string path, std::string model) : path_(std::move(path)), model_(std::move(model)) {
         std::error_code ec;
         std::filesystem::create_directories(path_, ec);
@@ -104,7 +104,7 @@ public:
 
     const std::string& Model() const { return model_; }
 
-private:
+  private:
     std::string path_;
     std::string model_;
     long last_ = 0;
@@ -112,7 +112,7 @@ private:
 
 // One job as it arrives: its file is made at its first byte and written as bytes come.
 class Job {
-public:
+  public:
     Job(JobFolder& folder, std::string source) : source_(std::move(source)), model_(folder.Model()) {
         std::tie(number_, path_) = folder.Next();
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -151,7 +151,7 @@ public:
 #endif
     }
 
-private:
+  private:
     std::string source_;
     std::string model_;
     long number_ = 0;
@@ -229,7 +229,7 @@ PtyLine OpenPty(const std::string& link) {
     ::cfmakeraw(&raw);
     ::tcsetattr(line.slave, TCSANOW, &raw);
     // A link left by an earlier run is replaced; any other file stays and is reported.
-    struct stat st{};
+    struct stat st {};
     if (::lstat(link.c_str(), &st) == 0) {
         if (!S_ISLNK(st.st_mode))
             throw UserError("Cannot make the link " + link + ": a file of that name exists");
@@ -270,14 +270,12 @@ Options ReadOptions(std::vector<std::string> args) {
         } else if (a == "--out") {
             o.out = value;
         } else if (a == "--gap") {
-            if (value.size() > 6 || !AllDigits(value) ||
-                std::stoi(value) < 1)
+            if (value.size() > 6 || !AllDigits(value) || std::stoi(value) < 1)
                 throw UsageError{"--gap needs milliseconds from 1 to 999999"};
             o.gapMilliseconds = std::stoi(value);
         } else if (value.rfind("tcp:", 0) == 0) {
             const std::string port = value.substr(4);
-            if (port.size() > 5 || !AllDigits(port) ||
-                std::stoi(port) > 65535)
+            if (port.size() > 5 || !AllDigits(port) || std::stoi(port) > 65535)
                 throw UsageError{"--listen tcp: needs a port from 0 to 65535"};
             o.tcpPorts.push_back(port);
         } else if (value.rfind("pty:", 0) == 0 && value.size() > 4) {
@@ -295,8 +293,7 @@ Options ReadOptions(std::vector<std::string> args) {
 
 // Reads what `fd` has now into the job, making the job at its first byte. False at the end of
 // the stream (or an error that ends it).
-template <typename Holder>
-bool ReadInto(int fd, Holder& holder, JobFolder& folder) {
+template <typename Holder> bool ReadInto(int fd, Holder& holder, JobFolder& folder) {
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -313,7 +310,7 @@ bool ReadInto(int fd, Holder& holder, JobFolder& folder) {
 }
 
 class VirtualPrinter {
-public:
+  public:
     VirtualPrinter(const Options& options, std::ostream& out)
         : folder_(options.out, options.model), out_(out), gap_(options.gapMilliseconds) {
         for (const std::string& port : options.tcpPorts)
@@ -382,7 +379,7 @@ public:
         connections_.clear();
     }
 
-private:
+  private:
     void Accept(TcpListener& l) {
         for (;;) {
             sockaddr_storage peer{};
@@ -450,7 +447,7 @@ int Printer(CommandContext& ctx) {
     const Options options = ReadOptions(ctx.args);
     if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         throw UserError(SystemText("pipe"));
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     ::sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);

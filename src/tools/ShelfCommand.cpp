@@ -10,10 +10,10 @@
 #include "config/SettingsFiles.h"
 #include "engine/CupsPrintQueue.h"
 #include "log/ActivityLog.h"
+#include "render/LabelPainter.h"
 #include "report/DataSource.h"
 #include "report/Layout.h"
 #include "report/ReportOutput.h"
-#include "render/LabelPainter.h"
 #include "report/TemplateFile.h"
 #include "shelf/DbShelfData.h"
 
@@ -33,10 +33,11 @@ int Shelf(CommandContext& ctx) {
     const std::string pricing = TakeOption(ctx.args, "--pricing");
     const std::string layoutText = TakeOption(ctx.args, "--layout");
     const std::string templateText = TakeOption(ctx.args, "--template");
-    const std::pair<const char*, report::ExportFormat> files[] = {
-        {"--pdf", report::ExportFormat::Pdf},   {"--png", report::ExportFormat::Png},
-        {"--html", report::ExportFormat::Html}, {"--xlsx", report::ExportFormat::Xlsx},
-        {"--csv", report::ExportFormat::Csv}};
+    const std::pair<const char*, report::ExportFormat> files[] = {{"--pdf", report::ExportFormat::Pdf},
+                                                                  {"--png", report::ExportFormat::Png},
+                                                                  {"--html", report::ExportFormat::Html},
+                                                                  {"--xlsx", report::ExportFormat::Xlsx},
+                                                                  {"--csv", report::ExportFormat::Csv}};
     std::string outPath;
     std::optional<report::ExportFormat> format;
     for (const auto& [option, kind] : files)
@@ -62,7 +63,8 @@ int Shelf(CommandContext& ctx) {
     if (format && print)
         throw UsageError{"give one output: --pdf, --png, --html, --xlsx, --csv or --print"};
     if (!format && !print)
-        throw UsageError{"shelf needs an output: --pdf FILE, --png DIR, --html DIR, --xlsx FILE, --csv FILE or --print"};
+        throw UsageError{
+            "shelf needs an output: --pdf FILE, --png DIR, --html DIR, --xlsx FILE, --csv FILE or --print"};
     if (pluGiven && codesGiven)
         throw UsageError{"--plu goes alone: the PLU range or the code ranges"};
     ShelfPricing chosenPricing = ShelfPricing::Unit;
@@ -88,14 +90,15 @@ int Shelf(CommandContext& ctx) {
     ReadRegistryListing(ctx.folder, layoutName, templates, templateIndex < 0 ? "D" : std::to_string(templateIndex));
     if (templates.selected < 0) {
         // The index asked for: the one given, or the registry's start entry.
-        const std::string index = templateIndex >= 0
-                                      ? templateText
-                                      : IniFile(ReportIniPath(ctx.folder)).ReadString(layoutName, "DEFAULT_REPORT", "0");
+        const std::string index =
+            templateIndex >= 0 ? templateText
+                               : IniFile(ReportIniPath(ctx.folder)).ReadString(layoutName, "DEFAULT_REPORT", "0");
         throw UserError("There is no template " + index + " of " + layoutName);
     }
     const std::string misc = ctx.folder + "/Reports/Misc/";
-    const std::string templatePath = ResolvePath(
-        misc + layoutName + (templates.selected == 0 ? std::string() : " " + std::to_string(templates.selected)) + ".rtm");
+    const std::string templatePath =
+        ResolvePath(misc + layoutName +
+                    (templates.selected == 0 ? std::string() : " " + std::to_string(templates.selected)) + ".rtm");
     const report::Template tmpl = report::ReadTemplateFile(templatePath);
 
     // The screen as opened, the ranges and choices as given, Refresh, every row ticked.
@@ -132,8 +135,8 @@ int Shelf(CommandContext& ctx) {
         return 1;
     }
     const std::size_t tags = records->rows.size();
-    const std::string missing =
-        report::MissingFieldsWarning(templatePath.substr(templatePath.rfind('/') + 1), report::MissingFields(tmpl, records->columns));
+    const std::string missing = report::MissingFieldsWarning(templatePath.substr(templatePath.rfind('/') + 1),
+                                                             report::MissingFields(tmpl, records->columns));
     if (!missing.empty())
         ctx.err << "warning: " << missing << "\n";
     report::TableSource source(records->columns, std::move(records->rows));
@@ -173,8 +176,9 @@ int Shelf(CommandContext& ctx) {
         if (sent.outcome == RawPrintQueue::Outcome::NoSuchQueue)
             throw UserError(queue.empty() ? "No default printer is set up." : notFound);
         if (sent.outcome == RawPrintQueue::Outcome::Failed)
-            throw UserError("Error " + std::to_string(sent.status) +
-                            (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));
+            throw UserError(
+                "Error " + std::to_string(sent.status) +
+                (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));
     }
     WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Close", ctx.folder, "");
     ctx.err << tags << " tags on " << pages << " pages\n";

@@ -136,23 +136,15 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::map<std::string, int (*)(CommandContext&)> commands{
-        {"models", &Models},
-        {"keys", &Keys},
-        {"format", &Format},
-        {"job", &Job},
-        {"demo", &Demo},
-        {"formatsets", &FormatSets},
+        {"models", &Models},   {"keys", &Keys},   {"format", &Format},
+        {"job", &Job},         {"demo", &Demo},   {"formatsets", &FormatSets},
         {"printer", &Printer},
 #ifdef ZELKON_LABEL_RENDER
         {"render", &Render},
 #endif
 #ifdef ZELKON_LABEL_PRINT
-        {"print", &Print},
-        {"batch", &Batch},
-        {"documents", &Documents},
-        {"init", &Init},
-        {"check", &Check},
-        {"language", &Language},
+        {"print", &Print},     {"batch", &Batch}, {"documents", &Documents},
+        {"init", &Init},       {"check", &Check}, {"language", &Language},
 #endif
 #ifdef ZELKON_LABEL_SHELF
         {"shelf", &Shelf},

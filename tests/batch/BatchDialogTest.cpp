@@ -33,7 +33,7 @@ using testing::OnceWhen;
 using testing::RowName;
 
 class BatchDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         target.pricing.priceType = 0;
         target.pricing.printLevel = "L1";
@@ -47,14 +47,17 @@ protected:
             data.found.push_back({"L" + key, key, "Item " + key, "", ""});
             PriceRow r;
             r.level = "L1";
-            r.price = *ParseCurrency(static_cast<std::size_t>(i) <= prices.size() ? prices[static_cast<std::size_t>(i) - 1] : "1");
+            r.price = *ParseCurrency(
+                static_cast<std::size_t>(i) <= prices.size() ? prices[static_cast<std::size_t>(i) - 1] : "1");
             data.levelRows["L" + key] = r;
         }
     }
     std::unique_ptr<TdlgBatchLabel> Open() {
         BatchDialogServices services;
         services.setDialogDriven = [this](bool on) { dialogDriven.push_back(on); };
-        services.codes = [](BatchCodeTable) { return std::vector<BatchCodeRow>{{"A1", "First", ""}, {"B2", "Second", ""}}; };
+        services.codes = [](BatchCodeTable) {
+            return std::vector<BatchCodeRow>{{"A1", "First", ""}, {"B2", "Second", ""}};
+        };
         auto d = std::make_unique<TdlgBatchLabel>(data, target, std::move(services));
         d->show();
         return d;
@@ -81,8 +84,8 @@ TEST_F(BatchDialog, ControlsCarryTheirCaptions) {
     auto d = Open();
     EXPECT_EQ(d->windowTitle(), "Filter Criteria For Batch Label Printing");
     const std::pair<const char*, const char*> buttons[] = {
-        {"BitBtn1", "&Search >>"}, {"BitBtn3", "&Tick All"}, {"BitBtn4", "&Un-Tick All"},
-        {"BitBtn5", "Un-Tick &Zero Price"}, {"BitBtn6", "&Print"}, {"BitBtn2", "&Cancel"}};
+        {"BitBtn1", "&Search >>"},          {"BitBtn3", "&Tick All"}, {"BitBtn4", "&Un-Tick All"},
+        {"BitBtn5", "Un-Tick &Zero Price"}, {"BitBtn6", "&Print"},    {"BitBtn2", "&Cancel"}};
     for (const auto& [name, caption] : buttons) {
         auto* b = d->findChild<QPushButton*>(name);
         ASSERT_NE(b, nullptr) << name;
@@ -157,13 +160,13 @@ TEST_P(BatchDialogMode, ControlsFollowTheMode) {
     EXPECT_EQ(d->Model().criteria.pluOnly, r.pluPair);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screen, BatchDialogMode,
-    ::testing::Values(ModeRow{"linkage by codes", 0, false, true, true, false, true, false, false},
-                      ModeRow{"linkage by plu", 0, true, true, true, true, false, false, false},
-                      ModeRow{"supplier unticks plu", 1, true, true, false, false, false, true, false},
-                      ModeRow{"shelf hides plu", 2, true, false, false, false, true, false, true}),
-    [](const ::testing::TestParamInfo<ModeRow>& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screen, BatchDialogMode,
+                         ::testing::Values(ModeRow{"linkage by codes", 0, false, true, true, false, true, false, false},
+                                           ModeRow{"linkage by plu", 0, true, true, true, true, false, false, false},
+                                           ModeRow{"supplier unticks plu", 1, true, true, false, false, false, true,
+                                                   false},
+                                           ModeRow{"shelf hides plu", 2, true, false, false, false, true, false, true}),
+                         [](const ::testing::TestParamInfo<ModeRow>& row) { return RowName(row.param.name); });
 
 // The list is a view over the model's rows: a hundred thousand rows without a widget each, ticks
 // from the list and the buttons reach the model.
@@ -265,12 +268,14 @@ TEST_F(BatchDialog, CancelDuringTheWaitStopsAfterTheRowBeingPrinted) {
     QString progressInWait;
     std::vector<std::string> logInWait;
     bool searchEnabledInWait = true;
-    OnceWhen(d.get(), [&] { return target.log.size() == 2; }, [&] {
-        progressInWait = d->Label15->text();
-        logInWait = target.log;
-        searchEnabledInWait = d->BitBtn1->isEnabled();
-        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
-    });
+    OnceWhen(
+        d.get(), [&] { return target.log.size() == 2; },
+        [&] {
+            progressInWait = d->Label15->text();
+            logInWait = target.log;
+            searchEnabledInWait = d->BitBtn1->isEnabled();
+            QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+        });
     const MessageBoxes boxes;
     d->BitBtn6->click();
     EXPECT_EQ(progressInWait, "# Print : 1/3");
@@ -291,7 +296,8 @@ TEST_F(BatchDialog, ClosingDuringARunStopsItThenCloses) {
     auto d = Open();
     d->BitBtn1->click();
     d->BitBtn3->click();
-    OnceWhen(d.get(), [&] { return target.log.size() == 2; }, [&] { d->close(); });
+    OnceWhen(
+        d.get(), [&] { return target.log.size() == 2; }, [&] { d->close(); });
     d->BitBtn6->click();
     EXPECT_EQ(target.log, (std::vector<std::string>{"fill L1", "print 1"}));
     EXPECT_FALSE(d->isVisible());

@@ -52,46 +52,47 @@ BatchCriteria Criteria(BatchMode mode, bool pluOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     BatchRules, SearchStatement,
-    ::testing::Values(
-        StatementCase{"linkage by plu code", Criteria(BatchMode::Linkage, true),
-                      "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
-                      "M_PluCode >= '1001' and M_PluCode <= '2001' and \r\n"
-                      "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
-                      "Order By M_PluLinkID"},
-        // An empty bound is '', a quote inside is doubled, a from above its to is kept as typed.
-        StatementCase{"linkage by codes with empty, quoted and crossed bounds", Criteria(BatchMode::Linkage, false),
-                      "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
-                      "M_Brand >= '' and M_Brand <= 'ZZ' and \r\n"
-                      "M_Category >= 'C''1' and M_Category <= 'C''9' and \r\n"
-                      "M_Group >= 'G9' and M_Group <= 'G1' and \r\n"
-                      "M_Department >= '' and M_Department <= '' and \r\n"
-                      "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
-                      "Order By M_PluLinkID"},
-        StatementCase{"supplier ignores the plu box", Criteria(BatchMode::Supplier, true),
-                      "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
-                      "M_PluLinkID In (Select Distinct M_PluLinkID From Mas_Stock_Supp Where\r\n"
-                      "M_Supplier >= 'S01' and M_Supplier <= 'S0''5') and \r\n"
-                      "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
-                      "Order By M_PluLinkID"},
-        StatementCase{"shelf ignores the plu box", Criteria(BatchMode::Shelf, true),
-                      "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
-                      "M_Brand >= '' and M_Brand <= 'ZZ' and \r\n"
-                      "M_Category >= 'C''1' and M_Category <= 'C''9' and \r\n"
-                      "M_Group >= 'G9' and M_Group <= 'G1' and \r\n"
-                      "M_Department >= '' and M_Department <= '' and \r\n"
-                      "M_Shelf >= 'A' and M_Shelf <= 'B' and \r\n"
-                      "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
-                      "Order By M_PluLinkID"},
-        StatementCase{"a bound that tries to end the literal", [] {
-                          BatchCriteria c;
-                          c.pluOnly = true;
-                          c.plu = {"' or 1=1 --", "''"};
-                          return c;
-                      }(),
-                      "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
-                      "M_PluCode >= ''' or 1=1 --' and M_PluCode <= '''''' and \r\n"
-                      "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
-                      "Order By M_PluLinkID"}),
+    ::testing::Values(StatementCase{"linkage by plu code", Criteria(BatchMode::Linkage, true),
+                                    "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
+                                    "M_PluCode >= '1001' and M_PluCode <= '2001' and \r\n"
+                                    "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
+                                    "Order By M_PluLinkID"},
+                      // An empty bound is '', a quote inside is doubled, a from above its to is kept as typed.
+                      StatementCase{"linkage by codes with empty, quoted and crossed bounds",
+                                    Criteria(BatchMode::Linkage, false),
+                                    "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
+                                    "M_Brand >= '' and M_Brand <= 'ZZ' and \r\n"
+                                    "M_Category >= 'C''1' and M_Category <= 'C''9' and \r\n"
+                                    "M_Group >= 'G9' and M_Group <= 'G1' and \r\n"
+                                    "M_Department >= '' and M_Department <= '' and \r\n"
+                                    "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
+                                    "Order By M_PluLinkID"},
+                      StatementCase{"supplier ignores the plu box", Criteria(BatchMode::Supplier, true),
+                                    "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
+                                    "M_PluLinkID In (Select Distinct M_PluLinkID From Mas_Stock_Supp Where\r\n"
+                                    "M_Supplier >= 'S01' and M_Supplier <= 'S0''5') and \r\n"
+                                    "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
+                                    "Order By M_PluLinkID"},
+                      StatementCase{"shelf ignores the plu box", Criteria(BatchMode::Shelf, true),
+                                    "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
+                                    "M_Brand >= '' and M_Brand <= 'ZZ' and \r\n"
+                                    "M_Category >= 'C''1' and M_Category <= 'C''9' and \r\n"
+                                    "M_Group >= 'G9' and M_Group <= 'G1' and \r\n"
+                                    "M_Department >= '' and M_Department <= '' and \r\n"
+                                    "M_Shelf >= 'A' and M_Shelf <= 'B' and \r\n"
+                                    "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
+                                    "Order By M_PluLinkID"},
+                      StatementCase{"a bound that tries to end the literal",
+                                    [] {
+                                        BatchCriteria c;
+                                        c.pluOnly = true;
+                                        c.plu = {"' or 1=1 --", "''"};
+                                        return c;
+                                    }(),
+                                    "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where\r\n"
+                                    "M_PluCode >= ''' or 1=1 --' and M_PluCode <= '''''' and \r\n"
+                                    "M_CS_ROW >= 0 and M_CS_COL >= 0\r\n"
+                                    "Order By M_PluLinkID"}),
     [](const ::testing::TestParamInfo<StatementCase>& row) { return RowName(row.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -113,18 +114,18 @@ TEST_P(RowWait, FollowsTheQuantityTheScreenHolds) {
     EXPECT_EQ(BatchWaitMilliseconds(c.quantity, c.held, c.columns, c.delay), c.wait);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BatchRules, RowWait,
-    ::testing::Values(WaitCase{"printed row waits delay times quantity", 5, 1, "1", 200, 1000},
-                      WaitCase{"no delay no wait", 5, 1, "1", 0, 0},
-                      WaitCase{"held 2 on 2 columns is not more", 2, 2, "2", 100, 200},
-                      // 5 / 2 = 2.5 goes to the even 2; 7 / 2 = 3.5 to the even 4
-                      WaitCase{"half rounds down to even", 5, 5, "2", 200, 400},
-                      WaitCase{"half rounds up to even", 7, 7, "2", 100, 400},
-                      WaitCase{"third rounds down", 4, 4, "3", 10, 10},  // 1.33 -> 1
-                      WaitCase{"two thirds round up", 5, 5, "3", 10, 20}, // 1.67 -> 2
-                      WaitCase{"held quantity decides, print quantity counts", 20000, 9999, "1", 1, 20000}),
-    [](const ::testing::TestParamInfo<WaitCase>& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(BatchRules, RowWait,
+                         ::testing::Values(WaitCase{"printed row waits delay times quantity", 5, 1, "1", 200, 1000},
+                                           WaitCase{"no delay no wait", 5, 1, "1", 0, 0},
+                                           WaitCase{"held 2 on 2 columns is not more", 2, 2, "2", 100, 200},
+                                           // 5 / 2 = 2.5 goes to the even 2; 7 / 2 = 3.5 to the even 4
+                                           WaitCase{"half rounds down to even", 5, 5, "2", 200, 400},
+                                           WaitCase{"half rounds up to even", 7, 7, "2", 100, 400},
+                                           WaitCase{"third rounds down", 4, 4, "3", 10, 10},   // 1.33 -> 1
+                                           WaitCase{"two thirds round up", 5, 5, "3", 10, 20}, // 1.67 -> 2
+                                           WaitCase{"held quantity decides, print quantity counts", 20000, 9999, "1", 1,
+                                                    20000}),
+                         [](const ::testing::TestParamInfo<WaitCase>& row) { return RowName(row.param.name); });
 
 TEST(BatchRules, ColumnsThatAreNotANumberFailTheWait) {
     EXPECT_THROW(BatchWaitMilliseconds(3, 3, "two", 10), InvalidInteger);
@@ -162,7 +163,7 @@ PriceRow UnitRow(const char* price) {
 }
 
 class BatchRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         target.pricing.priceType = 0;
         target.pricing.printLevel = "L1";
@@ -264,11 +265,11 @@ TEST_P(BatchRunFailure, EndsTheRunAfterTheRowIsCounted) {
     EXPECT_FALSE(model.running);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BatchRules, BatchRunFailure,
-    ::testing::Values(FailureCase{"an error", [] { throw UserError("Unable to open com port: 2"); }, false},
-                      FailureCase{"a silent abort", [] { throw SilentAbort(); }, true}),
-    [](const ::testing::TestParamInfo<FailureCase>& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(BatchRules, BatchRunFailure,
+                         ::testing::Values(FailureCase{"an error",
+                                                       [] { throw UserError("Unable to open com port: 2"); }, false},
+                                           FailureCase{"a silent abort", [] { throw SilentAbort(); }, true}),
+                         [](const ::testing::TestParamInfo<FailureCase>& row) { return RowName(row.param.name); });
 
 TEST_F(BatchRun, StopBetweenRowsEndsWithoutCompletedMessage) {
     ListTicked(5);
@@ -319,13 +320,16 @@ TEST_P(UntickZeroPrice, ReadsThePriceTextBackThroughThePicture) {
     EXPECT_EQ(ticks, GetParam().ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(BatchRules, UntickZeroPrice, ::testing::Values(
-    UntickCase{"#,###,##0", {"1,250", "0", "0", "7", "0"}, {true, false, false, false, false}},
-    UntickCase{"RM #,##0.00", {"RM 1,250.00", "RM 0.40", "RM 0.00", "RM 7.00", "RM 0.00"},
-               {true, true, false, false, false}},
-    UntickCase{"#,##0.00 MYR", {"1,250.00 MYR", "0.40 MYR", "0.00 MYR", "7.00 MYR", "0.00 MYR"},
-               {true, true, false, false, false}},
-    UntickCase{"", {"1250", "0.4", "0", "7", "0.004"}, {true, true, false, false, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    BatchRules, UntickZeroPrice,
+    ::testing::Values(UntickCase{"#,###,##0", {"1,250", "0", "0", "7", "0"}, {true, false, false, false, false}},
+                      UntickCase{"RM #,##0.00",
+                                 {"RM 1,250.00", "RM 0.40", "RM 0.00", "RM 7.00", "RM 0.00"},
+                                 {true, true, false, false, false}},
+                      UntickCase{"#,##0.00 MYR",
+                                 {"1,250.00 MYR", "0.40 MYR", "0.00 MYR", "7.00 MYR", "0.00 MYR"},
+                                 {true, true, false, false, false}},
+                      UntickCase{"", {"1250", "0.4", "0", "7", "0.004"}, {true, true, false, false, true}}));
 
 TEST_F(BatchRun, PricesFollowThePrintScreensKeyAndChoices) {
     // Item 2 has no barcode: the screen's key is blank and its price stays the one shown before.
@@ -380,8 +384,9 @@ TEST_F(BatchRun, SerialModeListsOneRowPerFreeUnit) {
     EXPECT_EQ(model.recordText, "# Record : 3"); // the items found, not the rows shown
     model.printQuantity = 2;
     model.PrintTicked(view);
-    EXPECT_EQ(target.log, (std::vector<std::string>{"fill L1", "scan SN-A", "print 2", "fill L1", "scan SN-B", "print 2",
-                                                    "fill L1", "scan SN-C", "print 2", "fill L3", "scan SN-Z", "print 2"}));
+    EXPECT_EQ(target.log,
+              (std::vector<std::string>{"fill L1", "scan SN-A", "print 2", "fill L1", "scan SN-B", "print 2", "fill L1",
+                                        "scan SN-C", "print 2", "fill L3", "scan SN-Z", "print 2"}));
 }
 
 TEST_F(BatchRun, EmptySearchDisablesTheButtonsAndAFailedOneKeepsTheList) {
@@ -430,7 +435,7 @@ TEST_P(ModeSwitch, EnablesThePairsTheSearchUses) {
     model.criteria.mode = GetParam().mode;
     model.criteria.pluOnly = GetParam().pluOnly;
     model.ModeChange();
-    const BatchControlState& s = model.controls, &e = GetParam().state;
+    const BatchControlState &s = model.controls, &e = GetParam().state;
     EXPECT_EQ(s.pluOnlyEnabled, e.pluOnlyEnabled);
     EXPECT_EQ(s.pluOnlyChecked, e.pluOnlyChecked);
     EXPECT_EQ(model.criteria.pluOnly, e.pluOnlyChecked);
@@ -444,10 +449,11 @@ TEST_P(ModeSwitch, EnablesThePairsTheSearchUses) {
 // {pluOnlyEnabled, pluOnlyChecked, pluOnlyVisible, pluPair, codePairs, supplierPair, shelfVisible}
 INSTANTIATE_TEST_SUITE_P(
     BatchRules, ModeSwitch,
-    ::testing::Values(ModeCase{"linkage by codes", BatchMode::Linkage, false, {true, false, true, false, true, false, false}},
-                      ModeCase{"linkage by plu", BatchMode::Linkage, true, {true, true, true, true, false, false, false}},
-                      ModeCase{"supplier unticks plu", BatchMode::Supplier, true, {false, false, true, false, false, true, false}},
-                      ModeCase{"shelf hides plu", BatchMode::Shelf, true, {false, false, false, false, true, false, true}}),
+    ::testing::Values(
+        ModeCase{"linkage by codes", BatchMode::Linkage, false, {true, false, true, false, true, false, false}},
+        ModeCase{"linkage by plu", BatchMode::Linkage, true, {true, true, true, true, false, false, false}},
+        ModeCase{"supplier unticks plu", BatchMode::Supplier, true, {false, false, true, false, false, true, false}},
+        ModeCase{"shelf hides plu", BatchMode::Shelf, true, {false, false, false, false, true, false, true}}),
     [](const ::testing::TestParamInfo<ModeCase>& row) { return RowName(row.param.name); });
 
 // The dialog opens in "Group By Linkage" by its codes: the "Plu Code" box can be ticked, the PLU,
@@ -473,7 +479,8 @@ TEST(BatchRules, CreatedDialogIsTheLinkageModeByCodes) {
 
 TEST(BatchOnPrintScreen, ThreeFreeUnitsWithQuantityTwoPrintSixLabelsEachWithItsSerialNumber) {
     testing::TempFolder dir;
-    dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\nBARCODE_TYPE=3\r\n[CX200]\r\n");
+    dir.Write("Barcode.Ini",
+              "[GENERAL]\r\nMODEL=CX200\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\nBARCODE_TYPE=3\r\n[CX200]\r\n");
     AppSettings settings = LoadAppSettings(dir.Path());
     testing::FakePrintData shop;
     shop.stores = {{"HQ", "Head Office", "", "KEDAI HQ", "L1"}};

@@ -27,7 +27,7 @@ using testing::OnceWhen;
 // Two receiving documents of HQ: R1 marked, with lines of quantities 3 (labels 3), 2.5 (0) and
 // 3.5 (2); R2 not marked, one line of quantity 1. Serial numbers on R1's first line.
 class DocumentDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DocumentRow r1;
         r1.id = "R1";
@@ -94,16 +94,15 @@ TEST_F(DocumentDialog, CreationAndShowingSetTheDatesSearchAndNameTheStore) {
     EXPECT_EQ(data.searches[0].from.day, 1);
     EXPECT_TRUE(target.dialogDriven);
 
-    const std::vector<std::pair<QPushButton*, const char*>> buttons{
-        {d->BitBtn7, "&Search >>"},
-        {d->BitBtn3, "&1. Tick all documents"},
-        {d->BitBtn4, "&2. Un-tick all documents"},
-        {d->BitBtn5, "&3. Tick all details"},
-        {d->BitBtn6, "&4. Un-tick all details"},
-        {d->BitBtn8, "&5. Tick all doc. && details"},
-        {d->BitBtn9, "&6. Un-tick all doc. && details"},
-        {d->BitBtn1, "&Print"},
-        {d->BitBtn2, "&Cancel"}};
+    const std::vector<std::pair<QPushButton*, const char*>> buttons{{d->BitBtn7, "&Search >>"},
+                                                                    {d->BitBtn3, "&1. Tick all documents"},
+                                                                    {d->BitBtn4, "&2. Un-tick all documents"},
+                                                                    {d->BitBtn5, "&3. Tick all details"},
+                                                                    {d->BitBtn6, "&4. Un-tick all details"},
+                                                                    {d->BitBtn8, "&5. Tick all doc. && details"},
+                                                                    {d->BitBtn9, "&6. Un-tick all doc. && details"},
+                                                                    {d->BitBtn1, "&Print"},
+                                                                    {d->BitBtn2, "&Cancel"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(button->text(), caption) << button->objectName().toStdString();
     EXPECT_EQ(d->ComboBox1->itemText(0), "Stock Receiving");
@@ -253,7 +252,8 @@ TEST_F(DocumentDialog, CancelDuringTheWaitStopsAfterTheLineBeingPrinted) {
     target.delay = 1000;
     target.zero = true;
     auto d = Open();
-    OnceWhen(d.get(), [&] { return target.prints == 1; }, [&] { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
+    OnceWhen(
+        d.get(), [&] { return target.prints == 1; }, [&] { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); });
     const MessageBoxes boxes;
     d->BitBtn1->click();
     EXPECT_EQ(boxes.Last(), "");

@@ -32,24 +32,25 @@ TEST_P(DocumentWait, IsTheDelayTimesTheRoundedLabelCount) {
     EXPECT_EQ(DocumentWaitMilliseconds(c.labelQty, c.held, c.columns, c.delay), c.wait);
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentWait, ::testing::Values(
-    WaitCase{"printed line: D x L", 3, 1, "1", 100, 300},
-    WaitCase{"half rounds down to even", 2.5, 1, "1", 100, 200},
-    WaitCase{"half rounds up to even", 3.5, 1, "1", 100, 400},
-    WaitCase{"below a half rounds down", 2.4, 1, "2", 100, 200},
-    WaitCase{"held quantity above the columns: L / C", 5, 3, "2", 100, 200},
-    WaitCase{"L / C of 3.5 gives 4", 7, 3, "2", 100, 400},
-    WaitCase{"held quantity equal to the columns: L", 5, 2, "2", 100, 500},
-    WaitCase{"no delay", 9, 1, "1", 0, 0},
-    WaitCase{"beyond the screen's 9999: the labels printed", 1e12, 1, "1", 100, 999900},
-    WaitCase{"beyond the screen's 9999 over two columns", 1e12, 9999, "2", 100, 500000}));
+INSTANTIATE_TEST_SUITE_P(
+    DocumentRules, DocumentWait,
+    ::testing::Values(WaitCase{"printed line: D x L", 3, 1, "1", 100, 300},
+                      WaitCase{"half rounds down to even", 2.5, 1, "1", 100, 200},
+                      WaitCase{"half rounds up to even", 3.5, 1, "1", 100, 400},
+                      WaitCase{"below a half rounds down", 2.4, 1, "2", 100, 200},
+                      WaitCase{"held quantity above the columns: L / C", 5, 3, "2", 100, 200},
+                      WaitCase{"L / C of 3.5 gives 4", 7, 3, "2", 100, 400},
+                      WaitCase{"held quantity equal to the columns: L", 5, 2, "2", 100, 500},
+                      WaitCase{"no delay", 9, 1, "1", 0, 0},
+                      WaitCase{"beyond the screen's 9999: the labels printed", 1e12, 1, "1", 100, 999900},
+                      WaitCase{"beyond the screen's 9999 over two columns", 1e12, 9999, "2", 100, 500000}));
 
 TEST(DocumentRules, ColumnsThatAreNotANumberAreAnInvalidInteger) {
     EXPECT_THROW(DocumentWaitMilliseconds(2, 5, "two", 100), InvalidInteger);
 }
 
 TEST(DocumentRules, RoundingGoesHalfToEvenOnBothSidesOfZero) {
-    const std::vector<std::pair<double, double>> cases{{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.51, 3},
+    const std::vector<std::pair<double, double>> cases{{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4}, {2.51, 3},
                                                        {-0.5, 0}, {-1.5, -2}, {-2.4, -2}, {7, 7}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
@@ -98,7 +99,7 @@ TEST(DocumentRules, GridTextsShowDatesStatusesAndPlainQuantities) {
 // The model over the fakes.
 
 class DocumentModelTest : public ::testing::Test {
-protected:
+  protected:
     EventLog log;
     FakeDocumentData data{log};
     FakeDocumentTarget target{log};
@@ -203,44 +204,108 @@ TEST_P(DocumentRun, PrintsPacesAndWritesBack) {
 
 const char* const kDone = "info Print Completed.";
 
-INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentRun, ::testing::Values(
-    RunCase{"3, 0 and 2 with both settings on", {3, 0, 2}, {}, false, true, true,
-            {"print 3 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 300", "print 2 L3 05/12/2026 SUP01", "qty R1/3 0",
-             "wait 200", "wait 100", "mark R1 F", kDone},
-            {0, 0, 0}, "F"},
-    RunCase{"both settings off: the same labels again next time", {3, 0, 2}, {}, false, false, false,
-            {"print 3 L1 05/12/2026 SUP01", "wait 300", "print 2 L3 05/12/2026 SUP01", "wait 200", "wait 100", kDone},
-            {3, 0, 2}, "T"},
-    RunCase{"quantities rounded half to even", {2.5, 3.5}, {}, false, false, true,
-            {"print 2 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 200", "print 4 L2 05/12/2026 SUP01", "qty R1/2 0",
-             "wait 400", "wait 100", kDone},
-            {0, 0}, "T"},
-    RunCase{"negative and zero quantities are skipped", {-1, 0}, {}, false, true, true,
-            {"wait 100", "mark R1 F", kDone}, {-1, 0}, "F"},
-    RunCase{"serial mode counted down: two of three serials", {2}, {{"SN-1", "SN-2", "SN-3"}}, true, false, true,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
-             "qty R1/1 0", "wait 100", "wait 100", kDone},
-            {0}, "T"},
-    RunCase{"serial mode not counted: every serial", {2}, {{"SN-1", "SN-2", "SN-3"}}, true, false, false,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
-             "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", kDone},
-            {2}, "T"},
-    RunCase{"a fraction never reaches 0: every serial", {2.5}, {{"SN-1", "SN-2", "SN-3"}}, true, false, true,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1.5", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
-             "qty R1/1 0.5", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-3", "qty R1/1 -0.5", "wait 100", "wait 100",
-             kDone},
-            {-0.5}, "T"},
-    RunCase{"serial mode, only un-ticked: every serial, the mark cleared", {2}, {{"SN-1", "SN-2", "SN-3"}}, true,
-            true, false,
-            {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2", "wait 100",
-             "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", "mark R1 F", kDone},
-            {2}, "F"},
-    RunCase{"only un-ticked: the quantities stay", {3, 0, 2}, {}, false, true, false,
-            {"print 3 L1 05/12/2026 SUP01", "wait 300", "print 2 L3 05/12/2026 SUP01", "wait 200", "wait 100",
-             "mark R1 F", kDone},
-            {3, 0, 2}, "F"},
-    RunCase{"a serial line without serials prints nothing", {2}, {{}}, true, true, true,
-            {"wait 100", "mark R1 F", kDone}, {2}, "F"}));
+INSTANTIATE_TEST_SUITE_P(
+    DocumentRules, DocumentRun,
+    ::testing::Values(RunCase{"3, 0 and 2 with both settings on",
+                              {3, 0, 2},
+                              {},
+                              false,
+                              true,
+                              true,
+                              {"print 3 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 300", "print 2 L3 05/12/2026 SUP01",
+                               "qty R1/3 0", "wait 200", "wait 100", "mark R1 F", kDone},
+                              {0, 0, 0},
+                              "F"},
+                      RunCase{"both settings off: the same labels again next time",
+                              {3, 0, 2},
+                              {},
+                              false,
+                              false,
+                              false,
+                              {"print 3 L1 05/12/2026 SUP01", "wait 300", "print 2 L3 05/12/2026 SUP01", "wait 200",
+                               "wait 100", kDone},
+                              {3, 0, 2},
+                              "T"},
+                      RunCase{"quantities rounded half to even",
+                              {2.5, 3.5},
+                              {},
+                              false,
+                              false,
+                              true,
+                              {"print 2 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 200", "print 4 L2 05/12/2026 SUP01",
+                               "qty R1/2 0", "wait 400", "wait 100", kDone},
+                              {0, 0},
+                              "T"},
+                      RunCase{"negative and zero quantities are skipped",
+                              {-1, 0},
+                              {},
+                              false,
+                              true,
+                              true,
+                              {"wait 100", "mark R1 F", kDone},
+                              {-1, 0},
+                              "F"},
+                      RunCase{"serial mode counted down: two of three serials",
+                              {2},
+                              {{"SN-1", "SN-2", "SN-3"}},
+                              true,
+                              false,
+                              true,
+                              {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1", "wait 100",
+                               "print 1 L1 05/12/2026 SUP01 SN-2", "qty R1/1 0", "wait 100", "wait 100", kDone},
+                              {0},
+                              "T"},
+                      RunCase{"serial mode not counted: every serial",
+                              {2},
+                              {{"SN-1", "SN-2", "SN-3"}},
+                              true,
+                              false,
+                              false,
+                              {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
+                               "wait 100", "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", kDone},
+                              {2},
+                              "T"},
+                      RunCase{"a fraction never reaches 0: every serial",
+                              {2.5},
+                              {{"SN-1", "SN-2", "SN-3"}},
+                              true,
+                              false,
+                              true,
+                              {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 1.5", "wait 100",
+                               "print 1 L1 05/12/2026 SUP01 SN-2", "qty R1/1 0.5", "wait 100",
+                               "print 1 L1 05/12/2026 SUP01 SN-3", "qty R1/1 -0.5", "wait 100", "wait 100", kDone},
+                              {-0.5},
+                              "T"},
+                      RunCase{"serial mode, only un-ticked: every serial, the mark cleared",
+                              {2},
+                              {{"SN-1", "SN-2", "SN-3"}},
+                              true,
+                              true,
+                              false,
+                              {"print 1 L1 05/12/2026 SUP01 SN-1", "wait 100", "print 1 L1 05/12/2026 SUP01 SN-2",
+                               "wait 100", "print 1 L1 05/12/2026 SUP01 SN-3", "wait 100", "wait 100", "mark R1 F",
+                               kDone},
+                              {2},
+                              "F"},
+                      RunCase{"only un-ticked: the quantities stay",
+                              {3, 0, 2},
+                              {},
+                              false,
+                              true,
+                              false,
+                              {"print 3 L1 05/12/2026 SUP01", "wait 300", "print 2 L3 05/12/2026 SUP01", "wait 200",
+                               "wait 100", "mark R1 F", kDone},
+                              {3, 0, 2},
+                              "F"},
+                      RunCase{"a serial line without serials prints nothing",
+                              {2},
+                              {{}},
+                              true,
+                              true,
+                              true,
+                              {"wait 100", "mark R1 F", kDone},
+                              {2},
+                              "F"}));
 
 TEST_F(DocumentModelTest, UnmarkedDocumentsAreSkippedAndTransfersCarryTheSourceStore) {
     Receiving("R0", {5}, "F");
@@ -304,14 +369,30 @@ TEST_P(DocumentRunFailure, EndsTheRunWithoutLosingOrInventingLabels) {
     EXPECT_TRUE(target.interactive);
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentRunFailure, ::testing::Values(
-    FailureCase{"second line's print fails", false, 2, 0, false,
-                {"print 3 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 300", "wait 200"}, {0, 2, 4}},
-    FailureCase{"silent abort of the first print", false, 1, 0, true, {"wait 300"}, {3, 2, 4}},
-    FailureCase{"the write-back of the first printed line fails", false, 0, 1, false,
-                {"print 3 L1 05/12/2026 SUP01", "wait 300"}, {3, 2, 4}},
-    FailureCase{"second serial fails: the first stays counted", true, 2, 0, false,
-                {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 2", "wait 100", "wait 100"}, {2, 2, 4}}));
+INSTANTIATE_TEST_SUITE_P(
+    DocumentRules, DocumentRunFailure,
+    ::testing::Values(FailureCase{"second line's print fails",
+                                  false,
+                                  2,
+                                  0,
+                                  false,
+                                  {"print 3 L1 05/12/2026 SUP01", "qty R1/1 0", "wait 300", "wait 200"},
+                                  {0, 2, 4}},
+                      FailureCase{"silent abort of the first print", false, 1, 0, true, {"wait 300"}, {3, 2, 4}},
+                      FailureCase{"the write-back of the first printed line fails",
+                                  false,
+                                  0,
+                                  1,
+                                  false,
+                                  {"print 3 L1 05/12/2026 SUP01", "wait 300"},
+                                  {3, 2, 4}},
+                      FailureCase{"second serial fails: the first stays counted",
+                                  true,
+                                  2,
+                                  0,
+                                  false,
+                                  {"print 1 L1 05/12/2026 SUP01 SN-1", "qty R1/1 2", "wait 100", "wait 100"},
+                                  {2, 2, 4}}));
 
 // After a failure in serial mode the next run prints exactly the serial numbers that have no label
 // yet, whichever setting records the progress.
@@ -427,8 +508,8 @@ TEST_F(DocumentModelTest, AStopBetweenLinesEndsTheRunQuietly) {
 struct TickCase {
     const char* name;
     std::function<void(DocumentModel&)> operation;
-    std::vector<std::string> marks;      // R1, R2 afterwards
-    std::vector<double> r1, r2;          // label quantities afterwards
+    std::vector<std::string> marks; // R1, R2 afterwards
+    std::vector<double> r1, r2;     // label quantities afterwards
 };
 void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
 
@@ -450,18 +531,40 @@ TEST_P(DocumentTicks, WriteMarksAndQuantities) {
     EXPECT_EQ(model.lines[0].labelQty, c.r1[0]); // the grid shows what was written
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentRules, DocumentTicks, ::testing::Values(
-    TickCase{"1. tick all documents", [](DocumentModel& m) { m.TickDocuments(true, false); }, {"T", "T"}, {7, 7}, {7}},
-    TickCase{"2. untick all documents", [](DocumentModel& m) { m.TickDocuments(false, false); }, {"F", "F"}, {7, 7}, {7}},
-    TickCase{"3. tick details: 2.5 gives 2, 3.5 gives 4", [](DocumentModel& m) { m.TickDetails(true); }, {"F", "T"},
-             {2, 4}, {7}},
-    TickCase{"4. untick details", [](DocumentModel& m) { m.TickDetails(false); }, {"F", "T"}, {0, 0}, {7}},
-    TickCase{"5. tick documents and details", [](DocumentModel& m) { m.TickDocuments(true, true); }, {"T", "T"},
-             {2, 4}, {1}},
-    TickCase{"6. untick documents and details", [](DocumentModel& m) { m.TickDocuments(false, true); }, {"F", "F"},
-             {0, 0}, {0}},
-    TickCase{"grid edits", [](DocumentModel& m) { m.SetPrintLabel(1, false); m.SetLabelQty(0, 1.5); }, {"F", "F"},
-             {1.5, 7}, {7}}));
+INSTANTIATE_TEST_SUITE_P(
+    DocumentRules, DocumentTicks,
+    ::testing::Values(
+        TickCase{
+            "1. tick all documents", [](DocumentModel& m) { m.TickDocuments(true, false); }, {"T", "T"}, {7, 7}, {7}},
+        TickCase{"2. untick all documents",
+                 [](DocumentModel& m) { m.TickDocuments(false, false); },
+                 {"F", "F"},
+                 {7, 7},
+                 {7}},
+        TickCase{"3. tick details: 2.5 gives 2, 3.5 gives 4",
+                 [](DocumentModel& m) { m.TickDetails(true); },
+                 {"F", "T"},
+                 {2, 4},
+                 {7}},
+        TickCase{"4. untick details", [](DocumentModel& m) { m.TickDetails(false); }, {"F", "T"}, {0, 0}, {7}},
+        TickCase{"5. tick documents and details",
+                 [](DocumentModel& m) { m.TickDocuments(true, true); },
+                 {"T", "T"},
+                 {2, 4},
+                 {1}},
+        TickCase{"6. untick documents and details",
+                 [](DocumentModel& m) { m.TickDocuments(false, true); },
+                 {"F", "F"},
+                 {0, 0},
+                 {0}},
+        TickCase{"grid edits",
+                 [](DocumentModel& m) {
+                     m.SetPrintLabel(1, false);
+                     m.SetLabelQty(0, 1.5);
+                 },
+                 {"F", "F"},
+                 {1.5, 7},
+                 {7}}));
 
 TEST_F(DocumentModelTest, AFailedSaveStopsTheTickWalkWhereItFailed) {
     Receiving("R1", {7}, "F");

@@ -32,7 +32,8 @@ struct FakeBatchData : BatchData {
         levelAsked = level;
         return levelRows;
     }
-    std::unordered_map<std::string, std::vector<std::string>> FreeSerialNumbers(const std::vector<std::string>& links) override {
+    std::unordered_map<std::string, std::vector<std::string>>
+    FreeSerialNumbers(const std::vector<std::string>& links) override {
         std::unordered_map<std::string, std::vector<std::string>> out;
         for (const std::string& l : links)
             if (units.count(l))

@@ -43,7 +43,8 @@ struct FakeDocumentData : DocumentData {
     int claimsHeld = 0; // claims that hold their line now
 
     void Forget(const std::string& id, int seqNo) {
-        std::erase_if(printed, [&](const auto& p) { return std::get<0>(p) == id && (seqNo < 0 || std::get<1>(p) == seqNo); });
+        std::erase_if(printed,
+                      [&](const auto& p) { return std::get<0>(p) == id && (seqNo < 0 || std::get<1>(p) == seqNo); });
     }
 
     DocumentLine& Line(const std::string& id, int seqNo) {
@@ -133,7 +134,7 @@ struct FakeDocumentData : DocumentData {
         return std::make_unique<Claim>(*this, id, seqNo, hold);
     }
 
-private:
+  private:
     EventLog& log_;
 };
 
@@ -191,7 +192,7 @@ struct FakeDocumentTarget : DocumentTarget {
     bool UntickPrintLabel() override { return untick; }
     bool SetLabelQtyZero() override { return zero; }
 
-private:
+  private:
     EventLog& log_;
 };
 
@@ -213,7 +214,7 @@ struct LoggingRunView : BatchRunView {
     bool StopRequested() override { return stopAfterWaits >= 0 && waits >= stopAfterWaits; }
     void ShowInformation(const std::string& text) override { log_.push_back("info " + text); }
 
-private:
+  private:
     EventLog& log_;
 };
 

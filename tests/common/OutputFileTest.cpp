@@ -1,7 +1,7 @@
 // Output files written whole or not at all: the old file stays until the new one is complete, keeps
 // its permissions, and no temporary file is left behind either way.
-#include "common/Errors.h"
 #include "common/OutputFile.h"
+#include "common/Errors.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ TEST(OutputFile, RefusesWithTheReason) {
     } cases[] = {
         {dir.File("folder.pdf"), "Unable to write to " + dir.File("folder.pdf") + ": Is a directory"},
         {readOnly, "Unable to write to " + readOnly + ": Permission denied"},
-        {dir.File("missing/tags.pdf"), "Unable to write to " + dir.File("missing/tags.pdf") + ": No such file or directory"},
+        {dir.File("missing/tags.pdf"),
+         "Unable to write to " + dir.File("missing/tags.pdf") + ": No such file or directory"},
     };
     for (const auto& c : cases) {
         try {

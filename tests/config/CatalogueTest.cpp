@@ -70,12 +70,12 @@ TEST(Catalogue, LookupsThatFindNothing) {
 TEST(Catalogue, DialectOfEveryModel) {
     using D = PrinterDialect;
     const std::pair<const char*, D> expected[] = {
-        {"CX200", D::Sato},     {"CX208", D::Sato},   {"CT400", D::Sato},     {"CL408", D::Sato},
-        {"4012PL", D::Ring},    {"MN4", D::Meto},     {"MR4", D::Meto},       {"MI4", D::Meto},
-        {"OS214", D::ArgoxOS},  {"R400", D::ArgoxR},  {"R0000", D::ArgoxR},   {"XX000", D::ArgoxR},
-        {"B472QP", D::Tec},     {"M9642", D::ArgoxR}, {"MP9800", D::Monarch9800}, {"TTP243E", D::Tsc},
-        {"EASYPC4", D::EasyCoder}, {"EASYPD4", D::EasyCoder}, {"BSA4T", D::Tec}, {"SHELF", D::ShelfTag},
-        {"SLPT400", D::Bixolon}, {"SRP770", D::Bixolon},
+        {"CX200", D::Sato},        {"CX208", D::Sato},        {"CT400", D::Sato},         {"CL408", D::Sato},
+        {"4012PL", D::Ring},       {"MN4", D::Meto},          {"MR4", D::Meto},           {"MI4", D::Meto},
+        {"OS214", D::ArgoxOS},     {"R400", D::ArgoxR},       {"R0000", D::ArgoxR},       {"XX000", D::ArgoxR},
+        {"B472QP", D::Tec},        {"M9642", D::ArgoxR},      {"MP9800", D::Monarch9800}, {"TTP243E", D::Tsc},
+        {"EASYPC4", D::EasyCoder}, {"EASYPD4", D::EasyCoder}, {"BSA4T", D::Tec},          {"SHELF", D::ShelfTag},
+        {"SLPT400", D::Bixolon},   {"SRP770", D::Bixolon},
     };
     int index = 0;
     for (const auto& [code, dialect] : expected) {

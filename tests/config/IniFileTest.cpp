@@ -1,14 +1,14 @@
-#include "common/Errors.h"
 #include "config/IniFile.h"
+#include "common/Errors.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <span>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <span>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"repeated_section_not_read", "[S]\r\nA=1\r\n[T]\r\n[s]\r\nK=2\r\n", "S", "K", "DEF"},
         ReadCase{"lines_before_any_section_not_read", "K=0\r\n[S]\r\n", "S", "K", "DEF"},
         ReadCase{"equals_sign_inside_value_kept", "[S]\r\nK=A=B\r\n", "S", "K", "A=B"},
-        ReadCase{"tabs_trimmed_control_bytes_kept", "[S]\r\nK=\t\x1b""A\t\r\n", "S", "K", "\x1b""A"},
+        ReadCase{"tabs_trimmed_control_bytes_kept",
+                 "[S]\r\nK=\t\x1b"
+                 "A\t\r\n",
+                 "S", "K",
+                 "\x1b"
+                 "A"},
         ReadCase{"bytes_above_127_kept", "[S]\r\nK=Caf\xe9 \x1b\x02\r\n", "S", "K", "Caf\xe9 \x1b\x02"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -87,7 +92,7 @@ TEST(IniReadTest, BooleansAndIntegers) {
     IniFile ini(dir.Write("a.ini", "[S]\r\nTWO=2\r\nZERO=0\r\nYES=yes\r\nNEG=-3\r\nEMPTY=\r\n"));
     EXPECT_TRUE(ini.ReadBool("S", "TWO", false));
     EXPECT_FALSE(ini.ReadBool("S", "ZERO", true));
-    EXPECT_TRUE(ini.ReadBool("S", "YES", true));   // not a number: the default
+    EXPECT_TRUE(ini.ReadBool("S", "YES", true)); // not a number: the default
     EXPECT_FALSE(ini.ReadBool("S", "YES", false));
     EXPECT_TRUE(ini.ReadBool("S", "NEG", false));
     EXPECT_EQ(ini.ReadInteger("S", "NEG", 0), -3);
@@ -117,8 +122,8 @@ TEST_P(StrictInteger, NotAWholeNumberNamesTheTextTheKeyAndTheFile) {
         ini.ReadStrictInteger("S", "K", "0");
         ADD_FAILURE() << "no error";
     } catch (const InvalidInteger& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "'" + std::string(GetParam().value) + "' is not a valid integer value\r\n[S] K\r\n" + dir.File("a.ini"));
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(GetParam().value) +
+                                             "' is not a valid integer value\r\n[S] K\r\n" + dir.File("a.ini"));
     }
 }
 
@@ -169,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "CX200", "; shop settings\r\n[general]\r\nModel=CX200\r\nX=1\r\n\r\n[CX200]\r\nA=1\r\n"},
         WriteCase{"lf_file_keeps_other_lines_and_gets_crlf_on_written_line", "[S]\nA=1\nK=old\nB=2\n", "S", "K", "new",
                   "[S]\nA=1\nK=new\r\nB=2\n"},
-        WriteCase{"new_key_goes_after_last_line_of_section_before_blank",
-                  "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n", "S", "K", "v", "[S]\r\nA=1\r\nK=v\r\n\r\n[T]\r\nB=2\r\n"},
+        WriteCase{"new_key_goes_after_last_line_of_section_before_blank", "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n", "S", "K",
+                  "v", "[S]\r\nA=1\r\nK=v\r\n\r\n[T]\r\nB=2\r\n"},
         WriteCase{"new_section_at_end_of_file_without_final_break", "[S]\r\nA=1", "T", "K", "v",
                   "[S]\r\nA=1\r\n[T]\r\nK=v\r\n"},
         WriteCase{"last_line_ending_in_a_lone_cr_gets_its_lf", "[S]\r", "S", "K", "v", "[S]\r\nK=v\r\n"},
@@ -270,8 +275,7 @@ TEST(IniWriteTest, KeysOfSeveralSectionsInOneWrite) {
 
 // Runs `body` as the unprivileged user "nobody" when the test runs as root, whom the mode bits of a
 // file do not stop; the folder is handed to that user for the time.
-template <typename Body>
-void AsOrdinaryUser(const TempFolder& dir, Body body) {
+template <typename Body> void AsOrdinaryUser(const TempFolder& dir, Body body) {
     if (::geteuid() != 0) {
         body();
         return;
@@ -323,23 +327,26 @@ TEST_P(IniLineBreak, IsRefusedByEveryWrite) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, IniLineBreak,
-    ::testing::Values(
-        LineBreakCase{"pasted_section_in_a_value", "GENERAL", "AMT_PICTURE", "#,##0.00\r\n[CX200]\r\nCOM_PORT=9",
-                      "AMT_PICTURE cannot hold a line break."},
-        LineBreakCase{"lone_line_feed", "CX200", "PRINTER_DRIVER", "Label\nRoom", "PRINTER_DRIVER cannot hold a line break."},
-        LineBreakCase{"lone_carriage_return", "CX200", "PRINTER_DRIVER", "Label\r", "PRINTER_DRIVER cannot hold a line break."},
-        LineBreakCase{"in_the_key", "GENERAL", "MODEL\r\n[CX200]", "x", "MODEL\r\n[CX200] cannot hold a line break."},
-        LineBreakCase{"in_the_section", "GENERAL]\r\n[CX200", "MODEL", "x", "MODEL cannot hold a line break."}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, IniLineBreak,
+                         ::testing::Values(LineBreakCase{"pasted_section_in_a_value", "GENERAL", "AMT_PICTURE",
+                                                         "#,##0.00\r\n[CX200]\r\nCOM_PORT=9",
+                                                         "AMT_PICTURE cannot hold a line break."},
+                                           LineBreakCase{"lone_line_feed", "CX200", "PRINTER_DRIVER", "Label\nRoom",
+                                                         "PRINTER_DRIVER cannot hold a line break."},
+                                           LineBreakCase{"lone_carriage_return", "CX200", "PRINTER_DRIVER", "Label\r",
+                                                         "PRINTER_DRIVER cannot hold a line break."},
+                                           LineBreakCase{"in_the_key", "GENERAL", "MODEL\r\n[CX200]", "x",
+                                                         "MODEL\r\n[CX200] cannot hold a line break."},
+                                           LineBreakCase{"in_the_section", "GENERAL]\r\n[CX200", "MODEL", "x",
+                                                         "MODEL cannot hold a line break."}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 std::filesystem::perms ModeOf(const std::string& path) { return std::filesystem::status(path).permissions(); }
 
 struct RefusedCase {
     const char* name;
     std::filesystem::perms mode;
-    bool folderInstead; // a folder of the file's name: opens, but cannot be read
+    bool folderInstead;              // a folder of the file's name: opens, but cannot be read
     bool ofTheAdministrator = false; // the file belongs to root, the writer is another user
 };
 
@@ -380,15 +387,15 @@ TEST_P(IniRefusedWrite, LeavesTheFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, IniRefusedWrite,
     ::testing::Values(RefusedCase{"unreadable_file", std::filesystem::perms::none, false},
-                      RefusedCase{"read_only_file", std::filesystem::perms::owner_read |
-                                                        std::filesystem::perms::group_read |
-                                                        std::filesystem::perms::others_read, false},
+                      RefusedCase{"read_only_file",
+                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                      std::filesystem::perms::others_read,
+                                  false},
                       RefusedCase{"folder_in_place_of_the_file", std::filesystem::perms::none, true},
                       // The folder is the writer's: only the file's own mode may refuse.
-                      RefusedCase{"file_of_another_user", std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_write |
-                                                              std::filesystem::perms::group_read |
-                                                              std::filesystem::perms::others_read,
+                      RefusedCase{"file_of_another_user",
+                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                      std::filesystem::perms::group_read | std::filesystem::perms::others_read,
                                   false, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -396,8 +403,8 @@ TEST(IniWriteTest, KeepsTheModeOfTheFileAndGivesANewFileTheUsualOne) {
     using std::filesystem::perms;
     TempFolder dir;
     const std::string shared = dir.Write("Barcode.Ini", "[GENERAL]\r\n");
-    const perms groupWritable = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write |
-                                perms::others_read;
+    const perms groupWritable =
+        perms::owner_read | perms::owner_write | perms::group_read | perms::group_write | perms::others_read;
     std::filesystem::permissions(shared, groupWritable);
     IniFile(shared).WriteString("GENERAL", "MODEL", "CX200");
     EXPECT_EQ(ModeOf(shared), groupWritable);

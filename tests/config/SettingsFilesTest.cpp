@@ -1,13 +1,13 @@
-#include "common/Errors.h"
 #include "config/SettingsFiles.h"
+#include "common/Errors.h"
 #include "support/MessageRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zelkon {
@@ -99,15 +99,21 @@ TEST_P(AppSettingsBadRegistry, KeepsWhatWasReadBeforeTheFailingKey) {
 INSTANTIATE_TEST_SUITE_P(
     Registry, AppSettingsBadRegistry,
     ::testing::Values(
-        BadRegistryCase{"count_not_a_number", "[BARCODE]\r\nREPORT_COUNT=x\r\n1=Shelf A\r\n", "REPORT_COUNT", "'x'", {}},
+        BadRegistryCase{
+            "count_not_a_number", "[BARCODE]\r\nREPORT_COUNT=x\r\n1=Shelf A\r\n", "REPORT_COUNT", "'x'", {}},
         BadRegistryCase{"count_empty", "[BARCODE]\r\nREPORT_COUNT=\r\n", "REPORT_COUNT", "''", {}},
         BadRegistryCase{"start_set_not_a_number",
                         "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=two\r\n",
-                        "DEFAULT_REPORT", "'two'", {"Shelf A", "Promo"}},
+                        "DEFAULT_REPORT",
+                        "'two'",
+                        {"Shelf A", "Promo"}},
         // More entries than the section has keys cannot have been registered: the keys bound
         // what is read, however large the count (two billion would not fit in memory).
-        BadRegistryCase{"count_past_the_keys", "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n",
-                        "REPORT_COUNT", "'2000000000'", {"Shelf A", ""}}),
+        BadRegistryCase{"count_past_the_keys",
+                        "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n",
+                        "REPORT_COUNT",
+                        "'2000000000'",
+                        {"Shelf A", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReportIniAccessTest, Modes) {
@@ -166,9 +172,9 @@ TEST(CopyDefaultReportTest, MissingSourceIsReportedAndNothingCopied) {
     MessageRecorder messages;
     EXPECT_FALSE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0],
-              (MessageRecorder::Message{"error", "Default Report Not Exists !\r\nNo additional report to be create.\r\n" +
-                                                     dir.File("Barcode.Ini")}));
+    EXPECT_EQ(messages.shown[0], (MessageRecorder::Message{
+                                     "error", "Default Report Not Exists !\r\nNo additional report to be create.\r\n" +
+                                                  dir.File("Barcode.Ini")}));
     EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode 1.ini")));
 }
 
@@ -180,8 +186,9 @@ TEST(CopyDefaultReportTest, ExistingTargetIsUsedAsItIs) {
     EXPECT_TRUE(CopyDefaultReport(dir.File("Barcode.Ini"), dir.File("Barcode 1.ini"), messages));
     EXPECT_EQ(dir.Read("Barcode 1.ini"), "old");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], (MessageRecorder::Message{"information", "Report Exists ! \r\nThe existing report will be use.\r\n" +
-                                                                         dir.File("Barcode 1.ini")}));
+    EXPECT_EQ(messages.shown[0],
+              (MessageRecorder::Message{"information", "Report Exists ! \r\nThe existing report will be use.\r\n" +
+                                                           dir.File("Barcode 1.ini")}));
 }
 
 TEST(CopyDefaultReportTest, FailedCopyIsAnErrorNotASuccess) {

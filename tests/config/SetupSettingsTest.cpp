@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "config/SetupSettings.h"
+#include "common/Errors.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
 
@@ -160,8 +160,8 @@ TEST(SetupSettings, MissingSectionsLoadTheDefaultsAndStoreNoSerialKey) {
 // The model section is the one named, whatever other model sections hold.
 TEST(SetupSettings, OnlyTheNamedModelSectionIsReadAndWritten) {
     TempFolder dir;
-    const std::string path =
-        dir.Write("Barcode.Ini", "[CX200]\r\nCOM_PORT=1\r\nPRINTER_DRIVER=sato\r\n[SHELF]\r\nPRINTER_DRIVER=Office\r\n");
+    const std::string path = dir.Write(
+        "Barcode.Ini", "[CX200]\r\nCOM_PORT=1\r\nPRINTER_DRIVER=sato\r\n[SHELF]\r\nPRINTER_DRIVER=Office\r\n");
     SetupLoad load = LoadFrom(path, "SHELF");
     EXPECT_EQ(load.values.printerDriver, "Office");
     EXPECT_EQ(load.values.Serial(SerialChoice::ComPort), std::nullopt);
@@ -290,20 +290,33 @@ TEST_P(GeneralSwitches, LoadAsTheSwitchesAndListsShowThem) {
 INSTANTIATE_TEST_SUITE_P(
     Setup, GeneralSwitches,
     ::testing::ValuesIn(std::vector<GeneralCase>{
-        {"missing keys give each switch its default", "",
-         {false, false, true, true, true, true, false, true}, {0, 0, 0, 0}, false},
+        {"missing keys give each switch its default",
+         "",
+         {false, false, true, true, true, true, false, true},
+         {0, 0, 0, 0},
+         false},
         {"every switch turned over",
          "UN_TICK_PRINT_LABEL=1\r\nSET_LABEL_QTY_ZERO=1\r\nTYPE_OF_DESCRIPTION=0\r\nTYPE_OF_BARCODE=0\r\n"
          "TYPE_OF_PRICING=0\r\nDETAILS_CHANGABLE=0\r\nONLY_EXISTING_PLU=1\r\nPRICING_GRID=0\r\n"
          "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS=1\r\n",
-         {true, true, false, false, false, false, true, false}, {0, 0, 0, 0}, true},
-        {"two and minus one read as true", "UN_TICK_PRINT_LABEL=2\r\nONLY_EXISTING_PLU=-1\r\n",
-         {true, false, true, true, true, true, true, true}, {0, 0, 0, 0}, false},
-        {"words read as the default", "SET_LABEL_QTY_ZERO=yes\r\nPRICING_GRID=no\r\nPRINT_SINGLE_ROW_FOR_TWO_COLUMNS=true\r\n",
-         {false, false, true, true, true, true, false, true}, {0, 0, 0, 0}, false},
+         {true, true, false, false, false, false, true, false},
+         {0, 0, 0, 0},
+         true},
+        {"two and minus one read as true",
+         "UN_TICK_PRINT_LABEL=2\r\nONLY_EXISTING_PLU=-1\r\n",
+         {true, false, true, true, true, true, true, true},
+         {0, 0, 0, 0},
+         false},
+        {"words read as the default",
+         "SET_LABEL_QTY_ZERO=yes\r\nPRICING_GRID=no\r\nPRINT_SINGLE_ROW_FOR_TWO_COLUMNS=true\r\n",
+         {false, false, true, true, true, true, false, true},
+         {0, 0, 0, 0},
+         false},
         {"indexes outside 0 and 1 choose nothing",
          "BRAND_CODE_DESC=1\r\nCATEGORY_CODE_DESC=2\r\nGROUP_CODE_DESC=-1\r\nDEPARTMENT_CODE_DESC= 1 \r\n",
-         {false, false, true, true, true, true, false, true}, {1, -1, -1, 1}, false},
+         {false, false, true, true, true, true, false, true},
+         {1, -1, -1, 1},
+         false},
     }),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
@@ -373,8 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SetupSettings, SeveralBadNumbersAreReportedInReadingOrder) {
     TempFolder dir;
-    const std::string path =
-        dir.Write("Barcode.Ini", "[GENERAL]\r\nGROUP_CODE_DESC=g\r\nWEIGHT_LENGTH=w\r\nDELAY_MSEC=d\r\nQTY_PICTURE=0\r\n");
+    const std::string path = dir.Write(
+        "Barcode.Ini", "[GENERAL]\r\nGROUP_CODE_DESC=g\r\nWEIGHT_LENGTH=w\r\nDELAY_MSEC=d\r\nQTY_PICTURE=0\r\n");
     const SetupLoad load = LoadFrom(path, "CX200");
     ASSERT_EQ(load.errors.size(), 3u);
     EXPECT_EQ(load.errors[0].substr(0, 4), "'w' ");
@@ -390,8 +403,8 @@ TEST(SetupSettings, RefusedStoreChangesNothing) {
     TempFolder dir;
     const std::string path = dir.Write("Barcode.Ini", kFullSet);
     SetupValues values = FullSetValues();
-    values.usingWinXp2000 = false;                // same length, in the model section
-    values.weightPrefix = "2100000000";           // longer, in GENERAL
+    values.usingWinXp2000 = false;      // same length, in the model section
+    values.weightPrefix = "2100000000"; // longer, in GENERAL
     IniFile file(path);
 
     rlimit saved{};

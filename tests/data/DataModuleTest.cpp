@@ -1,7 +1,7 @@
 // The data module over generated data, on SQLite and on PostgreSQL (see DataTestSupport.h).
+#include "data/Connections.h"
 #include "data/DataTestSupport.h"
 #include "data/DatasetModel.h"
-#include "data/Connections.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
 #include "support/RowName.h"
@@ -37,7 +37,7 @@ using data::TdmBarcode;
 // Records what QAbstractItemModelTester finds while it lives, so that a test can fail on it: the
 // tester only reports through Qt's warnings here (its fatal mode would end the whole test program).
 class ModelTesterFindings {
-public:
+  public:
     ModelTesterFindings() {
         found_ = &findings;
         previous_ = qInstallMessageHandler(&Record);
@@ -51,7 +51,7 @@ public:
 
     QStringList findings;
 
-private:
+  private:
     static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (found_ && type != QtDebugMsg && type != QtInfoMsg && context.category &&
             std::string_view(context.category) == "qt.modeltest")
@@ -64,7 +64,7 @@ private:
 };
 
 class DataModule : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
     void TearDown() override { module.reset(); }
 
@@ -107,7 +107,9 @@ struct KeySearchCase {
     bool found;
 };
 
-void PrintTo(const KeySearchCase& c, std::ostream* os) { *os << c.name << ": " << c.field << "=" << c.value.toStdString(); }
+void PrintTo(const KeySearchCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.field << "=" << c.value.toStdString();
+}
 
 class KeySearch : public DataModule, public ::testing::WithParamInterface<KeySearchCase> {};
 
@@ -118,18 +120,22 @@ TEST_P(KeySearch, MatchesWholeCaseSensitiveKeysOfVisibleItemsOnly) {
     EXPECT_EQ(module->tblStock->asString("M_PLUCODE"), c.found ? "100004" : "100000");
 }
 
-INSTANTIATE_TEST_SUITE_P(DataModule, KeySearch, ::testing::ValuesIn(std::vector<KeySearchCase>{
-        {"PLU code", "M_PLUCODE", "100004", true},
-        {"barcode", "M_BARCODE", QString::fromStdString(DemoItemKeys(4).barcode), true},
-        {"ALU", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu), true},
-        {"link id", "M_PLULINKID", QString::fromStdString(DemoItemKeys(4).linkId), true},
-        {"keys are case-sensitive", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu).toLower(), false},
-        {"and not trimmed", "M_PLUCODE", " 100004", false},
-        {"whole keys only", "M_PLUCODE", "10000", false},
-        {"an item of a hidden row", "M_PLUCODE", "100007", false},                                // M_CS_ROW < 0
-        {"an item of a hidden column", "M_BARCODE", QString::fromStdString(DemoItemKeys(8).barcode), false}, // M_CS_COL < 0
-        {"a quote in the key", "M_PLUCODE", "1' OR '1'='1", false},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DataModule, KeySearch,
+                         ::testing::ValuesIn(std::vector<KeySearchCase>{
+                             {"PLU code", "M_PLUCODE", "100004", true},
+                             {"barcode", "M_BARCODE", QString::fromStdString(DemoItemKeys(4).barcode), true},
+                             {"ALU", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu), true},
+                             {"link id", "M_PLULINKID", QString::fromStdString(DemoItemKeys(4).linkId), true},
+                             {"keys are case-sensitive", "M_ALU", QString::fromStdString(DemoItemKeys(4).alu).toLower(),
+                              false},
+                             {"and not trimmed", "M_PLUCODE", " 100004", false},
+                             {"whole keys only", "M_PLUCODE", "10000", false},
+                             {"an item of a hidden row", "M_PLUCODE", "100007", false}, // M_CS_ROW < 0
+                             {"an item of a hidden column", "M_BARCODE",
+                              QString::fromStdString(DemoItemKeys(8).barcode), false}, // M_CS_COL < 0
+                             {"a quote in the key", "M_PLUCODE", "1' OR '1'='1", false},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DataModule, CaseInsensitivePrefixLocateFindsTheFirstMatchInOrder) {
     module->tblStock->setOrder("M_Alu;M_PluLinkID");
@@ -206,8 +212,10 @@ TEST_F(DataModule, DocumentsByStoreAndInclusiveDatesWithLinesLookupsAndPostedMar
     shop.Exec(Alias::Stk, "INSERT INTO STK_MLEDGER (S_ID, S_DOCUMENT, S_STORE_FROM, S_REFNO, S_SUPPLIER, S_DATE, "
                           "S_PRINTLABEL, S_STATUS) VALUES ('T-1', 'R', 'PG01', 'O''BRIEN', 'SP0001', "
                           "'2024-07-31 18:45:00', 'F', 'H')");
-    shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER VALUES ('T-1', 1, '" + DemoItemKeys(1).linkId + "', '100001', 2.5, 0)");
-    shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER VALUES ('T-1', 2, '" + DemoItemKeys(7).linkId + "', '100007', 1, 1)");
+    shop.Exec(Alias::Stk,
+              "INSERT INTO STK_SLEDGER VALUES ('T-1', 1, '" + DemoItemKeys(1).linkId + "', '100001', 2.5, 0)");
+    shop.Exec(Alias::Stk,
+              "INSERT INTO STK_SLEDGER VALUES ('T-1', 2, '" + DemoItemKeys(7).linkId + "', '100007', 1, 1)");
     docs->setFilter("(S_Date >= '01/07/2024') and (S_Date <= '31/07/2024') and (S_Document = 'R') and "
                     "(S_Store_From = 'PG01')");
     ASSERT_EQ(docs->recordCount(), 1); // the end date counts whole
@@ -237,7 +245,9 @@ TEST_F(DataModule, DocumentsByStoreAndInclusiveDatesWithLinesLookupsAndPostedMar
     lines->setFieldValue("S_LABELQTY", 2.0);
     lines->post();
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'T-1'"), "T");
-    EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = 'T-1' AND S_SEQNO = 1").toDouble(), 2.0);
+    EXPECT_EQ(
+        shop.Scalar(Alias::Stk, "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = 'T-1' AND S_SEQNO = 1").toDouble(),
+        2.0);
     EXPECT_EQ(docs->asString("S_PRINTLABEL"), "T");
 
     // The read connections refuse writes.
@@ -322,14 +332,18 @@ std::vector<PlanCase> SearchStatements() {
          "Order By M_PluLinkID, M_Level, M_OfQty, M_Qty"},
         {"suppliers of the item", Alias::App,
          "Select M_Supplier From Mas_Stock_Supp Where M_PluLinkID='L000000005' Order By M_Supplier"},
-        {"stock search list ordered by description", Alias::App, SqlApplySearch(stockSearch, "", "M_DESC") + " LIMIT 100"},
-        {"stock search list ordered by PLU code", Alias::App, SqlApplySearch(stockSearch, "", "M_PLUCODE") + " LIMIT 100"},
+        {"stock search list ordered by description", Alias::App,
+         SqlApplySearch(stockSearch, "", "M_DESC") + " LIMIT 100"},
+        {"stock search list ordered by PLU code", Alias::App,
+         SqlApplySearch(stockSearch, "", "M_PLUCODE") + " LIMIT 100"},
         {"stock search: the chosen row found again", Alias::App,
-         "SELECT * FROM (" + stockSearch + ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
-         "AND UPPER(M_PLULINKID) >= 'L000000005' AND UPPER(M_PLULINKID) < 'L000000006' LIMIT 1"},
+         "SELECT * FROM (" + stockSearch +
+             ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
+             "AND UPPER(M_PLULINKID) >= 'L000000005' AND UPPER(M_PLULINKID) < 'L000000006' LIMIT 1"},
         {"PLU range list: the chosen row found again", Alias::App,
-         "SELECT * FROM (" + rangeStock + ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
-         "AND UPPER(M_DESC) >= 'KOPI' AND UPPER(M_DESC) < 'KOPJ' LIMIT 1"},
+         "SELECT * FROM (" + rangeStock +
+             ") zq WHERE UPPER(M_PLUCODE) >= '100005' AND UPPER(M_PLUCODE) < '100006' "
+             "AND UPPER(M_DESC) >= 'KOPI' AND UPPER(M_DESC) < 'KOPJ' LIMIT 1"},
         {"PLU range list ordered by PLU code", Alias::App, SqlApplySearch(rangeStock, "", "M_PLUCODE") + " LIMIT 100"},
         {"free serial numbers of the item", Alias::Stk,
          "SELECT S_SN FROM STK_MOVEMENT_SN WHERE (S_STATUS = 'F') AND S_PLULINKID = 'L000000004' "
@@ -381,13 +395,13 @@ TEST(DataModuleFailures, UnreachableDatabaseOrMissingTableIsTheDataLayersMessage
 // seconds, or after the time OPTIONS sets, with the usual message.
 // The PostgreSQL driver adds the SQLSTATE in parentheses, and empty ones when there is none.
 TEST(DataModuleFailures, ErrorTextKeepsAStateAndDropsAnEmptyOne) {
-    EXPECT_EQ(data::ErrorText("Cannot read", QSqlError("QPSQL: Unable to create query",
-                                                 "server closed the connection unexpectedly\n()",
-                                                 QSqlError::StatementError)),
+    EXPECT_EQ(data::ErrorText("Cannot read",
+                              QSqlError("QPSQL: Unable to create query",
+                                        "server closed the connection unexpectedly\n()", QSqlError::StatementError)),
               "Cannot read:\nserver closed the connection unexpectedly");
     EXPECT_EQ(data::ErrorText("Cannot read", QSqlError("QPSQL: Unable to create query",
-                                                 "ERROR:  relation \"x\" does not exist\n(42P01)",
-                                                 QSqlError::StatementError, "42P01")),
+                                                       "ERROR:  relation \"x\" does not exist\n(42P01)",
+                                                       QSqlError::StatementError, "42P01")),
               "Cannot read:\nERROR:  relation \"x\" does not exist\n(42P01)");
 }
 

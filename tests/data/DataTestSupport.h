@@ -20,7 +20,7 @@ const char* BackendName();
 // engine (SQLite files in the folder, or a new PostgreSQL database dropped at the end), filled
 // with the generated demo data.
 class TestShop {
-public:
+  public:
     explicit TestShop(std::int64_t items = 60, bool fill = true);
     ~TestShop();
     TestShop(const TestShop&) = delete;
@@ -36,7 +36,7 @@ public:
     QStringList Column(Alias alias, const std::string& sql, int column = 0);
     void WriteDatabaseIni(const std::string& text) const;
 
-private:
+  private:
     QString AdminConnection(Alias alias);
     TempFolder folder_;
     std::string pgDatabase_;

@@ -1,6 +1,6 @@
 // zelkon-label demo: makes a demo program folder, and never replaces a database unless told to.
-#include "support/TempFolder.h"
 #include "support/RowName.h"
+#include "support/TempFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +29,15 @@ ToolRun Demo(const TempFolder& dir, const std::string& arguments) {
 // A demo folder made once, whose user then changed a setting and removed a file; the databases
 // hold data worth keeping.
 class MadeDemoFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const ToolRun made = Demo(dir, "--items 30 --date 2024-06-15");
         ASSERT_EQ(made.status, 0) << made.err;
         EXPECT_NE(made.out.find("MAS_STOCK\t30\n"), std::string::npos) << made.out;
-        for (const char* file : {"Data/ZelkSys.db", "Data/ZelkApp.db", "Data/ZelkStk.db", "Setup.ini", "Register.ini",
-                                 "Barcode.Ini", "Database.ini", "Reports/Misc/Print Shelf Tag 1.rtm",
-                                 "Reports/Misc/Print Shelf Tag 2.rtm", "Reports/Misc/Print Shelf Tag 3.rtm",
-                                 "Reports/Misc/Print Shelf Tag 4.rtm"})
+        for (const char* file :
+             {"Data/ZelkSys.db", "Data/ZelkApp.db", "Data/ZelkStk.db", "Setup.ini", "Register.ini", "Barcode.Ini",
+              "Database.ini", "Reports/Misc/Print Shelf Tag 1.rtm", "Reports/Misc/Print Shelf Tag 2.rtm",
+              "Reports/Misc/Print Shelf Tag 3.rtm", "Reports/Misc/Print Shelf Tag 4.rtm"})
             EXPECT_TRUE(std::filesystem::exists(dir.File("shop/") + file)) << file;
 
         dir.Write("shop/Setup.ini", "[GENERAL]\r\nAMT_PICTURE=0.00\r\n");
@@ -77,10 +77,13 @@ TEST_P(DemoRerun, MakesTheFolderThenRefusesToReplaceItsDatabasesUnlessTold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoCommand, DemoRerun, ::testing::ValuesIn(std::vector<RerunCase>{
-        {"an existing database is refused and nothing is written", "--items 50", 1, nullptr},
-        {"--overwrite replaces the databases and keeps the settings", "--items 50 --overwrite", 0, "MAS_STOCK\t50\n"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DemoCommand, DemoRerun,
+                         ::testing::ValuesIn(std::vector<RerunCase>{
+                             {"an existing database is refused and nothing is written", "--items 50", 1, nullptr},
+                             {"--overwrite replaces the databases and keeps the settings", "--items 50 --overwrite", 0,
+                              "MAS_STOCK\t50\n"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 class ItemCount : public ::testing::TestWithParam<const char*> {};
 

@@ -11,12 +11,14 @@ namespace {
 
 // Keeps what the tests look at: rows per table and a few columns of the items.
 class Recorder : public DemoSink {
-public:
+  public:
     void Row(const TableDef& table, const std::vector<DemoValue>& values) override {
         ++counts[table.name];
         text += table.name;
         for (const DemoValue& v : values)
-            text += "|" + (v.kind == DemoValue::Text ? v.s : v.kind == DemoValue::Null ? "~" : std::to_string(v.d + static_cast<double>(v.i)));
+            text += "|" + (v.kind == DemoValue::Text   ? v.s
+                           : v.kind == DemoValue::Null ? "~"
+                                                       : std::to_string(v.d + static_cast<double>(v.i)));
         text += "\n";
         if (table.name == "MAS_STOCK")
             items.push_back(values);
@@ -68,7 +70,7 @@ TEST(DemoData, HoldsEveryKindOfRowTheProgramReads) {
 
 // The rows of some tables by column name, for what a batch run over the demo shop can show.
 class TableRecorder : public DemoSink {
-public:
+  public:
     void Row(const TableDef& table, const std::vector<DemoValue>& values) override {
         if (table.name != "MAS_STOCK" && table.name != "Mas_Stock_Price" && table.name != "Mas_Stock_Supp" &&
             table.name != "STK_MOVEMENT_SN")
@@ -114,20 +116,21 @@ TEST(DemoData, GivesABatchRunSomethingToShowInEveryMode) {
         allSuppliers.insert(row.at("M_SUPPLIER").s);
     }
     EXPECT_GE(allSuppliers.size(), 3u);
-    EXPECT_TRUE(std::any_of(visible.begin(), visible.end(), [&](const std::string& l) { return suppliers[l].size() >= 2; }));
+    EXPECT_TRUE(
+        std::any_of(visible.begin(), visible.end(), [&](const std::string& l) { return suppliers[l].size() >= 2; }));
 
     std::map<std::string, std::set<std::string>> statuses;
     for (const auto& row : r.rows["STK_MOVEMENT_SN"])
         statuses[row.at("S_PLULINKID").s].insert(row.at("S_STATUS").s);
-    EXPECT_TRUE(std::any_of(serialItems.begin(), serialItems.end(), [&](const std::string& l) {
-        return statuses[l].count("F") && statuses[l].count("S");
-    }));
+    EXPECT_TRUE(std::any_of(serialItems.begin(), serialItems.end(),
+                            [&](const std::string& l) { return statuses[l].count("F") && statuses[l].count("S"); }));
 
     std::set<std::string> zeroRetail;
     for (const auto& row : r.rows["Mas_Stock_Price"])
         if (row.at("M_LEVEL").s == "RETAIL" && row.at("M_PRICE").d == 0.0)
             zeroRetail.insert(row.at("M_PLULINKID").s);
-    EXPECT_TRUE(std::any_of(zeroRetail.begin(), zeroRetail.end(), [&](const std::string& l) { return visible.count(l); }));
+    EXPECT_TRUE(
+        std::any_of(zeroRetail.begin(), zeroRetail.end(), [&](const std::string& l) { return visible.count(l); }));
 }
 
 TEST(DemoData, ItemKeysAreUniqueAndBarcodesCarryTheirCheckDigit) {

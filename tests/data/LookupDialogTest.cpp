@@ -10,12 +10,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +50,7 @@ QStringList StockColumns() {
 }
 
 class Lookup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
     void TearDown() override { module.reset(); }
 
@@ -139,13 +139,17 @@ TEST_P(LookupSearch, SearchTextNarrowsByMatchModeCaseInsensitively) {
     EXPECT_EQ(Shown(*dialog), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookup, LookupSearch, ::testing::ValuesIn(std::vector<SearchCase>{
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, LookupSearch,
+    ::testing::ValuesIn(std::vector<SearchCase>{
         {MatchMode::Exact, "100012", {"100012"}},
         {MatchMode::Begin, "10002", {"100020", "100021", "100022", "100023", "100024", "100025", "100026", "100029"}},
-        {MatchMode::Partial, "0001", {"100001", "100010", "100011", "100012", "100013", "100014", "100015", "100016", "100019"}},
+        {MatchMode::Partial,
+         "0001",
+         {"100001", "100010", "100011", "100012", "100013", "100014", "100015", "100016", "100019"}},
         {MatchMode::Partial, "1000_2", {"100002", "100012", "100022"}}, // the engine's wildcard
         {MatchMode::Exact, "it's", {}},                                 // a quote is quoted, not an error
-}));
+    }));
 
 TEST_F(Lookup, DescriptionSearchIgnoresCaseAndEmptyTextListsEverything) {
     auto dialog = Open(module->qryStock, StockColumns());
@@ -168,7 +172,8 @@ TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
                                                     "M_CS_COL >= 0"))
         if (d.contains(QString::fromUtf8("é")))
             expected << d;
-    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     ASSERT_FALSE(expected.isEmpty()) << "the demo items have accented descriptions";
 
     auto dialog = Open(module->qryStock, StockColumns());
@@ -189,7 +194,7 @@ TEST_F(Lookup, AccentedSearchTextFindsTheSameRowsOnEveryEngine) {
 // A backslash and a quote in a search text are characters like any other on both engines, also
 // where the server reads a backslash in a literal as an escape by default.
 class LookupBackslash : public Lookup {
-protected:
+  protected:
     // Two items whose descriptions hold a backslash and a "%", on a server that reads a backslash
     // in a literal as an escape by default.
     void SetUp() override {
@@ -218,21 +223,23 @@ TEST_P(BackslashSearch, BackslashesAndQuotesAreOrdinaryCharactersOnEveryEngine) 
 
 const QStringList kSlash{"A\\B SLASH"};
 
-INSTANTIATE_TEST_SUITE_P(Lookup, BackslashSearch, ::testing::ValuesIn(std::vector<SearchCase>{
-        {MatchMode::Partial, "\\", kSlash},
-        {MatchMode::Partial, "a\\b", kSlash},
-        {MatchMode::Begin, "A\\", kSlash},
-        {MatchMode::Exact, "a\\b slash", kSlash},
-        {MatchMode::Partial, "\\%", kSlash},         // "%" after a backslash is still a wildcard
-        {MatchMode::Partial, "\\') OR 1=1 --", {}}, // nothing typed ends the literal
-}));
+INSTANTIATE_TEST_SUITE_P(Lookup, BackslashSearch,
+                         ::testing::ValuesIn(std::vector<SearchCase>{
+                             {MatchMode::Partial, "\\", kSlash},
+                             {MatchMode::Partial, "a\\b", kSlash},
+                             {MatchMode::Begin, "A\\", kSlash},
+                             {MatchMode::Exact, "a\\b slash", kSlash},
+                             {MatchMode::Partial, "\\%", kSlash},        // "%" after a backslash is still a wildcard
+                             {MatchMode::Partial, "\\') OR 1=1 --", {}}, // nothing typed ends the literal
+                         }));
 
 TEST_F(LookupBackslash, QuotedValueAfterABackslashStaysOneLiteral) {
     // Any statement built as text: a quoted value after a backslash stays one literal.
     module->TempQry->setSql(QString::fromStdString("Select M_PluCode From Mas_Stock Where M_PluCode = " +
                                                    SqlQuoted("\\' OR M_CS_ROW < 0 --")));
     module->TempQry->open();
-    EXPECT_TRUE(module->TempQry->isEmpty()) << "hidden items listed: " << module->TempQry->asString("M_PLUCODE").toStdString();
+    EXPECT_TRUE(module->TempQry->isEmpty())
+        << "hidden items listed: " << module->TempQry->asString("M_PLUCODE").toStdString();
 }
 
 TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {
@@ -306,10 +313,11 @@ TEST_P(NotAValue, TextThatIsNoValueOfTheSearchColumnIsNotFound) {
     EXPECT_EQ(lines.asString("S_ID") + "/" + lines.asString("S_SEQNO"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookup, NotAValue, ::testing::ValuesIn(std::vector<NotFoundCase>{
-        {"abc", "Quantity abc Not Found !"},
-        {"1,5kg", "Quantity 1,5kg Not Found !"},
-}));
+INSTANTIATE_TEST_SUITE_P(Lookup, NotAValue,
+                         ::testing::ValuesIn(std::vector<NotFoundCase>{
+                             {"abc", "Quantity abc Not Found !"},
+                             {"1,5kg", "Quantity 1,5kg Not Found !"},
+                         }));
 
 TEST_F(Lookup, LostConnectionShowsTheDataLayersMessageAndTheListStaysOpen) {
     module->qryStock->setPageSize(5); // rows past the fifth are read when the user reaches them
@@ -381,19 +389,22 @@ TEST_P(DialogSize, FirstShowSizesTheDialogFromTheColumns) {
         const int column = grid->columnWidth(i);
         EXPECT_GE(column, c.chars[static_cast<std::size_t>(i)] * chars) << i;
         EXPECT_GE(column, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(i)) << i; // values
-        EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                     // title
+        EXPECT_GE(column, grid->horizontalHeader()->sectionSizeHint(i)) << i;                      // title
         width += column + 1;
     }
     // No smaller than its controls need, no larger than the screen less 16 pixels.
     EXPECT_EQ(dialog->width(), std::clamp(width, dialog->minimumSizeHint().width(), dialog->maximumWidth()));
-    EXPECT_EQ(dialog->height(), std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(),
-                                           dialog->maximumHeight()));
+    EXPECT_EQ(dialog->height(),
+              std::clamp(static_cast<int>(0.6 * width), dialog->minimumSizeHint().height(), dialog->maximumHeight()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookup, DialogSize, ::testing::ValuesIn(std::vector<SizeCase>{
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, DialogSize,
+    ::testing::ValuesIn(std::vector<SizeCase>{
         {"the stock search", "qryStock", StockColumns(), {17, 40, 40, 12, 12}},
         {"codes wider than their columns", "tblStore", {"M_CODE\t2\tCode", "M_DESC\t3\tDescription"}, {2, 3}},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
     TLookupComboDg combo;
@@ -446,7 +457,8 @@ TEST(LookupHelpers, TextToFieldValueByType) {
     EXPECT_EQ(TextToFieldValue("42", ColumnType::SmallInt).toInt(), 42);
     EXPECT_EQ(TextToFieldValue("", ColumnType::Float).toDouble(), 0.0);
     EXPECT_EQ(TextToFieldValue("2.5", ColumnType::Float).toDouble(), 2.5);
-    EXPECT_EQ(TextToFieldValue("31/05/2024", ColumnType::DateTime).toDateTime(), QDateTime(QDate(2024, 5, 31), QTime(0, 0)));
+    EXPECT_EQ(TextToFieldValue("31/05/2024", ColumnType::DateTime).toDateTime(),
+              QDateTime(QDate(2024, 5, 31), QTime(0, 0)));
     EXPECT_TRUE(TextToFieldValue("x", ColumnType::Blob).isNull());
 }
 

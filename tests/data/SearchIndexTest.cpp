@@ -50,7 +50,7 @@ struct SearchCase {
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.field << " '" << c.text << "'"; }
 
 class SearchIndex : public ::testing::TestWithParam<SearchCase> {
-protected:
+  protected:
     static void SetUpTestSuite() {
         shop = new TestShop(3);
         for (const auto& item : kItems) {
@@ -58,8 +58,10 @@ protected:
             for (int i = 1; i < 6; ++i)
                 values += item[i] ? ", " + SqlQuoted(item[i]) : ", NULL";
             const int hidden = std::string(item[0]) == "S14" ? -1 : 0;
-            shop->Exec(Alias::App, "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_ODESC, M_SHORTDESC, M_BARCODE, "
-                                   "M_CS_ROW, M_CS_COL) VALUES (" + values + ", " + std::to_string(hidden) + ", 0)");
+            shop->Exec(Alias::App,
+                       "INSERT INTO MAS_STOCK (M_PLULINKID, M_PLUCODE, M_DESC, M_ODESC, M_SHORTDESC, M_BARCODE, "
+                       "M_CS_ROW, M_CS_COL) VALUES (" +
+                           values + ", " + std::to_string(hidden) + ", 0)");
         }
         // Changed and removed items: the index follows the table's writes.
         shop->Exec(Alias::App, "UPDATE MAS_STOCK SET M_DESC = 'Teh Tarik' WHERE M_PLULINKID = 'S12'");
@@ -83,8 +85,8 @@ protected:
         Dataset* list = dm.qryStock;
         list->close();
         const std::string column = asWritten ? "(" + std::string(c.field) + ")" : std::string(c.field);
-        list->setSql(QString::fromStdString(SqlApplySearch(TdmBarcode::SqlE().toStdString(),
-                                                           LookupCondition(MatchMode::Partial, column, c.text), c.field)));
+        list->setSql(QString::fromStdString(SqlApplySearch(
+            TdmBarcode::SqlE().toStdString(), LookupCondition(MatchMode::Partial, column, c.text), c.field)));
         list->open();
         QStringList ids;
         for (int offset = 0;; offset += 3) {
@@ -146,18 +148,21 @@ TEST_P(SearchIndex, FindsTheRowsOrderAndPagesOfThePlainScan) {
     EXPECT_EQ(plain, asWritten);
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchIndexes, SearchIndex, ::testing::ValuesIn(std::vector<SearchCase>{
-        {"M_DESC", "kopi"},      {"M_DESC", "KOPI SUSU"},  {"M_DESC", "opi"},      {"M_DESC", "op"},
-        {"M_DESC", "café"},      {"M_DESC", "CAFÉ"},       {"M_DESC", "crème"},    {"M_DESC", "afé cr"},
-        {"M_DESC", "0% A"},      {"M_DESC", "100%"},       {"M_DESC", "a_b"},      {"M_DESC", "a_b kop"},
-        {"M_DESC", "it's"},      {"M_DESC", "k\\s"},       {"M_DESC", "back\\sl"}, {"M_DESC", "Susu"},
-        {"M_DESC", "Teh"},       {"M_DESC", "itam%"},      {"M_DESC", "k_pi"},     {"M_DESC", "pi Su"},
-        {"M_DESC", "zzzz"},      {"M_DESC", "%"},          {"M_DESC", "Crê"},      {"M_DESC", "ko%pi"},
-        {"M_ODESC", "kopi"},     {"M_ODESC", "it's kopi"}, {"M_ODESC", "CRÊPE"},   {"M_ODESC", "00%"},
+INSTANTIATE_TEST_SUITE_P(
+    SearchIndexes, SearchIndex,
+    ::testing::ValuesIn(std::vector<SearchCase>{
+        {"M_DESC", "kopi"},       {"M_DESC", "KOPI SUSU"},  {"M_DESC", "opi"},       {"M_DESC", "op"},
+        {"M_DESC", "café"},       {"M_DESC", "CAFÉ"},       {"M_DESC", "crème"},     {"M_DESC", "afé cr"},
+        {"M_DESC", "0% A"},       {"M_DESC", "100%"},       {"M_DESC", "a_b"},       {"M_DESC", "a_b kop"},
+        {"M_DESC", "it's"},       {"M_DESC", "k\\s"},       {"M_DESC", "back\\sl"},  {"M_DESC", "Susu"},
+        {"M_DESC", "Teh"},        {"M_DESC", "itam%"},      {"M_DESC", "k_pi"},      {"M_DESC", "pi Su"},
+        {"M_DESC", "zzzz"},       {"M_DESC", "%"},          {"M_DESC", "Crê"},       {"M_DESC", "ko%pi"},
+        {"M_ODESC", "kopi"},      {"M_ODESC", "it's kopi"}, {"M_ODESC", "CRÊPE"},    {"M_ODESC", "00%"},
         {"M_SHORTDESC", "\"q\""}, {"M_SHORTDESC", "café"},  {"M_SHORTDESC", "b\\s"}, {"M_SHORTDESC", "o%p"},
-        {"M_PLUCODE", "k11"},    {"M_PLUCODE", "K1"},      {"M_BARCODE", "0_0000"}, {"M_BARCODE", "551%000"},
+        {"M_PLUCODE", "k11"},     {"M_PLUCODE", "K1"},      {"M_BARCODE", "0_0000"}, {"M_BARCODE", "551%000"},
         {"M_ALU", "ALU"},
-}), [](const auto& row) { return RowName(std::string(row.param.field) + " " + row.param.text); });
+    }),
+    [](const auto& row) { return RowName(std::string(row.param.field) + " " + row.param.text); });
 
 // The comparison above holds only if the search went through the index: here the index is made
 // to tell (SQLite: its entry of one item removed, so only a search through it misses the item;
@@ -167,13 +172,16 @@ TEST(SearchIndexes, APartialMatchGoesThroughThemAndAMissingOneIsNamed) {
     const SqlDialect dialect = OnPostgres() ? SqlDialect::Postgres : SqlDialect::Sqlite;
     const std::string search = SqlApplySearch(TdmBarcode::SqlE().toStdString(),
                                               LookupCondition(MatchMode::Partial, "M_PLUCODE", "000"), "M_PLUCODE");
-    const QString first = shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM MAS_STOCK WHERE M_PLUCODE LIKE '%000%'");
+    const QString first =
+        shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM MAS_STOCK WHERE M_PLUCODE LIKE '%000%'");
     ASSERT_FALSE(first.isEmpty());
     shop.Exec(Alias::App, "ANALYZE");
     if (dialect == SqlDialect::Sqlite)
-        shop.Exec(Alias::App, "INSERT INTO MAS_STOCK_SEARCH(MAS_STOCK_SEARCH, rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
-                              "M_ODESC, M_SHORTDESC) SELECT 'delete', rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
-                              "M_ODESC, M_SHORTDESC FROM MAS_STOCK WHERE M_PLULINKID = '" + first.toStdString() + "'");
+        shop.Exec(Alias::App,
+                  "INSERT INTO MAS_STOCK_SEARCH(MAS_STOCK_SEARCH, rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
+                  "M_ODESC, M_SHORTDESC) SELECT 'delete', rowid, M_PLUCODE, M_BARCODE, M_ALU, M_DESC, "
+                  "M_ODESC, M_SHORTDESC FROM MAS_STOCK WHERE M_PLULINKID = '" +
+                      first.toStdString() + "'");
     {
         TdmBarcode dm(shop.Settings());
         const QSqlDatabase db = QSqlDatabase::database(dm.qryStock->connectionName());

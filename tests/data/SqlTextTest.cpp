@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "data/SqlText.h"
+#include "common/Errors.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,9 @@ TEST_P(SearchPlacement, PlacesConditionAndOrderByTheClausesPresent) {
     EXPECT_EQ(SqlApplySearch(c.sql, c.condition, c.field), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SqlApplySearch, SearchPlacement, ::testing::ValuesIn(std::vector<SearchPlacementCase>{
+INSTANTIATE_TEST_SUITE_P(
+    SqlApplySearch, SearchPlacement,
+    ::testing::ValuesIn(std::vector<SearchPlacementCase>{
         {"no where: appended", "select a from t", "X=1", "A", "SELECT A FROM T WHERE X=1 ORDER BY A"},
         {"before group by", "select a from t group by a", "X=1", "", "SELECT A FROM T  WHERE X=1 GROUP BY A"},
         {"before order by; field first in it", "select a from t order by b", "X=1", "A",
@@ -59,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(SqlApplySearch, SearchPlacement, ::testing::ValuesIn(st
         {"search text holding clause words stays as typed", "select a from t where b=1 order by a",
          "Upper(D) LIKE Upper('%ORDER BY UNION WHERE%')", "D",
          "SELECT A FROM T WHERE Upper(D) LIKE Upper('%ORDER BY UNION WHERE%') AND  B=1 ORDER BY D, A"},
-        {"clause words in a literal of the statement are not clauses", "select a from t where b='x order by y'",
-         "X=1", "A", "SELECT A FROM T WHERE X=1 AND  B='X ORDER BY Y' ORDER BY A"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+        {"clause words in a literal of the statement are not clauses", "select a from t where b='x order by y'", "X=1",
+         "A", "SELECT A FROM T WHERE X=1 AND  B='X ORDER BY Y' ORDER BY A"},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(LookupCondition, ModesQuotesAndWildcards) {
     EXPECT_EQ(LookupCondition(MatchMode::Begin, "M_PLUCODE", "10"), "Upper(M_PLUCODE) LIKE Upper('10%')");
@@ -91,7 +94,9 @@ TEST_P(UpperLiteral, MarksOnlyALiteralThatIsTheWholeArgumentOfUpper) {
     EXPECT_EQ(CollateUpperLiterals(c.sql, "\"C\""), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CollateUpperLiterals, UpperLiteral, ::testing::ValuesIn(std::vector<UpperLiteralCase>{
+INSTANTIATE_TEST_SUITE_P(
+    CollateUpperLiterals, UpperLiteral,
+    ::testing::ValuesIn(std::vector<UpperLiteralCase>{
         {"the lookup list's condition", "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%') AND B=1",
          "SELECT A FROM T WHERE Upper(M_DESC) LIKE Upper('%café%' COLLATE \"C\") AND B=1"},
         {"blanks and a doubled quote", "upper ( 'it''s' )", "upper ( 'it''s' COLLATE \"C\" )"},
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(CollateUpperLiterals, UpperLiteral, ::testing::ValuesIn
         {"a word that only ends in UPPER", "SUPPER('x')", "SUPPER('x')"},
         {"inside a literal", "M_DESC = 'Upper(''x'')'", "M_DESC = 'Upper(''x'')'"},
         {"a literal left open", "Upper('x", "Upper('x"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 struct LikeBackslashesCase {
     const char* name;
@@ -119,7 +125,9 @@ TEST_P(LikeBackslashes, DoublesTheBackslashesOfLikePatternsOnly) {
     EXPECT_EQ(LikeBackslashesAsCharacters(c.sql), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(LikeBackslashesAsCharacters, LikeBackslashes, ::testing::ValuesIn(std::vector<LikeBackslashesCase>{
+INSTANTIATE_TEST_SUITE_P(
+    LikeBackslashesAsCharacters, LikeBackslashes,
+    ::testing::ValuesIn(std::vector<LikeBackslashesCase>{
         {"the lookup list's partial match", "WHERE UPPER(M_DESC) LIKE UPPER('%A\\B%') AND M_CS_ROW>=0",
          "WHERE UPPER(M_DESC) LIKE UPPER('%A\\\\B%') AND M_CS_ROW>=0"},
         {"a pattern literal without a function", "M_DESC like '\\%' or x", "M_DESC like '\\\\%' or x"},
@@ -129,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(LikeBackslashesAsCharacters, LikeBackslashes, ::testing
         {"a pattern that is no literal", "a LIKE b || '\\'", "a LIKE b || '\\'"},
         {"an escape-string literal", "a LIKE E'\\\\%'", "a LIKE E'\\\\%'"},
         {"LIKE inside a literal", "M_DESC = 'LIKE' AND M_X = '\\'", "M_DESC = 'LIKE' AND M_X = '\\'"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The substring index's narrowing of a statement over the item table.
 struct SearchIndexCase {
@@ -153,11 +162,16 @@ std::string Match(const std::string& query) {
 }
 const std::string kFrom = "SELECT M_DESC FROM MAS_STOCK WHERE ";
 
-INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing::ValuesIn(std::vector<SearchIndexCase>{
-        {"the lookup list's partial match", kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
-         kFrom + "(Upper(M_DESC) LIKE Upper('%kopi%')" + Match("{M_DESC} : \"kopi\"") + " AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
+INSTANTIATE_TEST_SUITE_P(
+    PrefilterBySearchIndex, SearchIndexPrefilter,
+    ::testing::ValuesIn(std::vector<SearchIndexCase>{
+        {"the lookup list's partial match",
+         kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + "(Upper(M_DESC) LIKE Upper('%kopi%')" + Match("{M_DESC} : \"kopi\"") +
+             " AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
         {"pieces between wildcards, the short ones left out", kFrom + "UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')",
-         kFrom + "(UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')" + Match("{M_PLUCODE} : \"cde\" AND {M_PLUCODE} : \"fgh\"")},
+         kFrom + "(UPPER(M_PLUCODE) LIKE UPPER('%ab_cde%fgh_i%')" +
+             Match("{M_PLUCODE} : \"cde\" AND {M_PLUCODE} : \"fgh\"")},
         {"a begin match", kFrom + "UPPER(M_ALU) LIKE UPPER('alu1%')",
          kFrom + "(UPPER(M_ALU) LIKE UPPER('alu1%')" + Match("{M_ALU} : \"alu1\"")},
         {"two characters scan", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')"},
@@ -171,10 +185,12 @@ INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing
          kFrom + "(UPPER(M_DESC) LIKE UPPER('%it''s%')" + Match("{M_DESC} : \"it''s\"")},
         {"a double quote and a backslash in the text", kFrom + "UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')",
          kFrom + "(UPPER(M_ODESC) LIKE UPPER('%a\"b\\c%')" + Match("{M_ODESC} : \"a\"\"b\\c\"")},
-        {"text that is not UTF-8", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')"},
+        {"text that is not UTF-8", kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')",
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%abc\xff%')"},
         {"a column without the index", kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')",
          kFrom + "UPPER(M_COLOR) LIKE UPPER('%merah%')"},
-        {"a negated match", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
+        {"a negated match", kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')",
+         kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
         {"an escape character", kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'",
          kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%pi%') ESCAPE '!'"},
         {"a match whose outcome is tested", kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') IS NULL",
@@ -193,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(PrefilterBySearchIndex, SearchIndexPrefilter, ::testing
          kFrom + "UPPER(M_DESC) LIKE UPPER('%kopi%') UNION " + kFrom + "UPPER(M_DESC) LIKE UPPER('%teh%')"},
         {"a condition inside a literal", kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'",
          kFrom + "M_DESC = 'UPPER(M_DESC) LIKE UPPER(''%kopi%'')'"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The other ways a partial match on the item table is written: the LIKE SQLite answers from an
 // index on the column, the test of the ordered column's distinct values (SQLite's and
@@ -215,9 +232,15 @@ class ItemSearchRewrite : public ::testing::TestWithParam<ItemSearchCase> {};
 TEST_P(ItemSearchRewrite, WritesOnlyAPlainPartialMatchOnAnIndexedColumnOfTheItemTableAlone) {
     const ItemSearchCase& c = GetParam();
     switch (c.rewrite) {
-    case Rewrite::SqliteLike: EXPECT_EQ(SqliteLikeWithoutUpper(c.sql), c.expected); break;
-    case Rewrite::Trigram: EXPECT_EQ(PrefilterByTrigramIndexes(c.sql), c.expected); break;
-    case Rewrite::Candidates: EXPECT_EQ(SearchIndexCandidates(c.sql, 10).value_or(""), c.expected); break;
+    case Rewrite::SqliteLike:
+        EXPECT_EQ(SqliteLikeWithoutUpper(c.sql), c.expected);
+        break;
+    case Rewrite::Trigram:
+        EXPECT_EQ(PrefilterByTrigramIndexes(c.sql), c.expected);
+        break;
+    case Rewrite::Candidates:
+        EXPECT_EQ(SearchIndexCandidates(c.sql, 10).value_or(""), c.expected);
+        break;
     case Rewrite::Values: {
         const std::optional<std::string> column = OrderedSearchColumn(c.sql);
         EXPECT_EQ(column ? SqliteLikeByMatchingValues(c.sql, *column) : "", c.expected);
@@ -240,15 +263,22 @@ std::string Values(const std::string& column, const std::string& pattern) {
            " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) SELECT ZX FROM ZV WHERE ZX LIKE " + pattern + ")";
 }
 std::string PostgresValues(const std::string& column, const std::string& pattern) {
-    return column + " = ANY(ARRAY(WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column + ") FROM MAS_STOCK UNION ALL SELECT "
-           "(SELECT MIN(" + column + ") FROM MAS_STOCK WHERE " + column + " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) "
-           "SELECT ZX FROM ZV WHERE UPPER(ZX) LIKE UPPER(" + pattern + ")))";
+    return column + " = ANY(ARRAY(WITH RECURSIVE ZV(ZX) AS (SELECT MIN(" + column +
+           ") FROM MAS_STOCK UNION ALL SELECT "
+           "(SELECT MIN(" +
+           column + ") FROM MAS_STOCK WHERE " + column +
+           " > ZV.ZX) FROM ZV WHERE ZV.ZX IS NOT NULL) "
+           "SELECT ZX FROM ZV WHERE UPPER(ZX) LIKE UPPER(" +
+           pattern + ")))";
 }
 std::string Count(const std::string& query) {
-    return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query + "' LIMIT 11)";
+    return "SELECT COUNT(*) FROM (SELECT ROWID FROM MAS_STOCK_SEARCH WHERE MAS_STOCK_SEARCH MATCH '" + query +
+           "' LIMIT 11)";
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std::vector<ItemSearchCase>{
+INSTANTIATE_TEST_SUITE_P(
+    ItemSearch, ItemSearchRewrite,
+    ::testing::ValuesIn(std::vector<ItemSearchCase>{
         {"sqlite: the lookup list's partial match", Rewrite::SqliteLike,
          kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
          kFrom + "M_DESC LIKE '%kopi%' AND \nM_CS_ROW>=0 ORDER BY M_DESC"},
@@ -257,20 +287,23 @@ INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std:
          kFrom + "M_PLUCODE LIKE '%k_%' AND M_ALU LIKE 'it''s\\%'"},
         {"sqlite: a negated match stays", Rewrite::SqliteLike, kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')",
          kFrom + "NOT UPPER(M_DESC) LIKE UPPER('%kopi%')"},
-        {"sqlite: an escape character stays", Rewrite::SqliteLike, kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'",
+        {"sqlite: an escape character stays", Rewrite::SqliteLike,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'",
          kFrom + "UPPER(M_DESC) LIKE UPPER('%k!%%') ESCAPE '!'"},
         {"sqlite: a column without the index stays", Rewrite::SqliteLike, kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')",
          kFrom + "UPPER(M_COLOR) LIKE UPPER('%mer%')"},
-        {"sqlite: a join stays", Rewrite::SqliteLike, "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')",
+        {"sqlite: a join stays", Rewrite::SqliteLike,
+         "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')",
          "SELECT * FROM MAS_STOCK, MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%ko%')"},
         {"trigram: the lookup list's partial match", Rewrite::Trigram,
          kFrom + "Upper(M_DESC) LIKE Upper('%kopi%') AND M_CS_ROW>=0 ORDER BY M_DESC",
          kFrom + InTrigram("Upper(M_DESC) LIKE Upper('%kopi%')") + " AND M_CS_ROW>=0 ORDER BY M_DESC"},
         {"trigram: a quote and a backslash", Rewrite::Trigram, kFrom + "UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')",
          kFrom + InTrigram("UPPER(M_ODESC) LIKE UPPER('%it''s\\x%')")},
-        {"trigram: no three characters between wildcards", Rewrite::Trigram, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')",
-         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
-        {"trigram: inside parentheses", Rewrite::Trigram, kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
+        {"trigram: no three characters between wildcards", Rewrite::Trigram,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')", kFrom + "UPPER(M_DESC) LIKE UPPER('%ko_pi%')"},
+        {"trigram: inside parentheses", Rewrite::Trigram,
+         kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)",
          kFrom + "(UPPER(M_DESC) LIKE UPPER('%kopi%') OR M_DESC IS NULL)"},
         {"trigram: another table", Rewrite::Trigram, "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')",
          "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')"},
@@ -283,28 +316,33 @@ INSTANTIATE_TEST_SUITE_P(ItemSearch, ItemSearchRewrite, ::testing::ValuesIn(std:
          kFrom + Values("M_DESC", "'%ko%'") + " AND M_ALU LIKE '%it''s%' ORDER BY M_DESC"},
         {"values: ascending said", Rewrite::Values, kFrom + "UPPER(M_ALU) LIKE UPPER('a%') ORDER BY\nM_ALU asc",
          kFrom + Values("M_ALU", "'a%'") + " ORDER BY\nM_ALU asc"},
-        {"values: ordered by another column", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
+        {"values: ordered by another column", Rewrite::Values,
+         kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
         {"values: ordered by two columns", Rewrite::Values,
          kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU, M_DESC", ""},
         {"values: descending", Rewrite::Values, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_DESC DESC", ""},
         {"values: no search", Rewrite::Values, kFrom + "M_CS_ROW>=0 ORDER BY M_DESC", ""},
         {"postgres values: the condition on the ordered column, its nulls first", Rewrite::PostgresValues,
-         kFrom + "Upper(M_DESC) LIKE Upper('%ko''%') AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
-         kFrom + PostgresValues("M_DESC", "'%ko''%'") + " AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY "
-                 "M_DESC NULLS FIRST"},
+         kFrom +
+             "Upper(M_DESC) LIKE Upper('%ko''%') AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY M_DESC",
+         kFrom + PostgresValues("M_DESC", "'%ko''%'") +
+             " AND UPPER(M_ALU) LIKE UPPER('%it%') AND \nM_CS_ROW>=0 ORDER BY "
+             "M_DESC NULLS FIRST"},
         {"postgres values: ascending said, a comment after it", Rewrite::PostgresValues,
          kFrom + "UPPER(M_ALU) LIKE UPPER('a%') ORDER BY\nM_ALU asc -- by ALU",
          kFrom + PostgresValues("M_ALU", "'a%'") + " ORDER BY\nM_ALU asc NULLS FIRST -- by ALU"},
         {"postgres values: a match whose outcome is tested stays", Rewrite::PostgresValues,
          kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') AND UPPER(M_DESC) LIKE UPPER('%pi%') IS NOT TRUE ORDER BY M_DESC",
-         kFrom + PostgresValues("M_DESC", "'%ko%'") + " AND UPPER(M_DESC) LIKE UPPER('%pi%') IS NOT TRUE ORDER BY M_DESC "
-                 "NULLS FIRST"},
+         kFrom + PostgresValues("M_DESC", "'%ko%'") +
+             " AND UPPER(M_DESC) LIKE UPPER('%pi%') IS NOT TRUE ORDER BY M_DESC "
+             "NULLS FIRST"},
         {"postgres values: ordered by another column", Rewrite::PostgresValues,
          kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%') ORDER BY M_ALU", ""},
         {"count: none when nothing is narrowed", Rewrite::Candidates, kFrom + "UPPER(M_DESC) LIKE UPPER('%ko%')", ""},
         {"count: none for another table", Rewrite::Candidates,
          "SELECT * FROM MAS_BRAND WHERE UPPER(M_DESC) LIKE UPPER('%kopi%')", ""},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 struct OrderByCase {
     const char* sql;
@@ -319,16 +357,17 @@ TEST_P(WholeStatementOrder, OnlyAnOrderOfTheWholeStatementCounts) {
     EXPECT_EQ(SqlHasOrderBy(GetParam().sql), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SqlHasOrderBy, WholeStatementOrder, ::testing::ValuesIn(std::vector<OrderByCase>{
-        {"Select * From Mas_Stock Order By M_PluCode", true},
-        {"select *\nfrom Mas_Stock\norder\n  by M_Desc desc", true},
-        {"Select * From (Select * From Mas_Stock Order By M_Desc) s", false},
-        {"Select * From Mas_Stock Where M_Desc = 'Order By'", false},
-        {"Select 'x' Order 'y' By", false},
-        {"Select M_Code From A Order By 1 Union Select M_Code From B", false},
-        {"Select M_Code From A Union Select M_Code From B Order By 1", true},
-        {"Select \"Order\" By_Name From A", false},
-}));
+INSTANTIATE_TEST_SUITE_P(SqlHasOrderBy, WholeStatementOrder,
+                         ::testing::ValuesIn(std::vector<OrderByCase>{
+                             {"Select * From Mas_Stock Order By M_PluCode", true},
+                             {"select *\nfrom Mas_Stock\norder\n  by M_Desc desc", true},
+                             {"Select * From (Select * From Mas_Stock Order By M_Desc) s", false},
+                             {"Select * From Mas_Stock Where M_Desc = 'Order By'", false},
+                             {"Select 'x' Order 'y' By", false},
+                             {"Select M_Code From A Order By 1 Union Select M_Code From B", false},
+                             {"Select M_Code From A Union Select M_Code From B Order By 1", true},
+                             {"Select \"Order\" By_Name From A", false},
+                         }));
 
 struct NullsInOrderCase {
     const char* name;
@@ -345,10 +384,13 @@ TEST_P(NullsInOrder, EveryItemOfTheFinalOrderBy) {
     EXPECT_EQ(OrderByNullsAsSqlite(c.sql), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(OrderByNullsAsSqlite, NullsInOrder, ::testing::ValuesIn(std::vector<NullsInOrderCase>{
+INSTANTIATE_TEST_SUITE_P(
+    OrderByNullsAsSqlite, NullsInOrder,
+    ::testing::ValuesIn(std::vector<NullsInOrderCase>{
         {"the lookup list's order", "SELECT A FROM T WHERE X=1 ORDER BY M_DESC",
          "SELECT A FROM T WHERE X=1 ORDER BY (M_DESC) IS NULL DESC, M_DESC"},
-        {"several items over lines, descending ones", "Select\nA\nFrom T\nOrder By\nM_PluLinkID, M_Level DESC,\nM_Qty ASC\n",
+        {"several items over lines, descending ones",
+         "Select\nA\nFrom T\nOrder By\nM_PluLinkID, M_Level DESC,\nM_Qty ASC\n",
          "Select\nA\nFrom T\nOrder By\n(M_PluLinkID) IS NULL DESC, M_PluLinkID, (M_Level) IS NULL, M_Level DESC,\n"
          "(M_Qty) IS NULL DESC, M_Qty ASC\n"},
         {"an item that says where nulls go", "select a from t order by a nulls last, b",
@@ -364,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(OrderByNullsAsSqlite, NullsInOrder, ::testing::ValuesIn
          "SELECT A FROM T UNION SELECT A FROM U ORDER BY A DESC NULLS LAST"},
         {"so does the order of a SELECT DISTINCT", "Select Distinct A, B From T Order By A, B",
          "Select Distinct A, B From T Order By A NULLS FIRST, B NULLS FIRST"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(TitleCaseAndReplaceAll, Examples) {
     EXPECT_EQ(TitleCase("PLU CODE"), "Plu Code");
@@ -390,16 +433,17 @@ TEST_P(ColumnLineNormalising, NormalisedOnAssignment) {
 
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(ColumnLines, ColumnLineNormalising, ::testing::ValuesIn(std::vector<ColumnLineCase>{
-        {"M_PLUCODE\t17\tPlu", "M_PLUCODE\t17\tPlu"},
-        // A NUL byte is part of a word (it once stopped the scan from moving on).
-        {"M_DESC\0X, 40"sv, "M_DESC\0X\t40"sv},
-        {"M_PLUCODE#917#9Plu", "M_PLUCODE\t17\tPlu"},
-        {"M_DESC, 40, \"Item Name\"", "M_DESC\t40\tItem Name"},
-        // A blank separates parts unless they are quoted: the title splits.
-        {"M_DESC\t40\tItem Name", "M_DESC\t40\tItem\tName"},
-        {"M_DESC,,-", "M_DESC\t\t-"},
-}));
+INSTANTIATE_TEST_SUITE_P(ColumnLines, ColumnLineNormalising,
+                         ::testing::ValuesIn(std::vector<ColumnLineCase>{
+                             {"M_PLUCODE\t17\tPlu", "M_PLUCODE\t17\tPlu"},
+                             // A NUL byte is part of a word (it once stopped the scan from moving on).
+                             {"M_DESC\0X, 40"sv, "M_DESC\0X\t40"sv},
+                             {"M_PLUCODE#917#9Plu", "M_PLUCODE\t17\tPlu"},
+                             {"M_DESC, 40, \"Item Name\"", "M_DESC\t40\tItem Name"},
+                             // A blank separates parts unless they are quoted: the title splits.
+                             {"M_DESC\t40\tItem Name", "M_DESC\t40\tItem\tName"},
+                             {"M_DESC,,-", "M_DESC\t\t-"},
+                         }));
 
 TEST(ColumnLines, SplitIntoFieldWidthAndTitle) {
     const ColumnLine split = SplitColumnLine("M_DESC\t40\tItem\tName");
@@ -422,8 +466,8 @@ TEST(FilterToSql, DatesCompareWholeDaysInclusive) {
             return ColumnType::Fixed;
         return std::nullopt;
     };
-    const std::string sql = FilterToSql(
-        "(S_Date >= '01/12/2026') and (S_Date <= '31/12/2026') and (S_Document = 'R')", types);
+    const std::string sql =
+        FilterToSql("(S_Date >= '01/12/2026') and (S_Date <= '31/12/2026') and (S_Document = 'R')", types);
     EXPECT_NE(sql.find("2026-12-01 00:00:00"), std::string::npos) << sql;
     // The upper end admits any time on the last day: the bound is the next day, exclusive.
     EXPECT_NE(sql.find("< '2027-01-01 00:00:00'"), std::string::npos) << sql;

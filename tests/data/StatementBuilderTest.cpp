@@ -1,5 +1,5 @@
-#include "data/FilterParser.h"
 #include "data/StatementBuilder.h"
+#include "data/FilterParser.h"
 
 #include "support/RowName.h"
 
@@ -31,23 +31,43 @@ TEST_P(MatchConditionRow, BindsEveryValueAndKeepsTheComparisonRules) {
     EXPECT_EQ(got.parameters, c.parameters);
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchCondition, MatchConditionRow, ::testing::ValuesIn(std::vector<MatchCase>{
+INSTANTIATE_TEST_SUITE_P(
+    MatchCondition, MatchConditionRow,
+    ::testing::ValuesIn(std::vector<MatchCase>{
         {"null", ColumnType::Text, std::monostate{}, {}, "F IS NULL", {}},
         {"text exact", ColumnType::Text, std::string("O'Neil"), {}, "F = ?", {std::string("O'Neil")}},
-        {"text without case", ColumnType::Text, std::string("abc"), {true, false}, "UPPER(F) = ?", {std::string("ABC")}},
+        {"text without case",
+         ColumnType::Text,
+         std::string("abc"),
+         {true, false},
+         "UPPER(F) = ?",
+         {std::string("ABC")}},
         {"fixed width drops trailing blanks", ColumnType::Fixed, std::string("HQ  "), {}, "F = ?", {std::string("HQ")}},
-        {"prefix as a range", ColumnType::Text, std::string("ab"), {false, true}, "F >= ? AND F < ?",
+        {"prefix as a range",
+         ColumnType::Text,
+         std::string("ab"),
+         {false, true},
+         "F >= ? AND F < ?",
          {std::string("ab"), std::string("ac")}},
-        {"prefix without case", ColumnType::Fixed, std::string("ab "), {true, true}, "UPPER(F) >= ? AND UPPER(F) < ?",
+        {"prefix without case",
+         ColumnType::Fixed,
+         std::string("ab "),
+         {true, true},
+         "UPPER(F) >= ? AND UPPER(F) < ?",
          {std::string("AB"), std::string("AC")}},
         {"empty prefix matches every row", ColumnType::Text, std::string(""), {false, true}, "1=1", {}},
         {"whole number", ColumnType::Integer, std::int64_t{12}, {}, "F = ?", {std::int64_t{12}}},
         {"fraction on a fractional column", ColumnType::Float, 2.5, {}, "F = ?", {2.5}},
         {"fraction on a whole-number column is never rounded", ColumnType::Integer, 12.5, {}, "F = 12.5", {}},
-        {"date-time as stored text", ColumnType::DateTime, std::string("2024-05-01 00:00:00"), {}, "F = ?",
+        {"date-time as stored text",
+         ColumnType::DateTime,
+         std::string("2024-05-01 00:00:00"),
+         {},
+         "F = ?",
          {std::string("2024-05-01 00:00:00")}},
         {"number against a text column", ColumnType::Text, std::int64_t{7}, {}, "F = ?", {std::string("7")}},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(MatchCondition, TextThatWouldEndALiteralStaysOutOfTheStatement) {
     const std::string hostile = "x' OR 1=1 --";
@@ -86,7 +106,8 @@ TEST(SelectBuilder, ParametersFollowThePlaceholdersInTextOrder) {
 TEST(InlineParameters, WritesLiteralsAndLeavesQuotedQuestionMarks) {
     const BoundSql s{"SELECT '?' AS q, \"a?\" FROM T WHERE A = ? AND B = ? AND C = ? AND D IS ?",
                      {std::string("O'B"), std::int64_t{-4}, 0.5, std::monostate{}}};
-    EXPECT_EQ(InlineParameters(s), "SELECT '?' AS q, \"a?\" FROM T WHERE A = 'O''B' AND B = -4 AND C = 0.5 AND D IS NULL");
+    EXPECT_EQ(InlineParameters(s),
+              "SELECT '?' AS q, \"a?\" FROM T WHERE A = 'O''B' AND B = -4 AND C = 0.5 AND D IS NULL");
 }
 
 TEST(PositionalParameters, NamesInPlaceholderOrderOutsideLiteralsAndCasts) {

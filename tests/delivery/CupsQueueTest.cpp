@@ -1,10 +1,10 @@
 // Raw jobs through a private cupsd: the bytes that land in the queue's output file, and the
 // failures a print action reports without stopping.
+#include "Devices.h"
 #include "engine/CupsPrintQueue.h"
 #include "support/MessageRecorder.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
-#include "Devices.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(CupsQueue, LongJobArrivesWhole) {
 // file: device would hold the last job only). The backend neither asks the printer for its status
 // over SNMP nor waits for it to hang up.
 class LoopbackPrinter {
-public:
+  public:
     explicit LoopbackPrinter(std::string output) : output_(std::move(output)) {
         // A free port, asked of the system; socat takes it over at once.
         const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -98,7 +98,7 @@ public:
 
     std::string Uri() const { return "socket://127.0.0.1:" + std::to_string(port_) + "/?snmp=false&waiteof=false"; }
 
-private:
+  private:
     std::string output_;
     int port_ = 0;
     pid_t pid_ = -1;
@@ -154,11 +154,13 @@ TEST_P(QueueThatDoesNotExist, IsAnErrorAndSendsNothing) {
 }
 
 // CUPS queue names have no blanks, so a name held with blanks names no queue.
-INSTANTIATE_TEST_SUITE_P(CupsQueue, QueueThatDoesNotExist, ::testing::ValuesIn(std::vector<MissingQueueCase>{
-        {"unknown name", "NoSuchPrinter"},
-        {"a queue s name with a blank in front", " present"},
-        {"a queue s name with a blank behind", "present "},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CupsQueue, QueueThatDoesNotExist,
+                         ::testing::ValuesIn(std::vector<MissingQueueCase>{
+                             {"unknown name", "NoSuchPrinter"},
+                             {"a queue s name with a blank in front", " present"},
+                             {"a queue s name with a blank behind", "present "},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(CupsQueue, EmptyJobSendsNothingButStillChecksTheQueue) {
     testing::CreateRawQueue(testing::CupsDir(), "empty");
@@ -182,8 +184,8 @@ TEST(CupsQueue, StoppedServerGivesErrorAndItsStatus) {
     MessageRecorder messages;
     EXPECT_FALSE(SendRawToPrinter(queue, "label", "JOB", messages));
     // server-error-service-unavailable, 0x0502
-    EXPECT_EQ(messages.shown,
-              (std::vector<MessageRecorder::Message>{{"error", "Error 1282 (label: the print service is not running)"}}));
+    EXPECT_EQ(messages.shown, (std::vector<MessageRecorder::Message>{
+                                  {"error", "Error 1282 (label: the print service is not running)"}}));
 }
 
 // The queues a server offers, by name and in order; a server that has stopped offers none.
@@ -207,8 +209,8 @@ TEST(CupsQueue, QueueNamesAreTheServersQueuesSorted) {
 TEST(CupsQueue, QueuePickedFromTheListIsTheQueueFound) {
     const std::string output = testing::CupsDir() + "/out/etiquette.out";
     ::unlink(output.c_str());
-    const std::string command = "CUPS_SERVER='" + Server() + "' lpadmin -p '\xc3\x89tiquette' -E -v 'file://" +
-                                output + "' -P '" + testing::CupsDir() + "/raw.ppd' 2>/dev/null";
+    const std::string command = "CUPS_SERVER='" + Server() + "' lpadmin -p '\xc3\x89tiquette' -E -v 'file://" + output +
+                                "' -P '" + testing::CupsDir() + "/raw.ppd' 2>/dev/null";
     ASSERT_EQ(testing::Shell(command), 0) << command;
     const std::vector<std::string> names = CupsQueueNames(Server());
     ASSERT_NE(std::find(names.begin(), names.end(), "\xc9tiquette"), names.end());
@@ -240,8 +242,7 @@ TEST(CupsQueue, QueueThatRefusesTheJobGivesErrorAndItsStatus) {
         std::set<int> statuses;
     } cases[] = {
         {"at creation: the queue does not accept jobs", "closed", "JOB", {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS}},
-        {"at finishing or while sending: the document is too large", "label", testing::LongJob(100000, 'f'),
-         tooLarge},
+        {"at finishing or while sending: the document is too large", "label", testing::LongJob(100000, 'f'), tooLarge},
         {"while sending: the scheduler hangs up long before the job has gone out", "label",
          testing::LongJob(8000000, 's'), tooLarge},
     };

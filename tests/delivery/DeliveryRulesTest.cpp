@@ -2,8 +2,8 @@
 // path a job takes. The devices themselves are tested against socat and cupsd elsewhere.
 #include "common/Errors.h"
 #include "common/Text.h"
-#include "engine/Delivery.h"
 #include "config/SettingsFiles.h"
+#include "engine/Delivery.h"
 #include "engine/PrintAction.h"
 #include "engine/PrintSession.h"
 #include "support/MessageRecorder.h"
@@ -63,35 +63,47 @@ TEST_P(CheckParaSettings, ReadsUpperCasesAndValidatesEachSetting) {
 
 const PortConfig fresh{};
 
-INSTANTIATE_TEST_SUITE_P(CheckPara, CheckParaSettings, ::testing::ValuesIn(std::vector<CommCase>{
+INSTANTIATE_TEST_SUITE_P(
+    CheckPara, CheckParaSettings,
+    ::testing::ValuesIn(std::vector<CommCase>{
         {"all accepted, lower-case parity upper-cased",
          "COM_PORT=3\r\nBAUD_RATE=4800\r\nPARITY=e\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n",
          {3, 4800, Parity::Even, 7, 2},
          {}},
-        {"highest port and rate, odd parity", "COM_PORT=8\r\nBAUD_RATE=57600\r\nPARITY=o\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+        {"highest port and rate, odd parity",
+         "COM_PORT=8\r\nBAUD_RATE=57600\r\nPARITY=o\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
          {8, 57600, Parity::Odd, 8, 1},
          {}},
-        {"other listed rates", "COM_PORT=1\r\nBAUD_RATE=38400\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+        {"other listed rates",
+         "COM_PORT=1\r\nBAUD_RATE=38400\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
          {1, 38400, Parity::None, 8, 1},
          {}},
         {"COM9 is not a port: COM2 stays, the rest applies",
          "COM_PORT=9\r\nBAUD_RATE=19200\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
          {2, 19200, Parity::None, 8, 1},
          {kPortMessage}},
-        {"115200 is not a listed rate", "COM_PORT=1\r\nBAUD_RATE=115200\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
+        {"115200 is not a listed rate",
+         "COM_PORT=1\r\nBAUD_RATE=115200\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n",
          {1, 9600, Parity::None, 8, 1},
          {kBaudMessage}},
-        {"2400 is the lowest rate; 9 data bits refused", "COM_PORT=1\r\nBAUD_RATE=2400\r\nPARITY=N\r\nDATA_BITS=9\r\nSTOP_BITS=1\r\n",
+        {"2400 is the lowest rate; 9 data bits refused",
+         "COM_PORT=1\r\nBAUD_RATE=2400\r\nPARITY=N\r\nDATA_BITS=9\r\nSTOP_BITS=1\r\n",
          {1, 2400, Parity::None, 8, 1},
          {kDataBitsMessage}},
-        {"mark parity and 1.5 stop bits refused", "COM_PORT=4\r\nBAUD_RATE=9600\r\nPARITY=M\r\nDATA_BITS=7\r\nSTOP_BITS=1.5\r\n",
+        {"mark parity and 1.5 stop bits refused",
+         "COM_PORT=4\r\nBAUD_RATE=9600\r\nPARITY=M\r\nDATA_BITS=7\r\nSTOP_BITS=1.5\r\n",
          {4, 9600, Parity::None, 7, 1},
          {kParityMessage, kStopBitsMessage}},
-        {"no keys at all: five messages in order, the fresh settings stay", "", fresh,
+        {"no keys at all: five messages in order, the fresh settings stay",
+         "",
+         fresh,
          {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
-        {"every value bad", "COM_PORT=COM1\r\nBAUD_RATE=9600bps\r\nPARITY=none\r\nDATA_BITS=8 bits\r\nSTOP_BITS=one\r\n",
-         fresh, {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+        {"every value bad",
+         "COM_PORT=COM1\r\nBAUD_RATE=9600bps\r\nPARITY=none\r\nDATA_BITS=8 bits\r\nSTOP_BITS=one\r\n",
+         fresh,
+         {kPortMessage, kBaudMessage, kParityMessage, kDataBitsMessage, kStopBitsMessage}},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(CheckPara, RefusedValueKeepsWhatThePreviousLoadSet) {
     TempFolder dir;
@@ -152,19 +164,20 @@ TEST_P(PrinterDriver, BlankPrinterDriverSelectsTheSerialPort) {
     EXPECT_EQ(UsesPrinterQueue(GetParam().name), GetParam().queue);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeliveryPath, PrinterDriver, ::testing::ValuesIn(std::vector<DriverCase>{
-        {"", false},
-        {" ", false},
-        {"  \t ", false},
-        {"Label", true},
-        {" Label ", true},
-        {"a", true},
-        // a network printer's address is not a queue name
-        {"socket://10.0.0.5", false},
-        {" SOCKET://label-1:9101/ ", false},
-        {"socket:/label", true},
-        {"sockets://label", true},
-}));
+INSTANTIATE_TEST_SUITE_P(DeliveryPath, PrinterDriver,
+                         ::testing::ValuesIn(std::vector<DriverCase>{
+                             {"", false},
+                             {" ", false},
+                             {"  \t ", false},
+                             {"Label", true},
+                             {" Label ", true},
+                             {"a", true},
+                             // a network printer's address is not a queue name
+                             {"socket://10.0.0.5", false},
+                             {" SOCKET://label-1:9101/ ", false},
+                             {"socket:/label", true},
+                             {"sockets://label", true},
+                         }));
 
 struct AddressCase {
     const char* name;
@@ -191,7 +204,9 @@ TEST_P(NetworkAddress, SocketValueNamesHostAndPort) {
     EXPECT_EQ(ParseSocketAddress(c.driver), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeliveryPath, NetworkAddress, ::testing::ValuesIn(std::vector<AddressCase>{
+INSTANTIATE_TEST_SUITE_P(
+    DeliveryPath, NetworkAddress,
+    ::testing::ValuesIn(std::vector<AddressCase>{
         {"name without port takes 9100", "socket://label-1", {"label-1", 9100}},
         {"IPv4 with port", "socket://192.168.1.50:9101", {"192.168.1.50", 9101}},
         {"scheme in any case, blanks around", "  Socket://Label.shop.lan:1 ", {"Label.shop.lan", 1}},
@@ -212,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(DeliveryPath, NetworkAddress, ::testing::ValuesIn(std::
         {"blank inside", "socket://label 1", {"", 0}},
         {"a path", "socket://p:9100/queue", {"", 0}},
         {"options", "socket://p?timeout=5", {"", 0}},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(NetworkAddress, TextPutsIpv6InBrackets) {
     EXPECT_EQ(SocketAddressText({"label-1", 9100}), "label-1:9100");
@@ -295,11 +311,11 @@ struct Journal {
 };
 
 class JournalPort : public SerialPort {
-public:
+  public:
     explicit JournalPort(Journal& j) : j_(j) {}
     void Open(const PortConfig& c) override {
-        j_.events.push_back("open COM" + std::to_string(c.port) + " " + std::to_string(c.baudRate) + " file=" +
-                            j_.JobFileNow());
+        j_.events.push_back("open COM" + std::to_string(c.port) + " " + std::to_string(c.baudRate) +
+                            " file=" + j_.JobFileNow());
         if (failOpen)
             throw UserError("Unable to open com port: 2");
         open_ = true;
@@ -309,13 +325,13 @@ public:
     bool IsOpen() const override { return open_; }
     bool failOpen = false;
 
-private:
+  private:
     Journal& j_;
     bool open_ = false;
 };
 
 class JournalQueue : public RawPrintQueue {
-public:
+  public:
     explicit JournalQueue(Journal& j) : j_(j) {}
     Result SendRaw(const std::string& queue, std::string_view bytes) override {
         j_.events.push_back("queue [" + queue + "] " + std::string(bytes) + " file=" + j_.JobFileNow());
@@ -323,16 +339,16 @@ public:
     }
     Result result;
 
-private:
+  private:
     Journal& j_;
 };
 
 class JournalLog : public PrintingLog {
-public:
+  public:
     explicit JournalLog(Journal& j) : j_(j) {}
     void ShowJob(const LabelJob& job) override { j_.events.push_back("log " + job); }
 
-private:
+  private:
     Journal& j_;
 };
 
@@ -361,9 +377,9 @@ TEST(DeliverJob, SerialPathWritesFileThenLogThenReopensThePort) {
     DeliveryBench bench;
     DeliverJob("JOB", bench.Targets("   "));
     DeliverJob("JOB2", bench.Targets(""));
-    EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log JOB", "open COM3 4800 file=JOB\r\n", "write JOB",
-                                                              "log JOB2", "open COM3 4800 file=JOB2\r\n",
-                                                              "write JOB2"}));
+    EXPECT_EQ(bench.journal.events,
+              (std::vector<std::string>{"log JOB", "open COM3 4800 file=JOB\r\n", "write JOB", "log JOB2",
+                                        "open COM3 4800 file=JOB2\r\n", "write JOB2"}));
     EXPECT_TRUE(bench.messages.shown.empty());
     EXPECT_FALSE(bench.view.checked); // cleared, and nothing shown
 }
@@ -401,14 +417,15 @@ TEST_P(QueueOutcome, RefusalEndsTheActionWhenTheRunRecordsWhatWasPrinted) {
     EXPECT_EQ(Errors(bench.messages), GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeliverJob, QueueOutcome, ::testing::ValuesIn(std::vector<QueueOutcomeCase>{
-        {{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
-        {{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
-        {{RawPrintQueue::Outcome::Failed, 1283, {}}, {"Error 1283"}},
-        // the queue as held and the queue system's words follow the number
-        {{RawPrintQueue::Outcome::Failed, 1282, "the print service is not running"},
-         {"Error 1282 ( Label 1 : the print service is not running)"}},
-}));
+INSTANTIATE_TEST_SUITE_P(DeliverJob, QueueOutcome,
+                         ::testing::ValuesIn(std::vector<QueueOutcomeCase>{
+                             {{RawPrintQueue::Outcome::Sent, 0, {}}, {}},
+                             {{RawPrintQueue::Outcome::NoSuchQueue, 1030, {}}, {"Printer name does not exists."}},
+                             {{RawPrintQueue::Outcome::Failed, 1283, {}}, {"Error 1283"}},
+                             // the queue as held and the queue system's words follow the number
+                             {{RawPrintQueue::Outcome::Failed, 1282, "the print service is not running"},
+                              {"Error 1282 ( Label 1 : the print service is not running)"}},
+                         }));
 
 TEST(DeliverJob, PortFailureStopsThePrintActionAfterFileAndLog) {
     DeliveryBench bench;
@@ -419,14 +436,16 @@ TEST(DeliverJob, PortFailureStopsThePrintActionAfterFileAndLog) {
     item.quantityText = "1";
     LabelFormat format;
     const DeliveryTargets targets = bench.Targets("");
-    EXPECT_THROW(RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, targets); }),
-                 UserError);
+    EXPECT_THROW(
+        RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, targets); }),
+        UserError);
     EXPECT_EQ(bench.journal.events, (std::vector<std::string>{"log ", "open COM3 4800 file=\r\n"}));
 
     // The queue path reports its failure and lets the action reset the screen.
     bench.queue.result = {RawPrintQueue::Outcome::NoSuchQueue, 0, {}};
     const DeliveryTargets queued = bench.Targets("Missing");
-    EXPECT_TRUE(RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, queued); }));
+    EXPECT_TRUE(
+        RunPrintAction(item, format, {.model = "ZEBRA"}, [&](const LabelJob& job) { DeliverJob(job, queued); }));
     EXPECT_EQ(Errors(bench.messages), std::vector<std::string>{"Printer name does not exists."});
 }
 
@@ -489,18 +508,26 @@ TEST_P(PrintingLog, ShowsControlBytesReadably) { EXPECT_EQ(PrintingLogText(GetPa
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, PrintingLog,
-    ::testing::Values(
-        LogCase{"SatoEscapes", "\x1b" "A\x1bH0100\x1b" "Q2\x1bZ", "<ESC>A<ESC>H0100<ESC>Q2<ESC>Z"},
-        LogCase{"StxHeadedLinesEndInCrLf", "\x02L\r\nH07\r\nE\r\n", "<STX>L\nH07\nE\n"},
-        LogCase{"LoneCrAndLoneLfEndLinesToo", "N\rA\nB\n\rC", "N\nA\nB\n\nC"},
-        LogCase{"NulTabAndDel", std::string("A\0B\tC\x7f", 6), "A<NUL>B<HT>C<DEL>"},
-        LogCase{"EveryOtherControlByte", "\x01\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15\x16"
-                                       "\x17\x18\x19\x1a\x1c\x1d\x1e\x1f",
-                "<SOH><ETX><EOT><ENQ><ACK><BEL><BS><VT><FF><SO><SI><DLE><DC1><DC2><DC3><DC4><NAK><SYN>"
-                "<ETB><CAN><EM><SUB><FS><GS><RS><US>"},
-        LogCase{"BytesWindows1252LeavesUndefined", "\x81\x8d\x8f\x90\x9d", "<81><8D><8F><90><9D>"},
-        LogCase{"LettersOfTheCodePageStay", "P\xe2t\xe9 \x80" "5 <ESC>", "P\xe2t\xe9 \x80" "5 <ESC>"},
-        LogCase{"EmptyJob", "", ""}),
+    ::testing::Values(LogCase{"SatoEscapes",
+                              "\x1b"
+                              "A\x1bH0100\x1b"
+                              "Q2\x1bZ",
+                              "<ESC>A<ESC>H0100<ESC>Q2<ESC>Z"},
+                      LogCase{"StxHeadedLinesEndInCrLf", "\x02L\r\nH07\r\nE\r\n", "<STX>L\nH07\nE\n"},
+                      LogCase{"LoneCrAndLoneLfEndLinesToo", "N\rA\nB\n\rC", "N\nA\nB\n\nC"},
+                      LogCase{"NulTabAndDel", std::string("A\0B\tC\x7f", 6), "A<NUL>B<HT>C<DEL>"},
+                      LogCase{"EveryOtherControlByte",
+                              "\x01\x03\x04\x05\x06\x07\x08\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15\x16"
+                              "\x17\x18\x19\x1a\x1c\x1d\x1e\x1f",
+                              "<SOH><ETX><EOT><ENQ><ACK><BEL><BS><VT><FF><SO><SI><DLE><DC1><DC2><DC3><DC4><NAK><SYN>"
+                              "<ETB><CAN><EM><SUB><FS><GS><RS><US>"},
+                      LogCase{"BytesWindows1252LeavesUndefined", "\x81\x8d\x8f\x90\x9d", "<81><8D><8F><90><9D>"},
+                      LogCase{"LettersOfTheCodePageStay",
+                              "P\xe2t\xe9 \x80"
+                              "5 <ESC>",
+                              "P\xe2t\xe9 \x80"
+                              "5 <ESC>"},
+                      LogCase{"EmptyJob", "", ""}),
     [](const ::testing::TestParamInfo<LogCase>& row) { return std::string(row.param.name); });
 
 TEST(DeviceErrorText, KeepsTheTextAndTheNumberAndAddsTheDeviceAndTheReason) {

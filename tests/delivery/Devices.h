@@ -35,7 +35,7 @@ inline std::string CupsDir() { return FixtureDir("cupsd"); }
 // Every byte that arrives at the printer's end of the pair, read on a thread of its own from the
 // moment of Start (bytes left over from an earlier test are thrown away first).
 class PrinterEnd {
-public:
+  public:
     explicit PrinterEnd(const std::string& path) {
         fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         EXPECT_GE(fd_, 0) << path;
@@ -90,7 +90,7 @@ public:
             reader_.join();
     }
 
-private:
+  private:
     int fd_ = -1;
     std::thread reader_;
     std::atomic<bool> stop_{false};
@@ -118,8 +118,8 @@ inline std::string CreateRawQueue(const std::string& cupsDir, const std::string&
 // The queue's jobs once none is pending or processing any more (at most 20 s).
 inline std::vector<std::pair<std::string, ipp_jstate_t>> FinishedJobs(const std::string& server,
                                                                       const std::string& queue) {
-    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                                30000, nullptr);
+    http_t* http =
+        httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
     EXPECT_NE(http, nullptr);
     std::vector<std::pair<std::string, ipp_jstate_t>> result;
     if (!http)

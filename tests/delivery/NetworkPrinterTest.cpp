@@ -27,7 +27,7 @@ using testing::TempFolder;
 
 // A printer on the loopback that answers as its kind says.
 class Listener {
-public:
+  public:
     enum class Kind {
         Printer,      // reads each connection to its end, then closes it
         NeverReads,   // accepts and never reads
@@ -99,7 +99,7 @@ public:
         return jobs_;
     }
 
-private:
+  private:
     // Waits for `fd` or for the stop; false on the stop.
     bool Wait(int fd) {
         pollfd p[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
@@ -149,7 +149,7 @@ private:
 
 // The serial port and the print queue must stay untouched on the network path.
 class UnusedPort : public SerialPort {
-public:
+  public:
     void Open(const PortConfig&) override { ADD_FAILURE() << "serial port opened"; }
     void Write(std::string_view) override { ADD_FAILURE() << "serial port written"; }
     void Close() override {}
@@ -157,7 +157,7 @@ public:
 };
 
 class UnusedQueue : public RawPrintQueue {
-public:
+  public:
     Result SendRaw(const std::string& queue, std::string_view) override {
         ADD_FAILURE() << "sent to queue " << queue;
         return {};
@@ -165,7 +165,7 @@ public:
 };
 
 class LastJobLog : public PrintingLog {
-public:
+  public:
     void ShowJob(const LabelJob& job) override { shown = job; }
     std::string shown;
 };
@@ -222,12 +222,14 @@ TEST_P(NetworkArrival, JobArrivesByteForByteAndIsRecorded) {
     EXPECT_TRUE(bench.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(DeliverJob, NetworkArrival, ::testing::ValuesIn(std::vector<ArrivalCase>{
-        {"label job", AF_INET, "\x02L\r\nC\x1b\x02 Kedai\r\nQ0002\r\nE"},
-        {"every byte value, 4 MB", AF_INET, EveryByte(4 << 20)},
-        {"empty job", AF_INET, ""},
-        {"IPv6 loopback", AF_INET6, "^XA^FDKedai^FS^XZ"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DeliverJob, NetworkArrival,
+                         ::testing::ValuesIn(std::vector<ArrivalCase>{
+                             {"label job", AF_INET, "\x02L\r\nC\x1b\x02 Kedai\r\nQ0002\r\nE"},
+                             {"every byte value, 4 MB", AF_INET, EveryByte(4 << 20)},
+                             {"empty job", AF_INET, ""},
+                             {"IPv6 loopback", AF_INET6, "^XA^FDKedai^FS^XZ"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(DeliverJob, JobsBackToBackArriveWholeAndInOrder) {
     Listener printer(Listener::Kind::Printer);
@@ -269,18 +271,21 @@ TEST_P(NetworkFailure, GivesItsMessageAndNoSuccessAfterFileAndLog) {
     EXPECT_TRUE(bench.messages.shown.empty()); // the message is the error's, shown by the caller
 }
 
-INSTANTIATE_TEST_SUITE_P(DeliverJob, NetworkFailure, ::testing::ValuesIn(std::vector<FailureCase>{
+INSTANTIATE_TEST_SUITE_P(
+    DeliverJob, NetworkFailure,
+    ::testing::ValuesIn(std::vector<FailureCase>{
         {"refused", Listener::Kind::NotListening, 500, "Unable to connect to printer: 111 (", ": Connection refused)"},
         {"no answer to the connection", Listener::Kind::QueueFull, 500, "Printer does not answer: ", ""},
-        {"accepts and never reads a small job", Listener::Kind::NeverReads, 500, "Printer does not answer: ",
-         " (the job was not printed whole)"},
-        {"accepts and never reads a large job", Listener::Kind::NeverReads, 32 << 20, "Printer does not answer: ",
-         " (the job was not printed whole)"},
-        {"closes after 100 of 2000 bytes", Listener::Kind::ClosesAt100, 2000, "Connection to printer lost: ",
-         " (the job was not printed whole)"},
-        {"closes after 100 of 8 MB", Listener::Kind::ClosesAt100, 8 << 20, "Connection to printer lost: ",
-         " (the job was not printed whole)"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+        {"accepts and never reads a small job", Listener::Kind::NeverReads, 500,
+         "Printer does not answer: ", " (the job was not printed whole)"},
+        {"accepts and never reads a large job", Listener::Kind::NeverReads, 32 << 20,
+         "Printer does not answer: ", " (the job was not printed whole)"},
+        {"closes after 100 of 2000 bytes", Listener::Kind::ClosesAt100, 2000,
+         "Connection to printer lost: ", " (the job was not printed whole)"},
+        {"closes after 100 of 8 MB", Listener::Kind::ClosesAt100, 8 << 20,
+         "Connection to printer lost: ", " (the job was not printed whole)"},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(DeliverJob, UnknownHostAndBadAddressAreNamed) {
     NetworkBench bench;

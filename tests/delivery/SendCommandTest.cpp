@@ -1,8 +1,8 @@
 // zelkon-label job --send: the job of one print action delivered as the print screen delivers it,
 // to the socat pair's line end or to a queue of the private cupsd.
+#include "Devices.h"
 #include "support/TempFolder.h"
 #include "support/ToolRun.h"
-#include "Devices.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +55,17 @@ TEST(SendCommand, BadSettingsAreReportedAndAMissingPortStopsTheAction) {
                      "Parity Not Defined !\nPlease define the parity.\n"
                      "Data Bits Not Defined !\nPlease define the data bits.\n"
                      "Stop Bits Not Defined !\nPlease define the stop bits.\n"
-                     "Unable to open com port: 2 (" + dir.File("no-such-device") + ": No such file or directory)\n");
+                     "Unable to open com port: 2 (" +
+                         dir.File("no-such-device") + ": No such file or directory)\n");
     EXPECT_EQ(dir.Read("Log/Temp/Barcode.Txt"), kJob + "\r\n"); // written before the port failed
 }
 
 TEST(SendCommand, QueuePathDeliversTheJobToTheCupsQueue) {
     TempFolder dir;
     const std::string output = testing::CreateRawQueue(testing::CupsDir(), "tool");
-    WriteProgramFolder(dir, "COM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n"
-                            "PRINTER_DRIVER=tool\r\n",
+    WriteProgramFolder(dir,
+                       "COM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\nDATA_BITS=8\r\nSTOP_BITS=1\r\n"
+                       "PRINTER_DRIVER=tool\r\n",
                        "COM1=" + dir.File("no-such-device") + "\r\n");
     const std::string server = "CUPS_SERVER='" + testing::CupsDir() + "/cups.sock'";
     const ToolRun r = SendJob(dir, server);

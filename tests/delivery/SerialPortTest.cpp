@@ -1,10 +1,10 @@
 // The serial port on a socat pseudo-terminal pair: what arrives at the other end, the line
 // settings the device reports, and jobs that follow each other with no pause.
+#include "Devices.h"
 #include "common/Errors.h"
 #include "engine/QtSerialPort.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
-#include "Devices.h"
 
 #include <QCoreApplication>
 
@@ -87,10 +87,10 @@ TEST(SerialPort, OpenedDeviceReportsTheLineSettings) {
     };
     PortBench bench;
     QtSerialPort port(bench.folder.Path());
-    for (const Case& c : {Case{Com1(9600), B9600}, Case{Com1(57600, Parity::None, 8, 2), B57600},
-                          Case{Com1(2400), B2400}, Case{Com1(38400, Parity::None, 8, 2), B38400},
-                          Case{Com1(4800, Parity::Even, 7, 2), B4800}, Case{Com1(19200, Parity::Odd, 8, 1), B19200},
-                          Case{Com1(9600, Parity::None, 7, 1), B9600}}) {
+    for (const Case& c :
+         {Case{Com1(9600), B9600}, Case{Com1(57600, Parity::None, 8, 2), B57600}, Case{Com1(2400), B2400},
+          Case{Com1(38400, Parity::None, 8, 2), B38400}, Case{Com1(4800, Parity::Even, 7, 2), B4800},
+          Case{Com1(19200, Parity::Odd, 8, 1), B19200}, Case{Com1(9600, Parity::None, 7, 1), B9600}}) {
         const std::string row = std::to_string(c.config.baudRate) + " " + std::to_string(c.config.dataBits) + " " +
                                 std::to_string(static_cast<int>(c.config.parity)) + " " +
                                 std::to_string(c.config.stopBits);
@@ -199,11 +199,14 @@ TEST_P(DevicesThatCannotServe, GiveTheirMessages) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SerialPort, DevicesThatCannotServe, ::testing::ValuesIn(std::vector<UnservingDeviceCase>{
-        {"missing device", 1, "Unable to open com port", ENOENT, "absent", "No such file or directory"},
-        {"device that is no serial line", 2, "Unable to set com state", ENOTTY, "/dev/null",
-         "Inappropriate ioctl for device"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(SerialPort, DevicesThatCannotServe,
+                         ::testing::ValuesIn(std::vector<UnservingDeviceCase>{
+                             {"missing device", 1, "Unable to open com port", ENOENT, "absent",
+                              "No such file or directory"},
+                             {"device that is no serial line", 2, "Unable to set com state", ENOTTY, "/dev/null",
+                              "Inappropriate ioctl for device"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 } // namespace
 } // namespace zelkon

@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "engine/PrintAction.h"
+#include "common/Errors.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +75,8 @@ TEST(PrintActionTest, TscPrintsTheAdjustedQuantityUndivided) {
 TEST(PrintActionTest, ResetOnlyInInteractiveModeAndAfterDelivery) {
     LabelItem item = Item(1);
     EXPECT_TRUE(RunPrintAction(item, TwoColumnSato(), {.model = "CX200"}, [](const LabelJob&) {}));
-    EXPECT_FALSE(RunPrintAction(item, TwoColumnSato(), {.model = "CX200", .interactiveMode = false},
-                                [](const LabelJob&) {}));
+    EXPECT_FALSE(
+        RunPrintAction(item, TwoColumnSato(), {.model = "CX200", .interactiveMode = false}, [](const LabelJob&) {}));
     EXPECT_THROW(RunPrintAction(item, TwoColumnSato(), {.model = "CX200"},
                                 [](const LabelJob&) { throw UserError("Unable to open com port: 2"); }),
                  UserError);

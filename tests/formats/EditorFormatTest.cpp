@@ -54,10 +54,9 @@ const std::string kDiscountAndLayout = "1_T_DISCOUNT 2_T_DISCOUNT 1_B39_DISCOUNT
                                        "1_B39_BARTEXT 2_B39_BARTEXT 1_T_PRICE 2_T_PRICE "
                                        "NO_COLUMN WITH_SCALE CURRENCY 1ST_DESCRIPTION";
 
-const std::string kMetoFlags =
-    "COMPANY PLUCODE_TEXT BARCODE_TEXT ALU_TEXT DESCRIPTION DESCRIPTION_2 "
-    "ODESCRIPTION SDESCRIPTION BAREAN8 BAREAN13 BARCODE39 BARTEXT PRICE DEPARTMENT "
-    "STOCK_PACK EXPIRE CATEGORY GROUP BRAND COLOR SIZE SN SUPPLIER QTY ";
+const std::string kMetoFlags = "COMPANY PLUCODE_TEXT BARCODE_TEXT ALU_TEXT DESCRIPTION DESCRIPTION_2 "
+                               "ODESCRIPTION SDESCRIPTION BAREAN8 BAREAN13 BARCODE39 BARTEXT PRICE DEPARTMENT "
+                               "STOCK_PACK EXPIRE CATEGORY GROUP BRAND COLOR SIZE SN SUPPLIER QTY ";
 const std::string kMetoTemplates =
     "1_COMPANY 2_COMPANY 1_PLUCODE_TEXT 2_PLUCODE_TEXT 1_BARCODE_TEXT 2_BARCODE_TEXT 1_ALU_TEXT 2_ALU_TEXT "
     "1_DESCRIPTION 2_DESCRIPTION 1_DESCRIPTION_2 2_DESCRIPTION_2 1_ODESCRIPTION 2_ODESCRIPTION "
@@ -72,17 +71,15 @@ const EditorCase kEditorCases[] = {
     {"BSA4T", kBaseFlags + kCommands + kBaseTemplates + kDiscountAndLayout},
     // Hidden, disabled controls are read and written all the same.
     {"OS214", kBaseFlags + "EDGE_SENSOR BACKFEED " + kCommands + kBaseTemplates + kDiscountAndLayout},
-    {"SLPT400",
-     kBaseFlags + "DOCUMENT_DATE SUPPLIER EDGE_SENSOR BACKFEED " + kCommands +
-         "1_COMPANY 2_COMPANY 1_PLUCODE_TEXT 2_PLUCODE_TEXT 1_BARCODE_TEXT 2_BARCODE_TEXT "
-         "1_ALU_TEXT 2_ALU_TEXT 1_DESCRIPTION 2_DESCRIPTION 1_DESCRIPTION_2 2_DESCRIPTION_2 "
-         "1_BAR_EAN8 2_BAR_EAN8 1_BAR_EAN13 2_BAR_EAN13 1_BAR_CODE39 2_BAR_CODE39 1_BARTEXT 2_BARTEXT "
-         "1_PRICE 2_PRICE 1_DEPARTMENT 2_DEPARTMENT 1_STOCK_PACK 2_STOCK_PACK 1_EXPIRE 2_EXPIRE "
-         "1_DOCUMENT_DATE 2_DOCUMENT_DATE 1_SUPPLIER 2_SUPPLIER 1_CATEGORY 2_CATEGORY 1_GROUP 2_GROUP "
-         "1_BRAND 2_BRAND 1_COLOR 2_COLOR 1_SIZE 2_SIZE 1_SN 2_SN " +
-         kDiscountAndLayout},
-    {"MN4",
-     kMetoFlags + "EDGE_SENSOR SENSOR_TYPE BACKFEED " + kCommands + kMetoTemplates + kDiscountAndLayout},
+    {"SLPT400", kBaseFlags + "DOCUMENT_DATE SUPPLIER EDGE_SENSOR BACKFEED " + kCommands +
+                    "1_COMPANY 2_COMPANY 1_PLUCODE_TEXT 2_PLUCODE_TEXT 1_BARCODE_TEXT 2_BARCODE_TEXT "
+                    "1_ALU_TEXT 2_ALU_TEXT 1_DESCRIPTION 2_DESCRIPTION 1_DESCRIPTION_2 2_DESCRIPTION_2 "
+                    "1_BAR_EAN8 2_BAR_EAN8 1_BAR_EAN13 2_BAR_EAN13 1_BAR_CODE39 2_BAR_CODE39 1_BARTEXT 2_BARTEXT "
+                    "1_PRICE 2_PRICE 1_DEPARTMENT 2_DEPARTMENT 1_STOCK_PACK 2_STOCK_PACK 1_EXPIRE 2_EXPIRE "
+                    "1_DOCUMENT_DATE 2_DOCUMENT_DATE 1_SUPPLIER 2_SUPPLIER 1_CATEGORY 2_CATEGORY 1_GROUP 2_GROUP "
+                    "1_BRAND 2_BRAND 1_COLOR 2_COLOR 1_SIZE 2_SIZE 1_SN 2_SN " +
+                    kDiscountAndLayout},
+    {"MN4", kMetoFlags + "EDGE_SENSOR SENSOR_TYPE BACKFEED " + kCommands + kMetoTemplates + kDiscountAndLayout},
     // MID_PRINT has no editor.
     {"MP9800", kMetoFlags + kCommands + kMetoTemplates + kDiscountAndLayout},
 };
@@ -100,8 +97,7 @@ TEST_P(EditorKeys, InTheEditorsOrder) {
 TEST_P(EditorKeys, SavingANewSectionWritesEveryKeyInOrder) {
     const EditorCase& c = GetParam();
     TempFolder dir;
-    const std::string others =
-        "[GENERAL]\r\nMODEL=OS214\r\n\r\n; kept\r\n[CX208]\nCOMPANY = Y \n1_COMPANY=\x1bV\n";
+    const std::string others = "[GENERAL]\r\nMODEL=OS214\r\n\r\n; kept\r\n[CX208]\nCOMPANY = Y \n1_COMPANY=\x1bV\n";
     dir.Write("Barcode.Ini", others);
     IniFile formatSet(dir.File("Barcode.Ini"));
 
@@ -109,9 +105,7 @@ TEST_P(EditorKeys, SavingANewSectionWritesEveryKeyInOrder) {
     for (const FormatKey* key : EditorFormatKeys(c.model)) {
         if (key->slot == FormatSlot::Columns || key->slot == FormatSlot::WithScale)
             continue;
-        values[*key] = key->kind == FormatKeyKind::Flag      ? "N"
-                       : key->kind == FormatKeyKind::Integer ? "40"
-                                                             : "";
+        values[*key] = key->kind == FormatKeyKind::Flag ? "N" : key->kind == FormatKeyKind::Integer ? "40" : "";
     }
     SaveEditorFormat(formatSet, c.model, values);
 
@@ -192,8 +186,7 @@ TEST(SaveEditorFormatTest, ExistingSectionKeepsWhatTheEditorDoesNotShow) {
     SaveEditorFormat(formatSet, "BSA4T", values);
     const std::vector<std::string> bsa4t = SectionLines(dir.Read("Barcode.Ini"), "BSA4T");
     EXPECT_EQ(bsa4t.front(), "EDGE_SENSOR=E");
-    EXPECT_EQ(std::count_if(bsa4t.begin(), bsa4t.end(),
-                            [](const std::string& l) { return l.starts_with("BACKFEED"); }),
+    EXPECT_EQ(std::count_if(bsa4t.begin(), bsa4t.end(), [](const std::string& l) { return l.starts_with("BACKFEED"); }),
               0);
 }
 
@@ -237,8 +230,7 @@ TEST(SaveEditorFormatTest, RefusedSaveLeavesTheFileAsItWas) {
     EXPECT_LT(storedOneByOne, keys.size());
     EXPECT_EQ(error, "Unable to write to " + dir.File("Barcode.Ini"));
     EXPECT_EQ(dir.Read("Barcode.Ini"), original);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
-        << "a temporary file is left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << "a temporary file is left";
 }
 
 // The keys of the label fields, as the file names them.

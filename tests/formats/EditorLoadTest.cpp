@@ -134,10 +134,9 @@ TEST_P(OddValue, IsShownAndStoredAsTheEditorDoes) {
     EXPECT_EQ(loaded.values[*key], c.shown ? std::optional<std::string>(c.shown) : std::nullopt);
     EXPECT_EQ(loaded.values[KeyOf(FormatSlot::Currency)], "RM");
     EXPECT_EQ(loaded.values[FlagKey(F::Company)], "Y");
-    EXPECT_EQ(loaded.lengthError,
-              c.lengthError ? "'" + std::string(c.stored) + "' is not a valid integer value\r\n[" + c.model +
-                                  "] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini")
-                            : "");
+    EXPECT_EQ(loaded.lengthError, c.lengthError ? "'" + std::string(c.stored) + "' is not a valid integer value\r\n[" +
+                                                      c.model + "] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini")
+                                                : "");
     const std::string text = dir.Read("Barcode.Ini");
     const std::string line = "\r\n" + std::string(c.key) + "=" + c.saved + "\r\n";
     EXPECT_NE(text.find(section), std::string::npos);
@@ -146,28 +145,32 @@ TEST_P(OddValue, IsShownAndStoredAsTheEditorDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, OddValue,
-    ::testing::Values(
-        OddValueCase{"layout 4 is no choice and stays", "CX200", "NO_COLUMN", "4", nullptr, "4"},
-        OddValueCase{"empty layout stays", "CX200", "NO_COLUMN", "", nullptr, ""},
-        OddValueCase{"layout 3", "CX200", "NO_COLUMN", "3", "3", "3"},
-        OddValueCase{"lower case scale is no choice and stays", "OS214", "WITH_SCALE", "y", nullptr, "y"},
-        OddValueCase{"scale No", "OS214", "WITH_SCALE", "N", "N", "N"},
-        OddValueCase{"lower case flag is off", "CX200", "PRICE", "y", "N", "N"},
-        OddValueCase{"YES is no flag", "CX200", "PRICE", "YES", "N", "N"},
-        OddValueCase{"missing flag is off", "CX200", "PRICE", nullptr, "N", "N"},
-        OddValueCase{"length above 40 is held at 40", "CX200", "1ST_DESCRIPTION", "55", "40", "40"},
-        OddValueCase{"negative length is held at 0", "CX200", "1ST_DESCRIPTION", "-3", "0", "0"},
-        OddValueCase{"length in the range", "CX200", "1ST_DESCRIPTION", "25", "25", "25"},
-        OddValueCase{"length with a sign", "CX200", "1ST_DESCRIPTION", "+7", "7", "7"},
-        OddValueCase{"missing length is 40", "CX200", "1ST_DESCRIPTION", nullptr, "40", "40"},
-        OddValueCase{"length not a number", "CX200", "1ST_DESCRIPTION", "x", "40", "40", true},
-        OddValueCase{"empty length", "MN4", "1ST_DESCRIPTION", "", "40", "40", true},
-        OddValueCase{"length beyond int", "SLPT400", "1ST_DESCRIPTION", "99999999999", "40", "40", true},
-        // The box of the text row cannot be ticked in this member; its value passes through.
-        OddValueCase{"disabled text box keeps Y", "OS214", "BARTEXT", "Y", "Y", "Y"},
-        OddValueCase{"hidden device key keeps its text", "OS214", "EDGE_SENSOR", "e", "e", "e"},
-        OddValueCase{"template keeps control bytes", "MP9800", "2_QTY", "\x02" "A\xe9", "\x02" "A\xe9",
-                     "\x02" "A\xe9"}),
+    ::testing::Values(OddValueCase{"layout 4 is no choice and stays", "CX200", "NO_COLUMN", "4", nullptr, "4"},
+                      OddValueCase{"empty layout stays", "CX200", "NO_COLUMN", "", nullptr, ""},
+                      OddValueCase{"layout 3", "CX200", "NO_COLUMN", "3", "3", "3"},
+                      OddValueCase{"lower case scale is no choice and stays", "OS214", "WITH_SCALE", "y", nullptr, "y"},
+                      OddValueCase{"scale No", "OS214", "WITH_SCALE", "N", "N", "N"},
+                      OddValueCase{"lower case flag is off", "CX200", "PRICE", "y", "N", "N"},
+                      OddValueCase{"YES is no flag", "CX200", "PRICE", "YES", "N", "N"},
+                      OddValueCase{"missing flag is off", "CX200", "PRICE", nullptr, "N", "N"},
+                      OddValueCase{"length above 40 is held at 40", "CX200", "1ST_DESCRIPTION", "55", "40", "40"},
+                      OddValueCase{"negative length is held at 0", "CX200", "1ST_DESCRIPTION", "-3", "0", "0"},
+                      OddValueCase{"length in the range", "CX200", "1ST_DESCRIPTION", "25", "25", "25"},
+                      OddValueCase{"length with a sign", "CX200", "1ST_DESCRIPTION", "+7", "7", "7"},
+                      OddValueCase{"missing length is 40", "CX200", "1ST_DESCRIPTION", nullptr, "40", "40"},
+                      OddValueCase{"length not a number", "CX200", "1ST_DESCRIPTION", "x", "40", "40", true},
+                      OddValueCase{"empty length", "MN4", "1ST_DESCRIPTION", "", "40", "40", true},
+                      OddValueCase{"length beyond int", "SLPT400", "1ST_DESCRIPTION", "99999999999", "40", "40", true},
+                      // The box of the text row cannot be ticked in this member; its value passes through.
+                      OddValueCase{"disabled text box keeps Y", "OS214", "BARTEXT", "Y", "Y", "Y"},
+                      OddValueCase{"hidden device key keeps its text", "OS214", "EDGE_SENSOR", "e", "e", "e"},
+                      OddValueCase{"template keeps control bytes", "MP9800", "2_QTY",
+                                   "\x02"
+                                   "A\xe9",
+                                   "\x02"
+                                   "A\xe9",
+                                   "\x02"
+                                   "A\xe9"}),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(EditorLoad, NothingForShelfAndUnknownCodes) {

@@ -76,36 +76,99 @@ struct MemberCase {
 
 void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.code; }
 
-const std::vector<std::string> kBase = {
-    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu",  "cbDescription", "cbDescription_2", "cbEan8",
-    "cbEan13",   "cbCode39",  "cbText",    "cbPrice", "cbDept",       "cbPack",          "cbExpire",
-    "cbCategory", "cbGroup",  "cbBrand",   "cbColor", "cbSize",       "cbSN"};
+const std::vector<std::string> kBase = {"cbCompany",       "cbPluCode", "cbBarcode", "cbAlu",    "cbDescription",
+                                        "cbDescription_2", "cbEan8",    "cbEan13",   "cbCode39", "cbText",
+                                        "cbPrice",         "cbDept",    "cbPack",    "cbExpire", "cbCategory",
+                                        "cbGroup",         "cbBrand",   "cbColor",   "cbSize",   "cbSN"};
 const std::vector<std::string> kMeto = {
-    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu",  "cbDescription", "cbDescription_2", "cbODescription",
-    "cbSDescription", "cbEan8", "cbEan13", "cbCode39", "cbText", "cbPrice", "cbDept", "cbPack", "cbExpire",
-    "cbCategory", "cbGroup", "cbBrand", "cbColor", "cbSize", "cbSN", "cbSupplier", "cbQty"};
-const std::vector<std::string> kSlpt400 = {
-    "cbCompany", "cbPluCode", "cbBarcode", "cbAlu", "cbDescription", "cbDescription_2", "cbEan8", "cbEan13",
-    "cbCode39", "cbText", "cbPrice", "cbDept", "cbPack", "cbExpire", "cbDocumentDate", "cbSupplier",
-    "cbCategory", "cbGroup", "cbBrand", "cbColor", "cbSize", "cbSN"};
+    "cbCompany",      "cbPluCode",      "cbBarcode", "cbAlu",    "cbDescription", "cbDescription_2",
+    "cbODescription", "cbSDescription", "cbEan8",    "cbEan13",  "cbCode39",      "cbText",
+    "cbPrice",        "cbDept",         "cbPack",    "cbExpire", "cbCategory",    "cbGroup",
+    "cbBrand",        "cbColor",        "cbSize",    "cbSN",     "cbSupplier",    "cbQty"};
+const std::vector<std::string> kSlpt400 = {"cbCompany",       "cbPluCode",  "cbBarcode", "cbAlu",    "cbDescription",
+                                           "cbDescription_2", "cbEan8",     "cbEan13",   "cbCode39", "cbText",
+                                           "cbPrice",         "cbDept",     "cbPack",    "cbExpire", "cbDocumentDate",
+                                           "cbSupplier",      "cbCategory", "cbGroup",   "cbBrand",  "cbColor",
+                                           "cbSize",          "cbSN"};
 
 constexpr const char* kScale = "Discounted Price Command Structure (Scale)";
 
 MemberCase Sato(const char* code, const char* caption) {
-    return {code, "", caption, kBase, "Scanning Code 39", "Code 39 Text", "Unit Price", "Expiry Date", "Currency",
-            kScale, "Discount Code 39", true, 'h', false, "---", false, false};
+    return {code,
+            "",
+            caption,
+            kBase,
+            "Scanning Code 39",
+            "Code 39 Text",
+            "Unit Price",
+            "Expiry Date",
+            "Currency",
+            kScale,
+            "Discount Code 39",
+            true,
+            'h',
+            false,
+            "---",
+            false,
+            false};
 }
 MemberCase Code128(const char* code, const char* caption, bool scale, const char* devices) {
-    return {code, "", caption, kBase, "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
-            "Currency", nullptr, "Discount Code 39", scale, 'd', false, devices, false, false};
+    return {code,
+            "",
+            caption,
+            kBase,
+            "Scanning Code 128",
+            "Code 128 Text",
+            "Unit Price",
+            "Expiry Date",
+            "Currency",
+            nullptr,
+            "Discount Code 39",
+            scale,
+            'd',
+            false,
+            devices,
+            false,
+            false};
 }
 MemberCase ArgoxR(const char* code, const char* caption) {
-    return {code, "", caption, kBase, "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency",
-            nullptr, "Discount Code 39", false, 'd', false, "---", false, false};
+    return {code,
+            "",
+            caption,
+            kBase,
+            "Scanning Code128",
+            "Code 128 Text",
+            "Price",
+            "Expire Date",
+            "Currency",
+            nullptr,
+            "Discount Code 39",
+            false,
+            'd',
+            false,
+            "---",
+            false,
+            false};
 }
 MemberCase Meto(const char* code, const char* caption, const char* example) {
-    return {code, "", caption, kMeto, "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
-            "Currency", nullptr, "Discount Code 39", false, 'e', true, "ssh", false, false, example};
+    return {code,
+            "",
+            caption,
+            kMeto,
+            "Scanning Code 128",
+            "Code 128 Text",
+            "Unit Price",
+            "Expiry Date",
+            "Currency",
+            nullptr,
+            "Discount Code 39",
+            false,
+            'e',
+            true,
+            "ssh",
+            false,
+            false,
+            example};
 }
 MemberCase With(MemberCase c, const char* editorClass) {
     c.editorClass = editorClass;
@@ -113,12 +176,40 @@ MemberCase With(MemberCase c, const char* editorClass) {
 }
 
 std::vector<MemberCase> Members() {
-    MemberCase ring{"4012PL", "Tfrm4012PLFmt", "Ring 4012PL Label Format", kBase, "Scanning Code 39",
-                    "Scanning Text", "Unit Price", "Expiry Date", "Currency Symbol", nullptr, "Discount Code 39",
-                    false, 'h', false, "---", false, false};
-    MemberCase mp9800{"MP9800", "TfrmMP9800Fmt", "Monarch Paxar 9800 Label Format", kMeto, "Scanning Code 128",
-                      "Code 128 Text", "Unit Price", "Expiry Date", "Currency", nullptr, "Discount Code 128", false,
-                      'e', true, "---", true, false};
+    MemberCase ring{"4012PL",
+                    "Tfrm4012PLFmt",
+                    "Ring 4012PL Label Format",
+                    kBase,
+                    "Scanning Code 39",
+                    "Scanning Text",
+                    "Unit Price",
+                    "Expiry Date",
+                    "Currency Symbol",
+                    nullptr,
+                    "Discount Code 39",
+                    false,
+                    'h',
+                    false,
+                    "---",
+                    false,
+                    false};
+    MemberCase mp9800{"MP9800",
+                      "TfrmMP9800Fmt",
+                      "Monarch Paxar 9800 Label Format",
+                      kMeto,
+                      "Scanning Code 128",
+                      "Code 128 Text",
+                      "Unit Price",
+                      "Expiry Date",
+                      "Currency",
+                      nullptr,
+                      "Discount Code 128",
+                      false,
+                      'e',
+                      true,
+                      "---",
+                      true,
+                      false};
     MemberCase slpt400 = With(Code128("SLPT400", "Bixolon SLP-T400 Label Format", true, "d-d"), "TfrmSLPT400Fmt");
     slpt400.boxes = kSlpt400;
     slpt400.page3 = true;
@@ -172,8 +263,7 @@ TEST_P(MemberEditor, ShowsTheMembersControls) {
         EXPECT_EQ(lines[0], "Start SS3   >> Set Speed");
         EXPECT_EQ(lines[5], "");
         EXPECT_EQ(lines[26], "  p8 >> Human Readable (0 no print, 1)");
-        EXPECT_TRUE(editor->Memo1->font().fixedPitch() ||
-                    QFontInfo(editor->Memo1->font()).fixedPitch());
+        EXPECT_TRUE(editor->Memo1->font().fixedPitch() || QFontInfo(editor->Memo1->font()).fixedPitch());
     }
     EXPECT_EQ(pages->currentIndex(), 0);
 
@@ -305,7 +395,9 @@ TEST_P(MemberEditor, OkWithoutChangesKeepsEveryByte) {
         else if (key->slot == FormatSlot::FirstDescriptionLength)
             value = "25";
         else
-            value = "\x1b" "V00" + std::to_string(++n) + "H\xe9\x02" + std::string(key->name);
+            value = "\x1b"
+                    "V00" +
+                    std::to_string(++n) + "H\xe9\x02" + std::string(key->name);
         section += std::string(key->name) + "=" + value + "\r\n";
     }
     section += "MID_PRINT=m\r\nSUPPLIER=Y\r\n";
@@ -384,7 +476,9 @@ TEST(FormatEditor, OkStoresTheEditsAndCloses) {
 
     editor->findChild<QCheckBox*>("cbCompany")->setChecked(false);
     editor->findChild<QCheckBox*>("cbPrice")->setChecked(true);
-    editor->findChild<QLineEdit*>("edtCompany1")->setText(QString::fromUtf8("\x02" "A\xc3\xa9"));
+    editor->findChild<QLineEdit*>("edtCompany1")
+        ->setText(QString::fromUtf8("\x02"
+                                    "A\xc3\xa9"));
     editor->findChild<QLineEdit*>("edtSN2")->setText("sn");
     editor->findChild<QLineEdit*>("edtDPrice2")->setText("dp");
     editor->edtStart->setText("S");
@@ -398,8 +492,10 @@ TEST(FormatEditor, OkStoresTheEditsAndCloses) {
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     const std::string text = dir.Read("Barcode.Ini");
-    for (const char* line : {"COM_PORT=COM2", "COMPANY=N", "PRICE=Y", "1_COMPANY=\x02" "A\xe9", "2_SN=sn",
-                             "2_T_PRICE=dp", "START_PRINT=S", "NO_COLUMN=3", "WITH_SCALE=N", "CURRENCY=RM$",
+    for (const char* line : {"COM_PORT=COM2", "COMPANY=N", "PRICE=Y",
+                             "1_COMPANY=\x02"
+                             "A\xe9",
+                             "2_SN=sn", "2_T_PRICE=dp", "START_PRINT=S", "NO_COLUMN=3", "WITH_SCALE=N", "CURRENCY=RM$",
                              "1ST_DESCRIPTION=12", "BARTEXT=N"})
         EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
     EXPECT_EQ(text.substr(0, kHead.size()), kHead);
@@ -456,8 +552,8 @@ TEST(FormatEditor, HiddenAndDisabledControlsPassTheirValuesThrough) {
     monarch->BitBtn1->click();
 
     const std::string text = dir.Read("Barcode.Ini");
-    for (const char* line : {"BARTEXT=Y", "EDGE_SENSOR=e", "BACKFEED=b", "1_T_DISCOUNT=t", "BAREAN8=Y",
-                             "2_COMPANY=two", "MID_PRINT=m", "CURRENCY=EURO"})
+    for (const char* line : {"BARTEXT=Y", "EDGE_SENSOR=e", "BACKFEED=b", "1_T_DISCOUNT=t", "BAREAN8=Y", "2_COMPANY=two",
+                             "MID_PRINT=m", "CURRENCY=EURO"})
         EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
 }
 
@@ -494,12 +590,12 @@ TEST_P(ClosingWithoutOk, LeavesTheFileAsItWas) {
     EXPECT_EQ(dir.Read("Barcode.Ini"), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ClosingWithoutOk,
-    ::testing::Values(CloseCase{"Cancel", [](TfrmFmt& e) { e.BitBtn2->click(); }},
-                      CloseCase{"Esc", [](TfrmFmt& e) { QTest::keyClick(e.edtStart, Qt::Key_Escape); }},
-                      CloseCase{"close box", [](TfrmFmt& e) { e.close(); }}),
-    [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingWithoutOk,
+                         ::testing::Values(CloseCase{"Cancel", [](TfrmFmt& e) { e.BitBtn2->click(); }},
+                                           CloseCase{"Esc",
+                                                     [](TfrmFmt& e) { QTest::keyClick(e.edtStart, Qt::Key_Escape); }},
+                                           CloseCase{"close box", [](TfrmFmt& e) { e.close(); }}),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 // A length that is not a whole number is shown while the editor opens; the rest is loaded, the
 // length is 40 and OK stores that.
@@ -572,8 +668,8 @@ TEST(FormatEditor, OpensOnlyForAnEditorOfTheCatalogue) {
         closer.start(0);
         OpenFormatEditor(nullptr, settings, editorClass);
         closer.stop();
-        EXPECT_EQ(opened, std::string_view(editorClass) == "TfrmR0000Fmt" ? "TfrmR0000Fmt Argox R-600 Label Format"
-                                                                         : "")
+        EXPECT_EQ(opened,
+                  std::string_view(editorClass) == "TfrmR0000Fmt" ? "TfrmR0000Fmt Argox R-600 Label Format" : "")
             << editorClass;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode.Ini")));

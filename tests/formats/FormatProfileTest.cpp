@@ -62,27 +62,28 @@ constexpr auto Disabled = TextRowState::Disabled;
 
 INSTANTIATE_TEST_SUITE_P(
     Members, EditorShows,
-    ::testing::Values(
-        EditorCase{"CX200", "Scanning Code 39", "Code 39 Text", "Unit Price", "Expiry Date", "Currency", true,
-                   true, Hidden, K::NotCarried, K::NotCarried, K::NotCarried},
-        EditorCase{"4012PL", "Scanning Code 39", "Scanning Text", "Unit Price", "Expiry Date",
-                   "Currency Symbol", false, false, Hidden, K::NotCarried, K::NotCarried, K::NotCarried},
-        EditorCase{"MR4", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, false, Enabled, K::Hidden, K::Shown, K::Shown},
-        EditorCase{"OS214", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, true, Disabled, K::HiddenDisabled, K::NotCarried, K::HiddenDisabled},
-        EditorCase{"R400", "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency", false,
-                   false, Disabled, K::NotCarried, K::NotCarried, K::NotCarried},
-        EditorCase{"BSA4T", "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency", false,
-                   false, Disabled, K::NoControl, K::NotCarried, K::NoControl},
-        EditorCase{"M9642", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, false, Disabled, K::NotCarried, K::NotCarried, K::NotCarried},
-        EditorCase{"MP9800", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, false, Enabled, K::NotCarried, K::NotCarried, K::NotCarried},
-        EditorCase{"EASYPD4", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, true, Disabled, K::HiddenDisabled, K::NotCarried, K::HiddenDisabled},
-        EditorCase{"SLPT400", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
-                   false, true, Disabled, K::HiddenDisabled, K::NotCarried, K::HiddenDisabled}),
+    ::testing::Values(EditorCase{"CX200", "Scanning Code 39", "Code 39 Text", "Unit Price", "Expiry Date", "Currency",
+                                 true, true, Hidden, K::NotCarried, K::NotCarried, K::NotCarried},
+                      EditorCase{"4012PL", "Scanning Code 39", "Scanning Text", "Unit Price", "Expiry Date",
+                                 "Currency Symbol", false, false, Hidden, K::NotCarried, K::NotCarried, K::NotCarried},
+                      EditorCase{"MR4", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
+                                 false, false, Enabled, K::Hidden, K::Shown, K::Shown},
+                      EditorCase{"OS214", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
+                                 false, true, Disabled, K::HiddenDisabled, K::NotCarried, K::HiddenDisabled},
+                      EditorCase{"R400", "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency", false,
+                                 false, Disabled, K::NotCarried, K::NotCarried, K::NotCarried},
+                      EditorCase{"BSA4T", "Scanning Code128", "Code 128 Text", "Price", "Expire Date", "Currency",
+                                 false, false, Disabled, K::NoControl, K::NotCarried, K::NoControl},
+                      EditorCase{"M9642", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date", "Currency",
+                                 false, false, Disabled, K::NotCarried, K::NotCarried, K::NotCarried},
+                      EditorCase{"MP9800", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
+                                 "Currency", false, false, Enabled, K::NotCarried, K::NotCarried, K::NotCarried},
+                      EditorCase{"EASYPD4", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
+                                 "Currency", false, true, Disabled, K::HiddenDisabled, K::NotCarried,
+                                 K::HiddenDisabled},
+                      EditorCase{"SLPT400", "Scanning Code 128", "Code 128 Text", "Unit Price", "Expiry Date",
+                                 "Currency", false, true, Disabled, K::HiddenDisabled, K::NotCarried,
+                                 K::HiddenDisabled}),
     [](const auto& row) { return std::string(row.param.model); });
 
 std::vector<std::string> Captions(const FormatProfile& p) {
@@ -148,8 +149,7 @@ TEST(FormatProfileTest, Monarch9800ShowsTheSecondColumnOnlyForFourRows) {
     for (LabelField field : p.rows)
         if (!p.column2Hidden.Has(field))
             withColumn2.emplace_back(p.CaptionOf(field));
-    EXPECT_EQ(withColumn2,
-              (std::vector<std::string>{"Plu Code Text", "Barcode Text", "Alu Text", "Serial Number"}));
+    EXPECT_EQ(withColumn2, (std::vector<std::string>{"Plu Code Text", "Barcode Text", "Alu Text", "Serial Number"}));
     EXPECT_TRUE(ProfileOf("MN4").column2Hidden.Empty());
     EXPECT_EQ(p.CaptionOf(DiscountPart::Barcode), "Discount Code 128");
     EXPECT_EQ(p.CaptionOf(DiscountPart::BarcodeText), "Code 128 Text");
@@ -174,15 +174,17 @@ TEST_P(Ean8Row, DisabledInTheMetoAndMonarch9800EditorsOnly) {
         EXPECT_TRUE(ProfileOf(c.model).disabledRows.Empty()) << c.model;
 }
 
-INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Ean8Row, ::testing::ValuesIn(std::vector<Ean8Case>{
-        {"MN4", true},
-        {"MR4", true},
-        {"MI4", true},
-        {"MP9800", true},
-        {"CX200", false},
-        {"M9642", false},
-        {"SLPT400", false},
-}), [](const auto& row) { return testing::RowName(row.param.model); });
+INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Ean8Row,
+                         ::testing::ValuesIn(std::vector<Ean8Case>{
+                             {"MN4", true},
+                             {"MR4", true},
+                             {"MI4", true},
+                             {"MP9800", true},
+                             {"CX200", false},
+                             {"M9642", false},
+                             {"SLPT400", false},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.model); });
 
 TEST(FormatProfileTest, GroupTitlesAndNotes) {
     EXPECT_EQ(ProfileOf("R0000").discountTitle, "Discounted PriceCommand Structure (Scale)");
@@ -191,10 +193,8 @@ TEST(FormatProfileTest, GroupTitlesAndNotes) {
         const FormatProfile& p = ProfileOf(model);
         return std::vector<std::string>(p.notes.begin(), p.notes.end());
     };
-    EXPECT_EQ(notes("MN4"),
-              (std::vector<std::string>{"* Edit when different with the hardware", "  eg. e = MN4"}));
-    EXPECT_EQ(notes("MR4"),
-              (std::vector<std::string>{"* Edit when different with the hardware", "  eg. g,c,r = MI4"}));
+    EXPECT_EQ(notes("MN4"), (std::vector<std::string>{"* Edit when different with the hardware", "  eg. e = MN4"}));
+    EXPECT_EQ(notes("MR4"), (std::vector<std::string>{"* Edit when different with the hardware", "  eg. g,c,r = MI4"}));
     EXPECT_EQ(notes("MI4"), notes("MR4"));
     EXPECT_TRUE(notes("OS214").empty());
 }
@@ -247,14 +247,16 @@ TEST_P(Page3, OnlyInTheBixolonEditors) {
         EXPECT_TRUE(p.page3.empty()) << c.model;
 }
 
-INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Page3, ::testing::ValuesIn(std::vector<Page3Case>{
-        {"SLPT400", true},
-        {"SRP770", true},
-        {"CX200", false},
-        {"OS214", false},
-        {"TTP243E", false},
-        {"MP9800", false},
-}), [](const auto& row) { return testing::RowName(row.param.model); });
+INSTANTIATE_TEST_SUITE_P(FormatProfileTest, Page3,
+                         ::testing::ValuesIn(std::vector<Page3Case>{
+                             {"SLPT400", true},
+                             {"SRP770", true},
+                             {"CX200", false},
+                             {"OS214", false},
+                             {"TTP243E", false},
+                             {"MP9800", false},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.model); });
 
 } // namespace
 } // namespace zelkon

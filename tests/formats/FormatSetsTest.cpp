@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"index", kTwoSets, "2", 2}, SelectionCase{"default_set", kTwoSets, "0", 0},
                       SelectionCase{"index_past_the_end", kTwoSets, "3", -1},
                       SelectionCase{"negative_index", kTwoSets, "-1", -1},
-                      SelectionCase{"start_set_past_the_end", "[BARCODE]\r\nREPORT_COUNT=1\r\nDEFAULT_REPORT=5\r\n", "D", -1},
+                      SelectionCase{"start_set_past_the_end", "[BARCODE]\r\nREPORT_COUNT=1\r\nDEFAULT_REPORT=5\r\n",
+                                    "D", -1},
                       SelectionCase{"last_without_named_sets", "", "L", 0},
                       SelectionCase{"start_set_with_a_count_below_zero",
                                     "[BARCODE]\r\nREPORT_COUNT=-3\r\nDEFAULT_REPORT=0\r\n", "D", 0},
@@ -245,12 +246,11 @@ TEST_P(DefaultButtonTest, AsksAndStoresTheStartSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DefaultButtonTest,
-    ::testing::Values(
-        DefaultCase{"yes", 2, true, "Promo Set As Default Report ?",
-                    "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=2\r\n"},
-        DefaultCase{"no", 2, false, "Promo Set As Default Report ?", kTwoSets},
-        DefaultCase{"default_set_again", 0, true, "Default Format Set As Default Report ?",
-                    "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=0\r\n"}),
+    ::testing::Values(DefaultCase{"yes", 2, true, "Promo Set As Default Report ?",
+                                  "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=2\r\n"},
+                      DefaultCase{"no", 2, false, "Promo Set As Default Report ?", kTwoSets},
+                      DefaultCase{"default_set_again", 0, true, "Default Format Set As Default Report ?",
+                                  "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\nDEFAULT_REPORT=0\r\n"}),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(FormatSetPanelTest, NothingSelectedLeavesRenameAndDefaultOff) {

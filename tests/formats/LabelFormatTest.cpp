@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "formats/LabelFormat.h"
+#include "common/Errors.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +41,9 @@ TEST_P(KeySets, ModelReadsItsKeySet) {
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a key is read twice";
 }
 
-const std::vector<const char*> kBase = {"COMPANY", "SN", "BAREAN8", "1_BAR_EAN8", "2_BAR_CODE39", "2_BARTEXT",
-                                        "START_PRINT", "QUANTITY", "END_PRINT", "1_T_DISCOUNT", "2_T_PRICE",
-                                        "1_B39_BARTEXT", "NO_COLUMN", "WITH_SCALE", "CURRENCY"};
+const std::vector<const char*> kBase = {
+    "COMPANY",   "SN",           "BAREAN8",   "1_BAR_EAN8",    "2_BAR_CODE39", "2_BARTEXT",  "START_PRINT", "QUANTITY",
+    "END_PRINT", "1_T_DISCOUNT", "2_T_PRICE", "1_B39_BARTEXT", "NO_COLUMN",    "WITH_SCALE", "CURRENCY"};
 const std::vector<const char*> kMetoOnly = {"ODESCRIPTION", "SDESCRIPTION", "QTY", "1_ODESCRIPTION", "2_QTY"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,12 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeySetCase{"M9642", 75, kBase, {"EDGE_SENSOR", "QTY"}},
         KeySetCase{"OS214", 77, {"EDGE_SENSOR", "BACKFEED"}, {"SENSOR_TYPE", "SUPPLIER"}},
         KeySetCase{"SRP770", 77, {"EDGE_SENSOR", "BACKFEED"}, {"DOCUMENT_DATE", "SUPPLIER", "1_SUPPLIER"}},
-        KeySetCase{"SLPT400", 83, {"DOCUMENT_DATE", "SUPPLIER", "1_DOCUMENT_DATE", "2_SUPPLIER", "BACKFEED"},
+        KeySetCase{"SLPT400",
+                   83,
+                   {"DOCUMENT_DATE", "SUPPLIER", "1_DOCUMENT_DATE", "2_SUPPLIER", "BACKFEED"},
                    {"QTY", "ODESCRIPTION"}},
-        KeySetCase{"MN4", 90, {"ODESCRIPTION", "SDESCRIPTION", "SUPPLIER", "QTY", "2_SDESCRIPTION", "SENSOR_TYPE",
-                               "EDGE_SENSOR", "BACKFEED"},
+        KeySetCase{"MN4",
+                   90,
+                   {"ODESCRIPTION", "SDESCRIPTION", "SUPPLIER", "QTY", "2_SDESCRIPTION", "SENSOR_TYPE", "EDGE_SENSOR",
+                    "BACKFEED"},
                    {"MID_PRINT", "DOCUMENT_DATE"}},
-        KeySetCase{"MP9800", 88, {"ODESCRIPTION", "SUPPLIER", "QTY", "1_QTY", "MID_PRINT"},
+        KeySetCase{"MP9800",
+                   88,
+                   {"ODESCRIPTION", "SUPPLIER", "QTY", "1_QTY", "MID_PRINT"},
                    {"EDGE_SENSOR", "BACKFEED", "SENSOR_TYPE"}}),
     [](const auto& row) { return std::string(row.param.model); });
 
@@ -87,10 +93,13 @@ TEST(CheckFmtTest, EscapePrefixOnlyForSatoModelsWithTheOptionOn) {
                                          "[OS214]\r\nUSING_WINXP_2000=1\r\nSTART_PRINT=A\r\n"));
     LabelFormat f;
     CheckFmt(ini, "CX200", f);
-    EXPECT_EQ(f.startPrint, "\x1b" "A");
-    EXPECT_EQ(f.Template(1, F::Company), "\x1b" "V1");
+    EXPECT_EQ(f.startPrint, "\x1b"
+                            "A");
+    EXPECT_EQ(f.Template(1, F::Company), "\x1b"
+                                         "V1");
     EXPECT_EQ(f.Template(2, F::Company), "\x1b"); // blank in the file: the prefix alone
-    EXPECT_EQ(f.discount[1].price, "\x1b" "P");
+    EXPECT_EQ(f.discount[1].price, "\x1b"
+                                   "P");
     EXPECT_EQ(f.endPrint, "\x1b");
     EXPECT_EQ(f.columns, "2");
     EXPECT_EQ(f.currency, "RM");
@@ -186,7 +195,8 @@ TEST(CheckFmtTest, LoadedKeysInReadingOrderWithLoadedValues) {
     CheckFmt(ini, "CX200", f, &loaded);
     ASSERT_EQ(loaded.size(), 75u + 9u);
     EXPECT_EQ(loaded[0], (std::pair<std::string, std::string>{"COMPANY", "N"}));
-    EXPECT_EQ(loaded[20], (std::pair<std::string, std::string>{"START_PRINT", "\x1b" "A"}));
+    EXPECT_EQ(loaded[20], (std::pair<std::string, std::string>{"START_PRINT", "\x1b"
+                                                                              "A"}));
     EXPECT_EQ(loaded[74], (std::pair<std::string, std::string>{"1ST_DESCRIPTION", "40"}));
     EXPECT_EQ(loaded[75].first, "GENERAL/WEIGHT_PREFIX");
     EXPECT_EQ(loaded.back(), (std::pair<std::string, std::string>{"GENERAL/DETAILS_CHANGABLE", "1"}));

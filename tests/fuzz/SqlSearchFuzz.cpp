@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kLookupSql =
-    "SELECT M_PLUCODE, M_DESC FROM MAS_STOCK WHERE M_ACTIVE = 1 ORDER BY M_PLUCODE";
+constexpr std::string_view kLookupSql = "SELECT M_PLUCODE, M_DESC FROM MAS_STOCK WHERE M_ACTIVE = 1 ORDER BY M_PLUCODE";
 
 std::string Statement(zelkon::MatchMode mode, std::string_view text, bool postgres) {
     std::string sql = zelkon::SqlApplySearch(kLookupSql, zelkon::LookupCondition(mode, "M_DESC", text), "M_DESC");
@@ -24,7 +23,8 @@ std::string Statement(zelkon::MatchMode mode, std::string_view text, bool postgr
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const auto mode = in.PickValueInArray({zelkon::MatchMode::Exact, zelkon::MatchMode::Begin, zelkon::MatchMode::Partial});
+    const auto mode =
+        in.PickValueInArray({zelkon::MatchMode::Exact, zelkon::MatchMode::Begin, zelkon::MatchMode::Partial});
     const bool postgres = in.ConsumeBool();
     const std::string text = in.ConsumeRandomLengthString(64);
     const std::string anySql = in.ConsumeRemainingBytesAsString();
@@ -42,13 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // stays inside literals.
     if (!postgres) {
         const auto narrowed = zelkon::fuzz::Shape(zelkon::PrefilterBySearchIndex(statement));
-        if (!narrowed || (*narrowed != *shape &&
-                          *narrowed != zelkon::fuzz::Shape(zelkon::PrefilterBySearchIndex(Statement(mode, "xyz", false))))) {
+        if (!narrowed || (*narrowed != *shape && *narrowed != zelkon::fuzz::Shape(zelkon::PrefilterBySearchIndex(
+                                                                  Statement(mode, "xyz", false))))) {
             std::fwrite(statement.data(), 1, statement.size(), stderr);
             std::abort();
         }
         const auto unfolded = zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(statement));
-        if (!unfolded || *unfolded != zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(Statement(mode, "x", false)))) {
+        if (!unfolded ||
+            *unfolded != zelkon::fuzz::Shape(zelkon::SqliteLikeWithoutUpper(Statement(mode, "x", false)))) {
             std::fwrite(statement.data(), 1, statement.size(), stderr);
             std::abort();
         }
@@ -58,10 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string raw = Statement(mode, text, false);
     if (const auto column = zelkon::OrderedSearchColumn(raw)) {
         const auto byValues = zelkon::fuzz::Shape(zelkon::PostgresLikeByMatchingValues(raw, *column));
-        const auto ordinaryByValues = zelkon::fuzz::Shape(zelkon::PostgresLikeByMatchingValues(Statement(mode, "x", false), *column));
+        const auto ordinaryByValues =
+            zelkon::fuzz::Shape(zelkon::PostgresLikeByMatchingValues(Statement(mode, "x", false), *column));
         const auto sqliteByValues = zelkon::fuzz::Shape(zelkon::SqliteLikeByMatchingValues(raw, *column));
         if (!byValues || byValues != ordinaryByValues || !sqliteByValues ||
-            sqliteByValues != zelkon::fuzz::Shape(zelkon::SqliteLikeByMatchingValues(Statement(mode, "x", false), *column))) {
+            sqliteByValues !=
+                zelkon::fuzz::Shape(zelkon::SqliteLikeByMatchingValues(Statement(mode, "x", false), *column))) {
             std::fwrite(raw.data(), 1, raw.size(), stderr);
             std::abort();
         }

@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "log/ActivityLog.h"
+#include "common/Errors.h"
 #include "log/dm_MMGroupAccess.h"
 #include "support/TempFolder.h"
 
@@ -58,22 +58,30 @@ TEST_P(LogSettingsTest, ReadsSectionReportOfRegisterIni) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogSettingsTest,
-    ::testing::Values(
-        SettingsCase{"NoFile", "", "", {"", "000", false, false, false}},
-        SettingsCase{"SectionWithoutLogKeys", "Register.ini",
-                     "[STORE]\r\nDEFAULT_STORE=HQ\r\n[REPORT]\r\nOTHER=1\r\n", {"", "000", false, false, false}},
-        SettingsCase{"AllKeys", "Register.ini",
-                     "[REPORT]\r\nLOG=D:\\Suite\\Logs\r\nLOG_EXT=txt\r\nQTXPOSW_LOG=1\r\nSTOCKW_LOG=1\r\n"
-                     "REPORTW_LOG=1\r\n",
-                     {"D:\\Suite\\Logs", "txt", true, true, true}},
-        // Booleans are numbers: any non-zero one is true, a word gives the default.
-        SettingsCase{"BooleansAsNumbers", "Register.ini",
-                     "[report]\nqtxposw_log=2\nSTOCKW_LOG=yes\nREPORTW_LOG=0\n", {"", "000", true, false, false}},
-        SettingsCase{"QuotedAndBlankValues", "Register.ini",
-                     "[REPORT]\r\nLOG = \"/srv/log\" \r\nLOG_EXT=\r\n", {"/srv/log", "", false, false, false}},
-        // A file copied from Windows with another letter case is still the suite's Register.ini.
-        SettingsCase{"FileNameInOtherCase", "REGISTER.INI", "[REPORT]\r\nQTXPOSW_LOG=1\r\n",
-                     {"", "000", true, false, false}}),
+    ::testing::Values(SettingsCase{"NoFile", "", "", {"", "000", false, false, false}},
+                      SettingsCase{"SectionWithoutLogKeys",
+                                   "Register.ini",
+                                   "[STORE]\r\nDEFAULT_STORE=HQ\r\n[REPORT]\r\nOTHER=1\r\n",
+                                   {"", "000", false, false, false}},
+                      SettingsCase{"AllKeys",
+                                   "Register.ini",
+                                   "[REPORT]\r\nLOG=D:\\Suite\\Logs\r\nLOG_EXT=txt\r\nQTXPOSW_LOG=1\r\nSTOCKW_LOG=1\r\n"
+                                   "REPORTW_LOG=1\r\n",
+                                   {"D:\\Suite\\Logs", "txt", true, true, true}},
+                      // Booleans are numbers: any non-zero one is true, a word gives the default.
+                      SettingsCase{"BooleansAsNumbers",
+                                   "Register.ini",
+                                   "[report]\nqtxposw_log=2\nSTOCKW_LOG=yes\nREPORTW_LOG=0\n",
+                                   {"", "000", true, false, false}},
+                      SettingsCase{"QuotedAndBlankValues",
+                                   "Register.ini",
+                                   "[REPORT]\r\nLOG = \"/srv/log\" \r\nLOG_EXT=\r\n",
+                                   {"/srv/log", "", false, false, false}},
+                      // A file copied from Windows with another letter case is still the suite's Register.ini.
+                      SettingsCase{"FileNameInOtherCase",
+                                   "REGISTER.INI",
+                                   "[REPORT]\r\nQTXPOSW_LOG=1\r\n",
+                                   {"", "000", true, false, false}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // --- Lines ----------------------------------------------------------------------------------
@@ -127,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyModulePadded", "#1  ", "", "S", "", "",
                  "10:15:02 [......] S............................................ : {          } # "},
         LineCase{"DetailWrittenUnchanged", "#1  ", "Report", "S", "Export", "  Print Shelf Tag 2.pdf  ",
-                 "10:15:02 [Report] S............................................ : {Export    } #   Print Shelf Tag 2.pdf  "},
+                 "10:15:02 [Report] S............................................ : {Export    } #   Print Shelf Tag "
+                 "2.pdf  "},
         LineCase{"CodeZeroIsAnEmptyLine", "#0  ", "Barcode Module", "Print Shelf Tag 1", "Preview", "detail", ""},
         // Only the exact four characters select the plain form.
         LineCase{"CodeWithoutBlanksTakesTheArrowForm", "#1", "Report", "S", "A", "",
@@ -151,7 +160,10 @@ TEST(WriteActivityLogTest, LoggingOffWritesNothingAndMakesNoFolder) {
     off.QtxPosLog = false;
     off.StockLog = off.ReportLog = true; // other modules' switches change nothing here
     int clockCalls = 0;
-    const LogClock clock = [&] { ++clockCalls; return FifthOfMarch(); };
+    const LogClock clock = [&] {
+        ++clockCalls;
+        return FifthOfMarch();
+    };
     WriteActivityLog(off, "#1  ", "Barcode Module", "S", "A", dir.Path(), "", clock);
     off.Root.clear();
     WriteActivityLog(off, "#1  ", "Barcode Module", "S", "A", dir.Path(), "", clock);
@@ -164,7 +176,7 @@ struct PlaceCase {
     const char* root;      // LOG, with "@" standing for the temporary folder
     const char* extension; // LOG_EXT
     LogMoment moment;
-    const char* expected;  // the file, relative to the temporary folder
+    const char* expected; // the file, relative to the temporary folder
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -186,19 +198,31 @@ TEST_P(LogFilePlaceTest, FolderAndFileComeFromTheDateOfTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogFilePlaceTest,
     ::testing::Values(
-        PlaceCase{"EmptyRootUsesTheBaseFolder", "", "000", {2024, 3, 5, "t"},
+        PlaceCase{"EmptyRootUsesTheBaseFolder",
+                  "",
+                  "000",
+                  {2024, 3, 5, "t"},
                   "Apps/Label/Log/QtxPos/2024/03/QtxPos-20240305.000"},
         PlaceCase{"RootSet", "@/Suite/Logs", "000", {2024, 3, 5, "t"}, "Suite/Logs/QtxPos/2024/03/QtxPos-20240305.000"},
         // A Windows-style root with "\" separators and a trailing one.
-        PlaceCase{"RootWithBackslashes", "@\\Suite\\Logs\\", "000", {2024, 3, 5, "t"},
+        PlaceCase{"RootWithBackslashes",
+                  "@\\Suite\\Logs\\",
+                  "000",
+                  {2024, 3, 5, "t"},
                   "Suite/Logs/QtxPos/2024/03/QtxPos-20240305.000"},
         // A relative root lies in the program folder, not in the folder the program was started in.
-        PlaceCase{"RelativeRootIsInTheBaseFolder", "Log", "000", {2024, 3, 5, "t"},
+        PlaceCase{"RelativeRootIsInTheBaseFolder",
+                  "Log",
+                  "000",
+                  {2024, 3, 5, "t"},
                   "Apps/Label/Log/QtxPos/2024/03/QtxPos-20240305.000"},
-        PlaceCase{"RelativeRootWithBackslashes", "Shared\\Logs", "000", {2024, 3, 5, "t"},
+        PlaceCase{"RelativeRootWithBackslashes",
+                  "Shared\\Logs",
+                  "000",
+                  {2024, 3, 5, "t"},
                   "Apps/Label/Shared/Logs/QtxPos/2024/03/QtxPos-20240305.000"},
-        PlaceCase{"OtherExtension", "", "log", {2023, 12, 31, "t"},
-                  "Apps/Label/Log/QtxPos/2023/12/QtxPos-20231231.log"}),
+        PlaceCase{
+            "OtherExtension", "", "log", {2023, 12, 31, "t"}, "Apps/Label/Log/QtxPos/2023/12/QtxPos-20231231.log"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WriteActivityLogTest, FirstEntryCreatesTheFileLaterOnesAppendWithCrLf) {
@@ -300,8 +324,8 @@ TEST(WriteActivityLogTest, FileThatCannotBeOpenedGivesTheSystemsMessage) {
         FAIL() << "no error";
     } catch (const FileWriteError& e) {
         EXPECT_EQ(e.SystemError(), EISDIR);
-        EXPECT_EQ(std::string(e.what()), std::string(std::strerror(EISDIR)) + " (" +
-                                             dir.File("Log/QtxPos/2024/03/QtxPos-20240305.000") + ")");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string(std::strerror(EISDIR)) + " (" + dir.File("Log/QtxPos/2024/03/QtxPos-20240305.000") + ")");
     }
 }
 

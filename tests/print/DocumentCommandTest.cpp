@@ -42,7 +42,7 @@ const std::string kModel = "[OS214]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\
 // `lines` each print item 1001 with a label quantity equal to the line number, so that each job
 // tells its line by its quantity.
 class DocumentShop : public FixtureShop {
-public:
+  public:
     explicit DocumentShop(int lines = 3, const std::string& delay = "0") : lines_(lines) {
         for (const char* table : {"STK_MLEDGER", "STK_SLEDGER", "STK_SLEDGER_SN"})
             Exec(Alias::Stk, std::string("DELETE FROM ") + table);
@@ -54,7 +54,8 @@ public:
                          "'2026-12-11 00:00:00', 'F', 'H')");
         for (int n = 1; n <= lines; ++n)
             Exec(Alias::Stk, "INSERT INTO STK_SLEDGER (S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY) "
-                             "VALUES ('C1', " + std::to_string(n) + ", 'L1', '1001', " + std::to_string(n) + ".5, " +
+                             "VALUES ('C1', " +
+                                 std::to_string(n) + ", 'L1', '1001', " + std::to_string(n) + ".5, " +
                                  std::to_string(n) + ")");
         Exec(Alias::Stk, "INSERT INTO STK_SLEDGER (S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY) "
                          "VALUES ('T1', 1, 'L5', '1005', 2, 0)");
@@ -73,7 +74,7 @@ public:
     }
     int Lines() const { return lines_; }
 
-private:
+  private:
     int lines_;
 };
 
@@ -128,13 +129,15 @@ TEST_P(DocumentsTickOptions, WriteWhatTheButtonsWrite) {
     EXPECT_EQ(shop.LabelQuantities(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentsCommand, DocumentsTickOptions, ::testing::ValuesIn(std::vector<TickCase>{
-        {"untick all documents", {"--untick-all"}, "F", {"1", "2"}},
-        {"untick all with details", {"--untick-all", "--with-details"}, "F", {"0", "0"}},
-        // 1.5 and 2.5 both round to 2, halves to the even neighbour
-        {"tick details of a document", {"--tick-details", "GRN-1"}, "T", {"2", "2"}},
-        {"untick details of a document", {"--untick-details", "GRN-1"}, "T", {"0", "0"}},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DocumentsCommand, DocumentsTickOptions,
+                         ::testing::ValuesIn(std::vector<TickCase>{
+                             {"untick all documents", {"--untick-all"}, "F", {"1", "2"}},
+                             {"untick all with details", {"--untick-all", "--with-details"}, "F", {"0", "0"}},
+                             // 1.5 and 2.5 both round to 2, halves to the even neighbour
+                             {"tick details of a document", {"--tick-details", "GRN-1"}, "T", {"2", "2"}},
+                             {"untick details of a document", {"--untick-details", "GRN-1"}, "T", {"0", "0"}},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 struct CommandErrorCase {
     const char* name;
@@ -154,26 +157,43 @@ TEST_P(DocumentsCommandErrors, SayWhatIsWrong) {
     EXPECT_EQ(shop.LabelQuantities(), QStringList{"1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentsCommand, DocumentsCommandErrors, ::testing::ValuesIn(std::vector<CommandErrorCase>{
+INSTANTIATE_TEST_SUITE_P(
+    DocumentsCommand, DocumentsCommandErrors,
+    ::testing::ValuesIn(std::vector<CommandErrorCase>{
         {"no kind", {"documents"}, 2, "zelkon-label: documents needs --kind receiving or --kind transfer\n"},
-        {"two actions", {"documents", "--kind", "receiving", "--print", "--untick-all"}, 2,
+        {"two actions",
+         {"documents", "--kind", "receiving", "--print", "--untick-all"},
+         2,
          "zelkon-label: give one of --tick-all, --untick-all, --tick-details, --untick-details and --print\n"},
-        {"dry run without print", {"documents", "--kind", "receiving", "--dry-run"}, 2,
+        {"dry run without print",
+         {"documents", "--kind", "receiving", "--dry-run"},
+         2,
          "zelkon-label: --dry-run goes with --print\n"},
-        {"no such date", {"documents", "--kind", "receiving", "--from", "31/11/2026"}, 2,
+        {"no such date",
+         {"documents", "--kind", "receiving", "--from", "31/11/2026"},
+         2,
          "zelkon-label: '31/11/2026' is not a valid date: DD/MM/YYYY is needed\n"},
-        {"date in another form", {"documents", "--kind", "receiving", "--to", "2026-12-31", "--print"}, 2,
+        {"date in another form",
+         {"documents", "--kind", "receiving", "--to", "2026-12-31", "--print"},
+         2,
          "zelkon-label: '2026-12-31' is not a valid date: DD/MM/YYYY is needed\n"},
         // An empty search is no error, but the command says that nothing matched.
-        {"from after to", {"documents", "--kind", "receiving", "--from", "31/12/2026", "--to", "01/12/2026", "--print"}, 0,
-         "No receiving document of store HQ is dated from 31/12/2026 to 01/12/2026 (--from is after --to); nothing printed.\n"},
-        {"no transfer into the store", {"documents", "--kind", "transfer", "--from", "01/11/2026", "--to", "30/11/2026",
-                                        "--tick-all"}, 0,
+        {"from after to",
+         {"documents", "--kind", "receiving", "--from", "31/12/2026", "--to", "01/12/2026", "--print"},
+         0,
+         "No receiving document of store HQ is dated from 31/12/2026 to 01/12/2026 (--from is after --to); nothing "
+         "printed.\n"},
+        {"no transfer into the store",
+         {"documents", "--kind", "transfer", "--from", "01/11/2026", "--to", "30/11/2026", "--tick-all"},
+         0,
          "No transfer document of store HQ is dated from 01/11/2026 to 30/11/2026; nothing changed.\n"},
         {"unknown store", {"documents", "--kind", "receiving", "--store", "XX"}, 1, "Store not found: XX\n"},
-        {"document not listed", {"documents", "--kind", "receiving", "--from", "01/12/2026", "--tick-details",
-                                 "GRN-9"}, 1, "Document not listed: GRN-9\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+        {"document not listed",
+         {"documents", "--kind", "receiving", "--from", "01/12/2026", "--tick-details", "GRN-9"},
+         1,
+         "Document not listed: GRN-9\n"},
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // The jobs of every line in order, and nothing written back.
 TEST(DocumentsCommand, DryRunWritesTheJobsAndChangesNothing) {
@@ -208,7 +228,7 @@ TEST(DocumentsCommand, AJobTheQueueRefusesIsNotWrittenBack) {
 // device path, the test reads what arrived. The test keeps the device open itself, so that the
 // program closing it between runs loses nothing.
 class PtyPrinter {
-public:
+  public:
     PtyPrinter() {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
@@ -240,14 +260,14 @@ public:
         return bytes;
     }
 
-private:
+  private:
     int master_ = -1, device_ = -1;
     std::string path_;
 };
 
 // A workstation: its own program folder on the shop's databases, its printer on COM1.
 class Workstation {
-public:
+  public:
     Workstation(DocumentShop& shop, int number) : folder_(shop.Folder() + "/ws" + std::to_string(number)) {
         std::filesystem::create_directories(folder_ + "/Log");
         for (const char* file : {"Barcode.Ini", "Register.ini", "Setup.ini"})
@@ -289,7 +309,7 @@ public:
 
     PtyPrinter printer;
 
-private:
+  private:
     std::string folder_;
     pid_t pid_ = -1;
 };
@@ -348,12 +368,14 @@ TEST_P(FourWorkstations, AtOncePrintEachLineOnceWheneverSomethingIsWrittenBack) 
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT COUNT(*) FROM LBL_PRINTED"), "0") << "nothing left recorded";
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentsCommand, FourWorkstations, ::testing::ValuesIn(std::vector<StationsCase>{
-        {"both settings on", true, true, 1},
-        {"quantity set to zero only", true, false, 1},
-        {"print label un-ticked only", false, true, 1},
-        {"nothing written back: every workstation prints all", false, false, 4},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DocumentsCommand, FourWorkstations,
+                         ::testing::ValuesIn(std::vector<StationsCase>{
+                             {"both settings on", true, true, 1},
+                             {"quantity set to zero only", true, false, 1},
+                             {"print label un-ticked only", false, true, 1},
+                             {"nothing written back: every workstation prints all", false, false, 4},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 // Two workstations print the same serial-numbered line at once, each label followed by a wait of
 // DELAY_MSEC longer than a write waits for another: neither is locked out, and each serial number
@@ -363,7 +385,8 @@ TEST(DocumentsCommand, TwoWorkstationsPrintEachSerialNumberOnceWithoutLockingEac
     SCOPED_TRACE(BackendName());
     for (const char* unit : {"SNC1", "SNC2", "SNC3", "SNC4"})
         shop.Exec(Alias::Stk, std::string("INSERT INTO STK_SLEDGER_SN (S_ID, S_SEQNO, S_PLULINKID, S_SN) VALUES "
-                                          "('C1', 3, 'L1', '") + unit + "')");
+                                          "('C1', 3, 'L1', '") +
+                                  unit + "')");
     std::string settings = Settings(true, true);
     settings.replace(settings.find("BARCODE_TYPE=1"), 14, "BARCODE_TYPE=3");
     shop.WriteFile("Barcode.Ini", settings + "DELAY_MSEC=2000\r\n" + kModel + "BARCODE39=Y\r\n1_BAR_CODE39=C\r\n");
@@ -448,7 +471,8 @@ TEST(DocumentsCommand, AKilledRunLosesNoLineAndDoublesAtMostOne) {
         const std::map<int, int> second = JobsPerLine(station.printer.Take());
         int twice = 0;
         for (int line = 1; line <= shop.Lines(); ++line) {
-            const int times = (first.contains(line) ? first.at(line) : 0) + (second.contains(line) ? second.at(line) : 0);
+            const int times =
+                (first.contains(line) ? first.at(line) : 0) + (second.contains(line) ? second.at(line) : 0);
             EXPECT_GE(times, 1) << "line " << line;
             twice += times > 1;
         }

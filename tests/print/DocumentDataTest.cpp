@@ -34,7 +34,7 @@ namespace {
 // 3 L2 quantity 2, labels null. Serial numbers of R1 line 1 (L1): SN-B, SN-A; one of R1 line 2,
 // one of R1 line 1 under another item.
 class DocumentShop : public FixtureShop {
-public:
+  public:
     DocumentShop() {
         for (const char* table : {"STK_MLEDGER", "STK_SLEDGER", "STK_SLEDGER_SN"})
             Exec(Alias::Stk, std::string("DELETE FROM ") + table);
@@ -56,15 +56,15 @@ public:
         for (const char* row : {"'R1', 1, 'L1', '1001', 3, 2.5", "'R1', 2, 'L3', '1000', 1, 1",
                                 "'R1', 3, 'L2', '1002', 2, NULL", "'O1', 1, 'L5', '1005', 4, 4"})
             Exec(Alias::Stk, line + row + ")");
-        for (const char* row : {"'R1', 1, 'L1', 'SN-B'", "'R1', 1, 'L1', 'SN-A'", "'R1', 2, 'L3', 'SN-C'",
-                                "'R1', 1, 'L2', 'SN-D'"})
-            Exec(Alias::Stk, std::string("INSERT INTO STK_SLEDGER_SN (S_ID, S_SEQNO, S_PLULINKID, S_SN) VALUES (") +
-                                 row + ")");
+        for (const char* row :
+             {"'R1', 1, 'L1', 'SN-B'", "'R1', 1, 'L1', 'SN-A'", "'R1', 2, 'L3', 'SN-C'", "'R1', 1, 'L2', 'SN-D'"})
+            Exec(Alias::Stk,
+                 std::string("INSERT INTO STK_SLEDGER_SN (S_ID, S_SEQNO, S_PLULINKID, S_SN) VALUES (") + row + ")");
     }
 };
 
 class DbDocumentDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         module = std::make_unique<data::TdmBarcode>(shop.Settings());
         db = std::make_unique<DbDocumentData>(*module);
@@ -74,8 +74,9 @@ protected:
         module.reset();
     }
     std::string LabelQty(const char* id, int seqNo) {
-        return shop.Scalar(Alias::Stk, std::string("SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = '") + id +
-                                            "' AND S_SEQNO = " + std::to_string(seqNo))
+        return shop
+            .Scalar(Alias::Stk, std::string("SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = '") + id +
+                                    "' AND S_SEQNO = " + std::to_string(seqNo))
             .toStdString();
     }
     std::string Mark(const char* id) {
@@ -124,24 +125,48 @@ TEST_P(DocumentSelection, ListsTheStoresDocumentsOfTheDaysInOrder) {
     EXPECT_EQ(ids, c.ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbDocumentData, DocumentSelection, ::testing::Values(
-    SelectionCase{"receiving by the receiving store, both end days included", DocumentKind::Receiving, "HQ  ",
-                  {2026, 12, 1}, {2026, 12, 31}, {"R1", "R7", "R2"}},
-    SelectionCase{"store code given without its padding", DocumentKind::Receiving, "HQ", {2026, 12, 1},
-                  {2026, 12, 31}, {"R1", "R7", "R2"}},
-    SelectionCase{"one day", DocumentKind::Receiving, "HQ", {2026, 12, 15}, {2026, 12, 15}, {"R7"}},
-    SelectionCase{"days around the month", DocumentKind::Receiving, "HQ", {2026, 11, 30}, {2027, 1, 1},
-                  {"R3", "R1", "R7", "R2", "R4"}},
-    SelectionCase{"a receiving document only in the store that received", DocumentKind::Receiving, "S02",
-                  {2026, 12, 1}, {2026, 12, 31}, {"R5", "R6"}},
-    SelectionCase{"a transfer only in the store it goes to", DocumentKind::Transfer, "HQ", {2026, 12, 1},
-                  {2026, 12, 31}, {"O1"}},
-    SelectionCase{"the other way round", DocumentKind::Transfer, "S02", {2026, 12, 1}, {2026, 12, 31}, {"O2"}},
-    SelectionCase{"from after to finds nothing", DocumentKind::Receiving, "HQ", {2026, 12, 31}, {2026, 12, 1}, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    DbDocumentData, DocumentSelection,
+    ::testing::Values(
+        SelectionCase{"receiving by the receiving store, both end days included",
+                      DocumentKind::Receiving,
+                      "HQ  ",
+                      {2026, 12, 1},
+                      {2026, 12, 31},
+                      {"R1", "R7", "R2"}},
+        SelectionCase{"store code given without its padding",
+                      DocumentKind::Receiving,
+                      "HQ",
+                      {2026, 12, 1},
+                      {2026, 12, 31},
+                      {"R1", "R7", "R2"}},
+        SelectionCase{"one day", DocumentKind::Receiving, "HQ", {2026, 12, 15}, {2026, 12, 15}, {"R7"}},
+        SelectionCase{"days around the month",
+                      DocumentKind::Receiving,
+                      "HQ",
+                      {2026, 11, 30},
+                      {2027, 1, 1},
+                      {"R3", "R1", "R7", "R2", "R4"}},
+        SelectionCase{"a receiving document only in the store that received",
+                      DocumentKind::Receiving,
+                      "S02",
+                      {2026, 12, 1},
+                      {2026, 12, 31},
+                      {"R5", "R6"}},
+        SelectionCase{"a transfer only in the store it goes to",
+                      DocumentKind::Transfer,
+                      "HQ",
+                      {2026, 12, 1},
+                      {2026, 12, 31},
+                      {"O1"}},
+        SelectionCase{"the other way round", DocumentKind::Transfer, "S02", {2026, 12, 1}, {2026, 12, 31}, {"O2"}},
+        SelectionCase{
+            "from after to finds nothing", DocumentKind::Receiving, "HQ", {2026, 12, 31}, {2026, 12, 1}, {}}));
 
 TEST_F(DbDocumentDataTest, ReadsHeadersLinesAndSerialNumbers) {
     SCOPED_TRACE(BackendName());
-    const std::vector<DocumentRow> receiving = db->Documents({DocumentKind::Receiving, {2026, 12, 1}, {2026, 12, 1}, "HQ"});
+    const std::vector<DocumentRow> receiving =
+        db->Documents({DocumentKind::Receiving, {2026, 12, 1}, {2026, 12, 1}, "HQ"});
     ASSERT_EQ(receiving.size(), 1u);
     const DocumentRow& r = receiving[0];
     EXPECT_EQ(r.refNo, "GRN-1");
@@ -153,7 +178,8 @@ TEST_F(DbDocumentDataTest, ReadsHeadersLinesAndSerialNumbers) {
     ASSERT_TRUE(r.date);
     EXPECT_EQ(DocumentDateText(*r.date), "01/12/2026");
 
-    const std::vector<DocumentRow> transfer = db->Documents({DocumentKind::Transfer, {2026, 12, 1}, {2026, 12, 31}, "HQ"});
+    const std::vector<DocumentRow> transfer =
+        db->Documents({DocumentKind::Transfer, {2026, 12, 1}, {2026, 12, 31}, "HQ"});
     ASSERT_EQ(transfer.size(), 1u);
     EXPECT_EQ(transfer[0].storeFrom, "S02");
     EXPECT_EQ(transfer[0].storeTo, "HQ");
@@ -310,9 +336,8 @@ TEST_F(DbDocumentDataTest, ASerialNumberRunHoldsNoLineAcrossItsWaits) {
         void ShowInformation(const std::string& text) override { events.push_back(text); }
     } view;
     view.free = [this] { return OthersCanTake("R1", 1); };
-    PrintModelDocumentTarget target(printScreen, [&](const LabelJob&) {
-        view.events.push_back("job " + printScreen.item.scanCode);
-    });
+    PrintModelDocumentTarget target(
+        printScreen, [&](const LabelJob&) { view.events.push_back("job " + printScreen.item.scanCode); });
     DbDocumentData documents(dataModule);
     DocumentModel dialog(documents, target);
     dialog.FormCreate(DateTime{2026, 12, 31});
@@ -361,9 +386,9 @@ TEST(DocumentRunOverDb, PrintsMarkedDocumentsOfTheStoreAndClearsWhatItPrinted) {
     dialog.FormShow();
     ASSERT_EQ(dialog.documents.size(), 3u); // R1, R7, R2 of December in HQ
     dialog.Print(view);
-    EXPECT_EQ(view.events, (std::vector<std::string>{"job 01/12/2026 SUP01 1001 x2", "wait 200",
-                                                     "job 01/12/2026 SUP01 1002 x4", "wait 400", "wait 100",
-                                                     "wait 100", "Print Completed."}));
+    EXPECT_EQ(view.events,
+              (std::vector<std::string>{"job 01/12/2026 SUP01 1001 x2", "wait 200", "job 01/12/2026 SUP01 1002 x4",
+                                        "wait 400", "wait 100", "wait 100", "Print Completed."}));
     EXPECT_TRUE(printScreen.InteractiveMode);
     EXPECT_EQ(shop.Column(Alias::Stk, "SELECT S_LABELQTY FROM STK_SLEDGER WHERE S_ID = 'R1' ORDER BY S_SEQNO"),
               (QStringList{"0", "0", "0"}));

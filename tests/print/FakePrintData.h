@@ -22,10 +22,14 @@ struct FakePrintData : PrintData {
 
     static const std::string& Field(const StockItem& i, KeyField f) {
         switch (f) {
-        case KeyField::Barcode: return i.barcode;
-        case KeyField::Alu: return i.alu;
-        case KeyField::PluLinkId: return i.linkId;
-        default: return i.pluCode;
+        case KeyField::Barcode:
+            return i.barcode;
+        case KeyField::Alu:
+            return i.alu;
+        case KeyField::PluLinkId:
+            return i.linkId;
+        default:
+            return i.pluCode;
         }
     }
     std::optional<StockItem> FindItem(KeyField field, const std::string& key) override {

@@ -36,7 +36,7 @@ std::vector<std::string> Lines(const std::string& text, const std::string& prefi
 
 // An empty database of the engine the tests run on (no tables), its Database.ini written.
 class EmptyShop : public TestShop {
-public:
+  public:
     EmptyShop() : TestShop(1, false) {}
 };
 
@@ -58,8 +58,9 @@ TEST(InitCommand, PreparesAFolderAndTheSchemaThatCheckFindsWhole) {
               std::vector<std::string>{"WRONG no printer model is chosen (MODEL in section GENERAL of " +
                                        shop.Folder() + "/Barcode.Ini): choose one on the main screen"})
         << check.out;
-    EXPECT_NE(check.out.find("ok    ZelkStk: the writable connection can write S_PRINTLABEL, S_LABELQTY and LBL_PRINTED\n"),
-              std::string::npos);
+    EXPECT_NE(
+        check.out.find("ok    ZelkStk: the writable connection can write S_PRINTLABEL, S_LABELQTY and LBL_PRINTED\n"),
+        std::string::npos);
 
     // A second init keeps every file and leaves the databases alone.
     shop.Exec(Alias::Stk, "INSERT INTO STK_SLEDGER (S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY) "
@@ -92,11 +93,10 @@ TEST_P(CheckCommand, NamesWhatIsWrong) {
     const std::string device = ::ptsname(line);
     IniFile(shop.Folder() + "/Barcode.Ini").WriteString("GENERAL", "MODEL", "OS214");
     IniFile(shop.Folder() + "/Barcode.Ini")
-        .WriteStrings("OS214", std::array<IniFile::KeyValue, 5>{{{"COM_PORT", "1"},
-                                                                 {"BAUD_RATE", "9600"},
-                                                                 {"PARITY", "N"},
-                                                                 {"DATA_BITS", "8"},
-                                                                 {"STOP_BITS", "1"}}});
+        .WriteStrings(
+            "OS214",
+            std::array<IniFile::KeyValue, 5>{
+                {{"COM_PORT", "1"}, {"BAUD_RATE", "9600"}, {"PARITY", "N"}, {"DATA_BITS", "8"}, {"STOP_BITS", "1"}}});
     IniFile(shop.Folder() + "/Ports.ini").WriteString("PORTS", "COM1", device);
     GetParam().breakIt(shop);
     ToolRun check = Tool(shop.Folder(), {"check"});
@@ -112,7 +112,9 @@ TEST_P(CheckCommand, NamesWhatIsWrong) {
     EXPECT_EQ(wrong[0].substr(0, GetParam().wrong.size()), GetParam().wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::vector<BreakCase>{
+INSTANTIATE_TEST_SUITE_P(
+    CheckCommand, CheckCommand,
+    ::testing::ValuesIn(std::vector<BreakCase>{
         {"nothing broken", [](TestShop&) {}, ""},
         {"a setting the print screen refuses",
          [](TestShop& s) { IniFile(s.Folder() + "/Barcode.Ini").WriteString("OS214", "PARITY", "X"); },
@@ -131,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
              IniFile(s.Folder() + "/Barcode.Ini").WriteString("OS214", "PRINTER_DRIVER", "socket://127.0.0.1:1");
          },
          "WRONG network printer: Unable to connect to printer: 111 (127.0.0.1:1: Connection refused)"},
-        {"a missing index",
-         [](TestShop& s) { s.Exec(Alias::Stk, "DROP INDEX IX_MLEDGER_RECEIVE"); },
+        {"a missing index", [](TestShop& s) { s.Exec(Alias::Stk, "DROP INDEX IX_MLEDGER_RECEIVE"); },
          "WRONG index IX_MLEDGER_RECEIVE of STK_MLEDGER is missing; the searches need it: CREATE INDEX "
          "IX_MLEDGER_RECEIVE ON STK_MLEDGER ("},
         {"a missing search index",
@@ -140,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
              s.Exec(Alias::App, OnPostgres() ? "DROP INDEX IX_STOCK_SEARCH_DESC" : "DROP TABLE MAS_STOCK_SEARCH");
          },
          "WRONG search index "},
-        {"a missing table",
-         [](TestShop& s) { s.Exec(Alias::Stk, "DROP TABLE STK_SLEDGER_SN"); },
+        {"a missing table", [](TestShop& s) { s.Exec(Alias::Stk, "DROP TABLE STK_SLEDGER_SN"); },
          "WRONG table STK_SLEDGER_SN of ZelkStk is missing"},
         {"a database file that is missing, its message on one line",
          [](TestShop& s) {
@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(CheckCommand, CheckCommand, ::testing::ValuesIn(std::ve
         {"an unknown model",
          [](TestShop& s) { IniFile(s.Folder() + "/Barcode.Ini").WriteString("GENERAL", "MODEL", "XP99"); },
          "WRONG the printer model XP99 is not one the program knows"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 TEST(InitCommand, PostgresqlDatabaseIniNamesTheServerWithoutConnecting) {
     TempFolder folder;
@@ -161,8 +162,9 @@ TEST(InitCommand, PostgresqlDatabaseIniNamesTheServerWithoutConnecting) {
     ASSERT_EQ(init.status, 0) << init.err;
     const std::string ini = folder.Read("Database.ini");
     for (const char* alias : {"ZelkSys", "ZelkApp", "ZelkStk"})
-        EXPECT_NE(ini.find(std::string("[") + alias + "]\r\nDRIVER=QPSQL\r\nDATABASE=zelkon\r\nHOST=db.shop\r\n"
-                                                      "PORT=5433\r\n"),
+        EXPECT_NE(ini.find(std::string("[") + alias +
+                           "]\r\nDRIVER=QPSQL\r\nDATABASE=zelkon\r\nHOST=db.shop\r\n"
+                           "PORT=5433\r\n"),
                   std::string::npos)
             << ini;
     EXPECT_FALSE(std::filesystem::exists(folder.File("Data")));
@@ -186,20 +188,27 @@ TEST_P(InitUsage, IsStatus2AndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("shop")));
 }
 
-INSTANTIATE_TEST_SUITE_P(InitCommand, InitUsage, ::testing::ValuesIn(std::vector<InitUsageCase>{
+INSTANTIATE_TEST_SUITE_P(
+    InitCommand, InitUsage,
+    ::testing::ValuesIn(std::vector<InitUsageCase>{
         {"unknown engine", {"init", "--database", "oracle"}, "zelkon-label: --database needs sqlite or postgresql\n"},
-        {"server without a name", {"init", "--database", "postgresql", "--host", "db"},
+        {"server without a name",
+         {"init", "--database", "postgresql", "--host", "db"},
          "zelkon-label: --database postgresql needs --host and --dbname\n"},
-        {"server options for sqlite", {"init", "--host", "db"},
+        {"server options for sqlite",
+         {"init", "--host", "db"},
          "zelkon-label: --host, --port and --dbname go with --database postgresql\n"},
-        {"port out of range", {"init", "--database", "postgresql", "--host", "db", "--dbname", "z", "--port", "70000"},
+        {"port out of range",
+         {"init", "--database", "postgresql", "--host", "db", "--dbname", "z", "--port", "70000"},
          "zelkon-label: --port needs a port number from 1 to 65535\n"},
-        {"sections pasted into the name", {"init", "--database", "postgresql", "--host", "db", "--dbname",
-                                           "x\r\n[ZelkSys]\r\nDRIVER=QFOO"},
+        {"sections pasted into the name",
+         {"init", "--database", "postgresql", "--host", "db", "--dbname", "x\r\n[ZelkSys]\r\nDRIVER=QFOO"},
          "zelkon-label: --dbname cannot hold a line break.\n"},
-        {"line break in the host", {"init", "--database", "postgresql", "--host", "db\nPORT=1", "--dbname", "z"},
+        {"line break in the host",
+         {"init", "--database", "postgresql", "--host", "db\nPORT=1", "--dbname", "z"},
          "zelkon-label: --host cannot hold a line break.\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // The selection is the program's own (QSettings "Zelkon Pos Darero" / "Localizer"), kept here in a
 // configuration folder of the test's.

@@ -142,20 +142,42 @@ TEST_P(WhatTheScreenCouldNotPrint, EndsWithStatus1AndNoJob) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, WhatTheScreenCouldNotPrint, ::testing::ValuesIn(std::vector<NotPrintedCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintCommand, WhatTheScreenCouldNotPrint,
+    ::testing::ValuesIn(std::vector<NotPrintedCase>{
         {"hidden_item", "", "", {"--key", "1000"}, "Item not found: Plu Code \"1000\"\n"}, // hidden
-        {"unknown_key_with_only_existing_plu", "ONLY_EXISTING_PLU=1\r\n", "", {"--key", "9999"}, "Item not found: Plu Code \"9999\"\n"},
+        {"unknown_key_with_only_existing_plu",
+         "ONLY_EXISTING_PLU=1\r\n",
+         "",
+         {"--key", "9999"},
+         "Item not found: Plu Code \"9999\"\n"},
         {"unknown_alu", "SEARCH_TYPE=2\r\n", "", {"--key", "alu-1001"}, "Item not found: Alu \"alu-1001\"\n"},
-        {"unknown_barcode", "SEARCH_TYPE=1\r\n", "", {"--key", "9558888888888"}, "Item not found: Barcode \"9558888888888\"\n"},
+        {"unknown_barcode",
+         "SEARCH_TYPE=1\r\n",
+         "",
+         {"--key", "9558888888888"},
+         "Item not found: Barcode \"9558888888888\"\n"},
         // Overlong forms of the "1" of 1001 are no "1"
         {"overlong_two_byte_1", "", "", {"--key", "100\xc0\xb1"}, "Item not found: Plu Code \"100\xc3\x80\xc2\xb1\"\n"},
-        {"overlong_three_byte_1", "", "", {"--key", "100\xe0\x80\xb1"}, "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
+        {"overlong_three_byte_1",
+         "",
+         "",
+         {"--key", "100\xe0\x80\xb1"},
+         "Item not found: Plu Code \"100\xc3\xa0\xe2\x82\xac\xc2\xb1\"\n"},
         {"unknown_store", "", "", {"--key", "1001", "--store", "XX"}, "Store not found: XX\n"},
         {"unknown_level", "", "", {"--key", "1001", "--level", "member"}, "Price level not found: member\n"},
-        {"weight_without_scale", "", "", {"--key", "1001", "--weight", "210.5"}, "Scale input is off for model OS214: WITH_SCALE is not Y.\n"},
-        {"weight_without_its_prefix", "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\n", {"--key", "1001", "--weight", "990.5"},
+        {"weight_without_scale",
+         "",
+         "",
+         {"--key", "1001", "--weight", "210.5"},
+         "Scale input is off for model OS214: WITH_SCALE is not Y.\n"},
+        {"weight_without_its_prefix",
+         "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n",
+         "WITH_SCALE=Y\r\n",
+         {"--key", "1001", "--weight", "990.5"},
          "Invalid Input !\nWeight input format error define.\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     FixtureShop shop;
@@ -165,7 +187,8 @@ TEST(PrintCommand, WithoutDryRunTheJobIsDeliveredAsJobSendDoes) {
     ToolRun print = Tool(shop, {"print", "--key", "1001"});
     const std::string printed = ReadFile(shop.Folder() + "/Log/Temp/Barcode.Txt");
     EXPECT_EQ(print.status, 1);
-    EXPECT_EQ(print.err, "Unable to open com port: 2 (" + shop.Folder() + "/no-such-port: No such file or directory)\n");
+    EXPECT_EQ(print.err,
+              "Unable to open com port: 2 (" + shop.Folder() + "/no-such-port: No such file or directory)\n");
     EXPECT_EQ(print.out, "");
 
     std::filesystem::remove(shop.Folder() + "/Log/Temp/Barcode.Txt");
@@ -201,16 +224,20 @@ TEST_P(PricingOptions, PriceAsTheSettingPageDoes) {
     EXPECT_EQ(IniFile(shop.Folder() + "/Barcode.Ini").ReadString("GENERAL", "PRICE_TYPE", ""), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, PricingOptions, ::testing::ValuesIn(std::vector<PricingCase>{
-        {"active offer with Active ticked", {"--pricing", "offer", "--active", "--offer-date", "11/12/2026"},
+INSTANTIATE_TEST_SUITE_P(
+    PrintCommand, PricingOptions,
+    ::testing::ValuesIn(std::vector<PricingCase>{
+        {"active offer with Active ticked",
+         {"--pricing", "offer", "--active", "--offer-date", "11/12/2026"},
          "PRM 9.90\r\n"},
         {"active offer without Active", {"--pricing", "offer", "--offer-date", "11/12/2026"}, "PRM 0.00\r\n"},
-        {"the day after the offer", {"--pricing", "offer", "--active", "--offer-date", "01/01/2027"},
-         "PRM 0.00\r\n"},
-        {"inactive offer on its only day", {"--pricing", "offer", "--level", "WHOLE", "--offer-date", "11/12/2026"},
+        {"the day after the offer", {"--pricing", "offer", "--active", "--offer-date", "01/01/2027"}, "PRM 0.00\r\n"},
+        {"inactive offer on its only day",
+         {"--pricing", "offer", "--level", "WHOLE", "--offer-date", "11/12/2026"},
          "PRM 8.00\r\n"},
         {"unit price", {"--pricing", "unit", "--level", "MEMBER"}, "PRM 11.00\r\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // With the serial number as the code scan, --serial names the unit as the serial number list
 // would: a free unit of the item in the store.
@@ -244,17 +271,29 @@ TEST_P(SerialNumberOption, IsAFreeUnitOfTheStore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, SerialNumberOption, ::testing::ValuesIn(std::vector<SerialCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintCommand, SerialNumberOption,
+    ::testing::ValuesIn(std::vector<SerialCase>{
         {"free in the store", {"--serial", "SN-003"}, 0, {"RSN-003\r\n", "WSN-003\r\n"}, ""},
         {"free in the other store", {"--serial", "SN-004", "--store", "S02"}, 0, {"RSN-004\r\n", "WSN-004\r\n"}, ""},
-        {"without --serial", {}, 1, {},
+        {"without --serial",
+         {},
+         1,
+         {},
          "The label's code scan is the serial number: give the unit's serial number with --serial SN\n"},
         {"sold", {"--serial", "SN-002"}, 1, {}, "Serial number SN-002 is not a free unit of this item in store HQ\n"},
-        {"free in another store", {"--serial", "SN-004"}, 1, {},
+        {"free in another store",
+         {"--serial", "SN-004"},
+         1,
+         {},
          "Serial number SN-004 is not a free unit of this item in store HQ\n"},
-        {"another item's unit", {"--serial", "SN-005"}, 1, {},
+        {"another item's unit",
+         {"--serial", "SN-005"},
+         1,
+         {},
          "Serial number SN-005 is not a free unit of this item in store HQ\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // The options that do not fit the settings are errors, not ignored.
 struct OptionErrorCase {
@@ -280,36 +319,56 @@ TEST_P(OptionsThatDoNotApply, AreErrors) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, OptionsThatDoNotApply, ::testing::ValuesIn(std::vector<OptionErrorCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintCommand, OptionsThatDoNotApply,
+    ::testing::ValuesIn(std::vector<OptionErrorCase>{
         // The format set's PRICE_TYPE is the unit price: the settings, not the command line, are at odds.
-        {"active_without_offer_pricing", {"--active"}, 1, "--active and --offer-date apply to offer prices only: give --pricing offer"},
+        {"active_without_offer_pricing",
+         {"--active"},
+         1,
+         "--active and --offer-date apply to offer prices only: give --pricing offer"},
         // A command line that cannot be right is status 2, whatever the settings.
-        {"offer_date_with_unit_price", {"--pricing", "unit", "--offer-date", "11/12/2026"}, 2,
+        {"offer_date_with_unit_price",
+         {"--pricing", "unit", "--offer-date", "11/12/2026"},
+         2,
          "zelkon-label: --active and --offer-date apply to offer prices only: give --pricing offer"},
-        {"offer_date_that_does_not_exist", {"--pricing", "offer", "--offer-date", "31/02/2026"}, 2,
+        {"offer_date_that_does_not_exist",
+         {"--pricing", "offer", "--offer-date", "31/02/2026"},
+         2,
          "zelkon-label: '31/02/2026' is not a valid offer date: DD/MM/YYYY is needed"},
-        {"offer_date_in_another_form", {"--pricing", "offer", "--offer-date", "2026-12-11"}, 2,
+        {"offer_date_in_another_form",
+         {"--pricing", "offer", "--offer-date", "2026-12-11"},
+         2,
          "zelkon-label: '2026-12-11' is not a valid offer date: DD/MM/YYYY is needed"},
-        {"quantity_0", {"--qty", "0"}, 2, "zelkon-label: '0' is not a valid quantity: a whole number from 1 to 9999 is needed"},
-        {"quantity_not_a_number", {"--qty", "2x"}, 2,
+        {"quantity_0",
+         {"--qty", "0"},
+         2,
+         "zelkon-label: '0' is not a valid quantity: a whole number from 1 to 9999 is needed"},
+        {"quantity_not_a_number",
+         {"--qty", "2x"},
+         2,
          "zelkon-label: '2x' is not a valid quantity: a whole number from 1 to 9999 is needed"},
-        {"serial_without_the_serial_code_scan", {"--serial", "SN-001"}, 1, "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
+        {"serial_without_the_serial_code_scan",
+         {"--serial", "SN-001"},
+         1,
+         "--serial needs the code scan Serial Number (BARCODE_TYPE=3 in section GENERAL)"},
         {"unknown_pricing", {"--pricing", "cheapest"}, 2, "zelkon-label: --pricing needs unit or offer"},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // The weight is typed with the decimal separator of the locale the tool runs under, and shown
 // with it on the label; the point is then no separator.
 TEST(PrintCommand, WeightTakesTheDecimalSeparatorOfTheLocale) {
     FixtureShop shop;
     WriteSettings(shop, "WEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n", "WITH_SCALE=Y\r\nBARCODE39=Y\r\n1_BAR_CODE39=W\r\n");
-    ToolRun comma = Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210,500", "--dry-run"},
-                         "de_DE.UTF-8");
+    ToolRun comma =
+        Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210,500", "--dry-run"}, "de_DE.UTF-8");
     ASSERT_EQ(comma.status, 0) << comma.err;
     for (const char* part : {"W955000000001100550\r\n", "PRM 5.50\r\n", "U0,5 PKT  RM 11.00\r\n"})
         EXPECT_NE(comma.out.find(part), std::string::npos) << BackendName() << ": " << part << "\n" << comma.out;
 
-    ToolRun point = Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210.500", "--dry-run"},
-                         "de_DE.UTF-8");
+    ToolRun point =
+        Tool(shop, {"print", "--key", "1001", "--level", "MEMBER", "--weight", "210.500", "--dry-run"}, "de_DE.UTF-8");
     EXPECT_EQ(point.status, 1);
     EXPECT_EQ(point.err, "'0.500' is not a valid floating point value\n");
     EXPECT_EQ(point.out, "");
@@ -333,10 +392,10 @@ TEST_P(ExpiryTimeInTheRegionalForm, WithoutAZone) {
     EXPECT_NE(r.out.find(c.expiry), std::string::npos) << BackendName() << " " << c.locale << ":\n" << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, ExpiryTimeInTheRegionalForm, ::testing::Values(
-    ExpiryTimeCase{"en_GB.UTF-8", "E05/01/2027 14:30:00\r\n"},
-    ExpiryTimeCase{"de_DE.UTF-8", "E05.01.27 14:30:00\r\n"}
-), [](const auto& row) { return RowName(row.param.locale); });
+INSTANTIATE_TEST_SUITE_P(PrintCommand, ExpiryTimeInTheRegionalForm,
+                         ::testing::Values(ExpiryTimeCase{"en_GB.UTF-8", "E05/01/2027 14:30:00\r\n"},
+                                           ExpiryTimeCase{"de_DE.UTF-8", "E05.01.27 14:30:00\r\n"}),
+                         [](const auto& row) { return RowName(row.param.locale); });
 
 // Amounts the money type cannot hold, and price digits no label can use, end the print with a
 // message and no job.
@@ -352,8 +411,9 @@ TEST(PrintCommand, AmountsOutOfRangeAreErrorsNotLabels) {
     shop.WriteFile("Setup.ini", "[POS]\r\nPLUPRICE_PRICE=200000000\r\n");
     ToolRun digits = Tool(shop, {"print", "--key", "1001", "--weight", "0.5", "--dry-run"});
     EXPECT_EQ(digits.status, 1);
-    EXPECT_EQ(digits.err,
-              "PLUPRICE_PRICE in section POS of Setup.ini is 200000000: a scale barcode carries 0 to 10 price digits\n");
+    EXPECT_EQ(
+        digits.err,
+        "PLUPRICE_PRICE in section POS of Setup.ini is 200000000: a scale barcode carries 0 to 10 price digits\n");
     EXPECT_EQ(digits.out, "");
 
     shop.Exec(Alias::App, "UPDATE Mas_Stock_Price SET M_PRICE = 922337203685478 WHERE M_PLULINKID = 'L1' AND "
@@ -368,8 +428,8 @@ TEST(PrintCommand, AmountsOutOfRangeAreErrorsNotLabels) {
 struct NoModelCase {
     const char* name;
     void (*setup)(FixtureShop& shop);
-    const char* set;  // the format set the message names, in the shop's folder
-    const char* why;  // what the message adds after the set's path
+    const char* set; // the format set the message names, in the shop's folder
+    const char* why; // what the message adds after the set's path
 };
 void PrintTo(const NoModelCase& c, std::ostream* os) { *os << c.name; }
 
@@ -387,24 +447,27 @@ TEST_P(FormatSetWithoutALabelModel, IsAnError) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, FormatSetWithoutALabelModel, ::testing::Values(
-    NoModelCase{"no model",
-                [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nPRICE_TYPE=0\r\n" + kFormat); },
-                "Barcode.Ini", ""},
-    NoModelCase{"garbage file",
-                [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", std::string("\x00\x01\xff garbage", 12)); },
-                "Barcode.Ini", ""},
-    NoModelCase{"shelf tag mode", [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=shelf\r\n"); },
-                "Barcode.Ini", ": MODEL SHELF is not a label printer model"},
-    NoModelCase{"missing file", [](FixtureShop& shop) { std::filesystem::remove(shop.Folder() + "/Barcode.Ini"); },
-                "Barcode.Ini", ": the file does not exist"},
-    NoModelCase{"default set without its file",
-                [](FixtureShop& shop) {
-                    WriteSettings(shop, "");
-                    shop.WriteFile("Report.ini", "[BARCODE]\r\nREPORT_COUNT=3\r\nDEFAULT_REPORT=2\r\n");
-                },
-                "Barcode 2.ini", ": the file does not exist"}
-), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PrintCommand, FormatSetWithoutALabelModel,
+    ::testing::Values(
+        NoModelCase{"no model",
+                    [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nPRICE_TYPE=0\r\n" + kFormat); },
+                    "Barcode.Ini", ""},
+        NoModelCase{"garbage file",
+                    [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", std::string("\x00\x01\xff garbage", 12)); },
+                    "Barcode.Ini", ""},
+        NoModelCase{"shelf tag mode",
+                    [](FixtureShop& shop) { shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=shelf\r\n"); },
+                    "Barcode.Ini", ": MODEL SHELF is not a label printer model"},
+        NoModelCase{"missing file", [](FixtureShop& shop) { std::filesystem::remove(shop.Folder() + "/Barcode.Ini"); },
+                    "Barcode.Ini", ": the file does not exist"},
+        NoModelCase{"default set without its file",
+                    [](FixtureShop& shop) {
+                        WriteSettings(shop, "");
+                        shop.WriteFile("Report.ini", "[BARCODE]\r\nREPORT_COUNT=3\r\nDEFAULT_REPORT=2\r\n");
+                    },
+                    "Barcode 2.ini", ": the file does not exist"}),
+    [](const auto& row) { return RowName(row.param.name); });
 
 // A format set whose label printer model has no section of its own (MODEL=CX208, no [CX208]):
 // a job would carry nothing but its frame. Every print run names the missing section and the
@@ -427,12 +490,14 @@ TEST_P(ModelWithoutItsSection, SaysWhichSectionIsMissing) {
     EXPECT_FALSE(std::filesystem::exists(shop.Folder() + "/Log/Temp/Barcode.Txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintCommand, ModelWithoutItsSection, ::testing::Values(
-    std::vector<std::string>{"print", "--key", "1001", "--dry-run"},
-    std::vector<std::string>{"print", "--key", "1001"},
-    std::vector<std::string>{"batch", "--plu", "1001:1002", "--dry-run"},
-    std::vector<std::string>{"batch", "--plu", "1001:1002"}
-), [](const auto& row) { return RowName(row.param[0] + (row.param.back() == "--dry-run" ? " dry run" : " sent")); });
+INSTANTIATE_TEST_SUITE_P(PrintCommand, ModelWithoutItsSection,
+                         ::testing::Values(std::vector<std::string>{"print", "--key", "1001", "--dry-run"},
+                                           std::vector<std::string>{"print", "--key", "1001"},
+                                           std::vector<std::string>{"batch", "--plu", "1001:1002", "--dry-run"},
+                                           std::vector<std::string>{"batch", "--plu", "1001:1002"}),
+                         [](const auto& row) {
+                             return RowName(row.param[0] + (row.param.back() == "--dry-run" ? " dry run" : " sent"));
+                         });
 
 // A print queue that cannot take the job: its message on standard error and status 1, for print
 // as for job --send.
@@ -453,7 +518,6 @@ TEST(PrintCommand, QueueThatFailsTheJobIsStatus1) {
     EXPECT_EQ(send.status, 1);
     EXPECT_EQ(send.err, "Error 1282 (Label Queue: the print service is not running)\n");
 }
-
 
 // ---- zelkon-label batch ----------------------------------------------------------------------
 
@@ -480,25 +544,34 @@ TEST_P(BatchCommandList, WritesTheListedRows) {
     EXPECT_EQ(r.out, GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandList, ::testing::ValuesIn(std::vector<BatchListCase>{
-        {"every code up to the last of each table by default", {},
-         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"
-         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
-        {"zero prices skipped", {"--skip-zero-price", "--plu", "1001:1008"},
-         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
-         "1005\tGula Pasir\t2.50\t\n"},
-        {"plu range with its to left out", {"--plu", "1005:"},
-         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
-        {"supplier range lists an item of two suppliers once", {"--by", "supplier", "--supplier", "SUP01:SUP02"},
-         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"},
-        {"from above to", {"--plu", "1008:1001"}, ""},
-        // The PLU range from the first code, not the linkage mode's code ranges.
-        {"plu range with its from left out", {"--plu", ":1005"},
-         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n1005\tGula Pasir\t2.50\t\n"},
-        {"plu range with both bounds left out", {"--plu", ":"},
-         "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
-         "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandList,
+                         ::testing::ValuesIn(std::vector<BatchListCase>{
+                             {"every code up to the last of each table by default",
+                              {},
+                              "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"
+                              "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+                             {"zero prices skipped",
+                              {"--skip-zero-price", "--plu", "1001:1008"},
+                              "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
+                              "1005\tGula Pasir\t2.50\t\n"},
+                             {"plu range with its to left out",
+                              {"--plu", "1005:"},
+                              "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+                             {"supplier range lists an item of two suppliers once",
+                              {"--by", "supplier", "--supplier", "SUP01:SUP02"},
+                              "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n"},
+                             {"from above to", {"--plu", "1008:1001"}, ""},
+                             // The PLU range from the first code, not the linkage mode's code ranges.
+                             {"plu range with its from left out",
+                              {"--plu", ":1005"},
+                              "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh "
+                              "Tarik\t5.00\t\n1005\tGula Pasir\t2.50\t\n"},
+                             {"plu range with both bounds left out",
+                              {"--plu", ":"},
+                              "1001\tKopi Kampung Caf\xc3\xa9 Cr\xc3\xa8me 1kg\t12.50\t\n1002\tTeh Tarik\t5.00\t\n"
+                              "1005\tGula Pasir\t2.50\t\n1006\tTanpa Kod\t0.00\t\n1008\tGula Batu\t0.00\t\n"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 struct BatchLineCase {
     const char* name;
@@ -525,25 +598,46 @@ TEST_P(BatchCommandLine, IsRefusedOrSaysWhatMatched) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BatchCommand, BatchCommandLine, ::testing::ValuesIn(std::vector<BatchLineCase>{
-        {"supplier range in the linkage mode", {"--supplier", "SUP01:SUP02"}, 2,
+INSTANTIATE_TEST_SUITE_P(
+    BatchCommand, BatchCommandLine,
+    ::testing::ValuesIn(std::vector<BatchLineCase>{
+        {"supplier range in the linkage mode",
+         {"--supplier", "SUP01:SUP02"},
+         2,
          "zelkon-label: --supplier goes with --by supplier"},
-        {"shelf range in the linkage mode", {"--by", "linkage", "--shelf", "A:B"}, 2, "zelkon-label: --shelf goes with --by shelf"},
-        {"code range beside the plu range", {"--brand", "B1:B2", "--plu", "1001:1002"}, 2,
+        {"shelf range in the linkage mode",
+         {"--by", "linkage", "--shelf", "A:B"},
+         2,
+         "zelkon-label: --shelf goes with --by shelf"},
+        {"code range beside the plu range",
+         {"--brand", "B1:B2", "--plu", "1001:1002"},
+         2,
          "zelkon-label: --plu goes alone: the PLU range or the code ranges, not --brand"},
-        {"code range in the supplier mode", {"--by", "supplier", "--department", "D1:D2"}, 2,
+        {"code range in the supplier mode",
+         {"--by", "supplier", "--department", "D1:D2"},
+         2,
          "zelkon-label: --by supplier takes --supplier only, not --department"},
-        {"plu range in the shelf mode", {"--by", "shelf", "--plu", "1001:1002"}, 2,
+        {"plu range in the shelf mode",
+         {"--by", "shelf", "--plu", "1001:1002"},
+         2,
          "zelkon-label: --by shelf takes --brand, --category, --group, --department and --shelf, not --plu"},
-        {"supplier range in the shelf mode", {"--by", "shelf", "--supplier", ":SUP02"}, 2,
+        {"supplier range in the shelf mode",
+         {"--by", "shelf", "--supplier", ":SUP02"},
+         2,
          "zelkon-label: --by shelf takes --brand, --category, --group, --department and --shelf, not --supplier"},
         {"unknown mode", {"--by", "brand"}, 2, "zelkon-label: --by needs linkage, supplier or shelf"},
-        {"quantity above the largest", {"--qty", "1000000", "--plu", "1001:1001"}, 2,
+        {"quantity above the largest",
+         {"--qty", "1000000", "--plu", "1001:1001"},
+         2,
          "zelkon-label: '1000000' is not a valid quantity: a whole number from 1 to 999999 is needed"},
-        {"reversed plu range", {"--plu", "1008:1001"}, 0,
-         "No item matches the ranges given (--plu 1008:1001 runs from a later code to an earlier one); nothing printed."},
+        {"reversed plu range",
+         {"--plu", "1008:1001"},
+         0,
+         "No item matches the ranges given (--plu 1008:1001 runs from a later code to an earlier one); nothing "
+         "printed."},
         {"no item of the codes", {"--brand", "ZZ1:ZZ9"}, 0, "No item matches the ranges given; nothing printed."},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 TEST(BatchCommand, DryRunWritesTheJobsOfEachItemInListOrder) {
     FixtureShop shop;

@@ -3,12 +3,12 @@
 // PrintFixture.h.
 #include "batch/BatchModel.h"
 #include "config/SettingsFiles.h"
-#include "engine/TextHelpers.h"
 #include "data/dm_Barcode.h"
+#include "engine/TextHelpers.h"
 #include "print/DbPrintData.h"
 #include "print/PrintFixture.h"
-#include "print/RecordingView.h"
 #include "print/PrintModel.h"
+#include "print/RecordingView.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ std::string RightTrimmedText(std::string t) {
 std::string LinkOf(const std::optional<StockItem>& item) { return item ? item->linkId : "(none)"; }
 
 class DbPrintDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         module = std::make_unique<data::TdmBarcode>(shop.Settings());
         db = std::make_unique<DbPrintData>(*module);
@@ -65,26 +65,28 @@ TEST_P(FindItemKeys, FindsVisibleItemsByWholeCaseSensitiveKeys) {
     EXPECT_EQ(LinkOf(db->FindItem(c.field, c.key)), c.link);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, FindItemKeys, ::testing::ValuesIn(std::vector<FindCase>{
-        {"plu code", KeyField::PluCode, "1001", "L1"},
-        {"barcode", KeyField::Barcode, "9550000000011", "L1"},
-        {"alu", KeyField::Alu, "ALU-1001", "L1"},
-        {"link id", KeyField::PluLinkId, "L2", "L2"},
-        {"alu stored in lower case", KeyField::Alu, "alu-1002", "L2"},
-        {"alu not case-folded upwards", KeyField::Alu, "ALU-1002", "(none)"},
-        {"alu not case-folded downwards", KeyField::Alu, "alu-1001", "(none)"},
-        {"link id not case-folded", KeyField::PluLinkId, "l2", "(none)"},
-        {"plu code not trimmed in front", KeyField::PluCode, " 1001", "(none)"},
-        {"plu code not trimmed behind", KeyField::PluCode, "1001 ", "(none)"},
-        {"whole plu codes only", KeyField::PluCode, "100", "(none)"},
-        {"barcode of L5 and L8 gives the lower link id", KeyField::Barcode, "9550000000059", "L5"},
-        {"plu code of an item hidden by M_CS_ROW", KeyField::PluCode, "1000", "(none)"},
-        {"barcode of an item hidden by M_CS_ROW", KeyField::Barcode, "9550000000035", "(none)"},
-        {"alu of an item hidden by M_CS_COL", KeyField::Alu, "ALU-1004", "(none)"},
-        {"link id of an item hidden by M_CS_COL", KeyField::PluLinkId, "L4", "(none)"},
-        {"quoted key is a bound value never SQL", KeyField::PluCode, "1001' OR '1'='1", "(none)"},
-        {"empty key", KeyField::PluCode, "", "(none)"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, FindItemKeys,
+                         ::testing::ValuesIn(std::vector<FindCase>{
+                             {"plu code", KeyField::PluCode, "1001", "L1"},
+                             {"barcode", KeyField::Barcode, "9550000000011", "L1"},
+                             {"alu", KeyField::Alu, "ALU-1001", "L1"},
+                             {"link id", KeyField::PluLinkId, "L2", "L2"},
+                             {"alu stored in lower case", KeyField::Alu, "alu-1002", "L2"},
+                             {"alu not case-folded upwards", KeyField::Alu, "ALU-1002", "(none)"},
+                             {"alu not case-folded downwards", KeyField::Alu, "alu-1001", "(none)"},
+                             {"link id not case-folded", KeyField::PluLinkId, "l2", "(none)"},
+                             {"plu code not trimmed in front", KeyField::PluCode, " 1001", "(none)"},
+                             {"plu code not trimmed behind", KeyField::PluCode, "1001 ", "(none)"},
+                             {"whole plu codes only", KeyField::PluCode, "100", "(none)"},
+                             {"barcode of L5 and L8 gives the lower link id", KeyField::Barcode, "9550000000059", "L5"},
+                             {"plu code of an item hidden by M_CS_ROW", KeyField::PluCode, "1000", "(none)"},
+                             {"barcode of an item hidden by M_CS_ROW", KeyField::Barcode, "9550000000035", "(none)"},
+                             {"alu of an item hidden by M_CS_COL", KeyField::Alu, "ALU-1004", "(none)"},
+                             {"link id of an item hidden by M_CS_COL", KeyField::PluLinkId, "L4", "(none)"},
+                             {"quoted key is a bound value never SQL", KeyField::PluCode, "1001' OR '1'='1", "(none)"},
+                             {"empty key", KeyField::PluCode, "", "(none)"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, FirstItemOfEachOrderSkipsHiddenItemsAndPutsNullsFirst) {
     EXPECT_EQ(LinkOf(db->FirstItem(KeyField::PluCode)), "L1"); // 1000 is hidden
@@ -135,13 +137,15 @@ TEST_P(ExtraBarcodes, GiveTheLowestLinkIdOfTheirRows) {
     EXPECT_EQ(db->ExtraBarcodeLink(c.barcode).value_or("(none)"), c.link) << BackendName() << " " << c.barcode;
 }
 
-INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, ExtraBarcodes, ::testing::ValuesIn(std::vector<ExtraBarcodeCase>{
-        {"one row", "9559999999994", "L1"},
-        {"rows for L2 and L1", "9557777777777", "L1"},
-        {"row of a hidden item: the barcode table knows nothing of hiding", "9558888888888", "L3"},
-        {"not trimmed", "9559999999994 ", "(none)"},
-        {"unknown", "0000000000000", "(none)"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, ExtraBarcodes,
+                         ::testing::ValuesIn(std::vector<ExtraBarcodeCase>{
+                             {"one row", "9559999999994", "L1"},
+                             {"rows for L2 and L1", "9557777777777", "L1"},
+                             {"row of a hidden item: the barcode table knows nothing of hiding", "9558888888888", "L3"},
+                             {"not trimmed", "9559999999994 ", "(none)"},
+                             {"unknown", "0000000000000", "(none)"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, PriceRowsInLevelThenQuantityOrderWithNullsKept) {
     const std::vector<PriceRow> rows = db->PriceRows("L1");
@@ -197,18 +201,20 @@ TEST_P(CodeDescriptions, ByTableAndExactCode) {
         << BackendName() << " '" << c.code << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, CodeDescriptions, ::testing::ValuesIn(std::vector<CodeCase>{
-        {"department", CodeTable::Department, "D01", "Minuman Sejuk"},
-        // as the item row holds it on PostgreSQL
-        {"department padded behind", CodeTable::Department, "D01   ", "Minuman Sejuk"},
-        {"category", CodeTable::Category, "C01", "Kopi"},
-        {"group", CodeTable::Group, "G01", "Runcit"},
-        {"brand in UTF-8", CodeTable::Brand, "B01", "Caf\xc3\xa9 Ma\xc3\xaetre"},
-        {"category not case-folded", CodeTable::Category, "c01", "(none)"},
-        {"another table s code", CodeTable::Group, "D01", "(none)"},
-        {"unknown department", CodeTable::Department, "D99", "(none)"},
-        {"department padded in front", CodeTable::Department, " D01", "(none)"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DbPrintDataTest, CodeDescriptions,
+                         ::testing::ValuesIn(std::vector<CodeCase>{
+                             {"department", CodeTable::Department, "D01", "Minuman Sejuk"},
+                             // as the item row holds it on PostgreSQL
+                             {"department padded behind", CodeTable::Department, "D01   ", "Minuman Sejuk"},
+                             {"category", CodeTable::Category, "C01", "Kopi"},
+                             {"group", CodeTable::Group, "G01", "Runcit"},
+                             {"brand in UTF-8", CodeTable::Brand, "B01", "Caf\xc3\xa9 Ma\xc3\xaetre"},
+                             {"category not case-folded", CodeTable::Category, "c01", "(none)"},
+                             {"another table s code", CodeTable::Group, "D01", "(none)"},
+                             {"unknown department", CodeTable::Department, "D99", "(none)"},
+                             {"department padded in front", CodeTable::Department, " D01", "(none)"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, FreeSerialNumbersOfTheItemInTheStoreOnly) {
     using List = std::vector<std::string>;
@@ -246,7 +252,7 @@ using testing::RecordingView;
 // The print screen as created and shown over the fixture shop, with these GENERAL keys and
 // DEFAULT_STORE.
 class PrintScreenOverDb : public ::testing::Test {
-protected:
+  protected:
     void Open(const std::string& general = "", const std::string& defaultStore = "HQ") {
         shop.WriteFile("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\n" + general +
                                           "[OS214]\r\nSTART_PRINT=L\r\nEND_PRINT=E\r\n");
@@ -335,16 +341,18 @@ TEST_P(HiddenOrUnknownKey, ClearsTheItem) {
     EXPECT_EQ(model->item.pluCode, std::string(c.onlyExisting) == "1" ? "" : c.key);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, HiddenOrUnknownKey, ::testing::ValuesIn(std::vector<ClearingKeyCase>{
-        {"item hidden by M_CS_ROW, key kept", "0", "1000"},
-        {"item hidden by M_CS_COL, key kept", "0", "1004"},
-        {"key not trimmed, key kept", "0", "1001 "},
-        {"unknown key, key kept", "0", "9999"},
-        {"item hidden by M_CS_ROW, only existing keys", "1", "1000"},
-        {"item hidden by M_CS_COL, only existing keys", "1", "1004"},
-        {"key not trimmed, only existing keys", "1", "1001 "},
-        {"unknown key, only existing keys", "1", "9999"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, HiddenOrUnknownKey,
+                         ::testing::ValuesIn(std::vector<ClearingKeyCase>{
+                             {"item hidden by M_CS_ROW, key kept", "0", "1000"},
+                             {"item hidden by M_CS_COL, key kept", "0", "1004"},
+                             {"key not trimmed, key kept", "0", "1001 "},
+                             {"unknown key, key kept", "0", "9999"},
+                             {"item hidden by M_CS_ROW, only existing keys", "1", "1000"},
+                             {"item hidden by M_CS_COL, only existing keys", "1", "1004"},
+                             {"key not trimmed, only existing keys", "1", "1001 "},
+                             {"unknown key, only existing keys", "1", "9999"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 struct BarcodeSearchCase {
     const char* name;
@@ -372,17 +380,20 @@ TEST_P(BarcodeSearch, TurnsExtraBarcodesIntoTheMainOne) {
     EXPECT_EQ(model->item.pluText, c.plu);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, BarcodeSearch, ::testing::ValuesIn(std::vector<BarcodeSearchCase>{
-        {"main barcode", "9550000000011", "9550000000011", "", "1001"},
-        {"extra barcode", "9559999999994", "9550000000011", "Multiple Barcode Found!\n\r9559999999994 -> 9550000000011", "1001"},
-        // Listed for L5 although it is L2's main barcode: it leads to L5.
-        {"another item s main barcode listed as extra", "9550000000028", "9550000000059",
-         "Multiple Barcode Found!\n\r9550000000028 -> 9550000000059", "1005"},
-        {"extra barcode of two items", "9557777777777", "9550000000011",
-         "Multiple Barcode Found!\n\r9557777777777 -> 9550000000011", "1001"},
-        // its item is hidden: nothing changes, nothing found
-        {"extra barcode of a hidden item", "9558888888888", "9558888888888", "", ""},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, BarcodeSearch,
+                         ::testing::ValuesIn(std::vector<BarcodeSearchCase>{
+                             {"main barcode", "9550000000011", "9550000000011", "", "1001"},
+                             {"extra barcode", "9559999999994", "9550000000011",
+                              "Multiple Barcode Found!\n\r9559999999994 -> 9550000000011", "1001"},
+                             // Listed for L5 although it is L2's main barcode: it leads to L5.
+                             {"another item s main barcode listed as extra", "9550000000028", "9550000000059",
+                              "Multiple Barcode Found!\n\r9550000000028 -> 9550000000059", "1005"},
+                             {"extra barcode of two items", "9557777777777", "9550000000011",
+                              "Multiple Barcode Found!\n\r9557777777777 -> 9550000000011", "1001"},
+                             // its item is hidden: nothing changes, nothing found
+                             {"extra barcode of a hidden item", "9558888888888", "9558888888888", "", ""},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 // Match date 11/12/2026 (the view's today).
 struct PriceCase {
@@ -409,23 +420,25 @@ TEST_P(PriceRule, OverRealRows) {
     EXPECT_EQ(model->item.unitPrice, Money(c.price));
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, PriceRule, ::testing::ValuesIn(std::vector<PriceCase>{
-        {"unit price of the level", "1001", "RETAIL", "0", false, "12.5"},
-        {"first quantity break of the level", "1001", "MEMBER", "0", false, "11"},
-        {"first quantity break by Of Qty, whatever the Qty", "1005", "RETAIL", "0", false, "2.5"},
-        {"null unit price", "1001", "STAFF", "0", false, "0"},
-        {"no row of the level", "1001", "PROMO", "0", false, "0"},
-        {"active offer in its period, Active ticked", "1001", "RETAIL", "1", true, "9.9"},
-        {"active offer, Active not ticked", "1001", "RETAIL", "1", false, "0"},
-        {"inactive offer on its only day, both ends inclusive", "1001", "WHOLE", "1", false, "8"},
-        {"inactive offer, Active ticked", "1001", "WHOLE", "1", true, "0"},
-        {"offer without an end date", "1002", "RETAIL", "1", true, "0"},
-        {"offer that ended at 23:59:59 the day before", "1002", "MEMBER", "1", false, "0"},
-        {"offer that starts at 08:00 on the match day", "1002", "WHOLE", "1", false, "0"},
-        {"null active flag matches Active not ticked", "1002", "STAFF", "1", false, "2"},
-        {"null active flag, Active ticked", "1002", "STAFF", "1", true, "0"},
-        {"no type of pricing", "1001", "RETAIL", "", false, "0"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, PriceRule,
+                         ::testing::ValuesIn(std::vector<PriceCase>{
+                             {"unit price of the level", "1001", "RETAIL", "0", false, "12.5"},
+                             {"first quantity break of the level", "1001", "MEMBER", "0", false, "11"},
+                             {"first quantity break by Of Qty, whatever the Qty", "1005", "RETAIL", "0", false, "2.5"},
+                             {"null unit price", "1001", "STAFF", "0", false, "0"},
+                             {"no row of the level", "1001", "PROMO", "0", false, "0"},
+                             {"active offer in its period, Active ticked", "1001", "RETAIL", "1", true, "9.9"},
+                             {"active offer, Active not ticked", "1001", "RETAIL", "1", false, "0"},
+                             {"inactive offer on its only day, both ends inclusive", "1001", "WHOLE", "1", false, "8"},
+                             {"inactive offer, Active ticked", "1001", "WHOLE", "1", true, "0"},
+                             {"offer without an end date", "1002", "RETAIL", "1", true, "0"},
+                             {"offer that ended at 23:59:59 the day before", "1002", "MEMBER", "1", false, "0"},
+                             {"offer that starts at 08:00 on the match day", "1002", "WHOLE", "1", false, "0"},
+                             {"null active flag matches Active not ticked", "1002", "STAFF", "1", false, "2"},
+                             {"null active flag, Active ticked", "1002", "STAFF", "1", true, "0"},
+                             {"no type of pricing", "1001", "RETAIL", "", false, "0"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 struct StartStoreCase {
     const char* name;
@@ -449,14 +462,16 @@ TEST_P(StartStore, GivesTheHeaderAndThePrintLevel) {
     EXPECT_EQ(model->item.unitPrice, Money(c.price));
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, StartStore, ::testing::ValuesIn(std::vector<StartStoreCase>{
-        {"head office", "HQ", "KEDAI HQ", "RETAIL", "12.5"},
-        {"second store", "S02", "KEDAI DUA", "MEMBER", "11"},
-        // level written without padding, rows with it
-        {"third store, level padded in the price rows", "S03", "KEDAI TIGA", "WHOLE", "9"},
-        {"unknown store: the lowest code", "XX", "KEDAI HQ", "RETAIL", "12.5"},
-        {"no store: the lowest code", "", "KEDAI HQ", "RETAIL", "12.5"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreenOverDb, StartStore,
+                         ::testing::ValuesIn(std::vector<StartStoreCase>{
+                             {"head office", "HQ", "KEDAI HQ", "RETAIL", "12.5"},
+                             {"second store", "S02", "KEDAI DUA", "MEMBER", "11"},
+                             // level written without padding, rows with it
+                             {"third store, level padded in the price rows", "S03", "KEDAI TIGA", "WHOLE", "9"},
+                             {"unknown store: the lowest code", "XX", "KEDAI HQ", "RETAIL", "12.5"},
+                             {"no store: the lowest code", "", "KEDAI HQ", "RETAIL", "12.5"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(PrintScreenOverDb, SerialNumberPromptOffersFreeUnitsOfTheCurrentStore) {
     Open("BARCODE_TYPE=3\r\nPRICE_TYPE=0\r\n");
@@ -475,7 +490,6 @@ TEST_F(PrintScreenOverDb, SerialNumberPromptOffersFreeUnitsOfTheCurrentStore) {
     EXPECT_EQ(model->item.scanCode, "");
     EXPECT_EQ(model->item.company, "KEDAI DUA");
 }
-
 
 // ---- the batch's reads ------------------------------------------------------------------------
 
@@ -509,16 +523,49 @@ TEST_P(BatchSelection, ListsVisibleItemsOnceInLinkOrder) {
     EXPECT_EQ(Links(batch.SearchItems(GetParam().criteria)), GetParam().links);
 }
 
-INSTANTIATE_TEST_SUITE_P(DbBatchData, BatchSelection, ::testing::ValuesIn(std::vector<SelectionCase>{
-        {"every code skips items hidden by row or column", AllCodes(), "L1 L2 L5 L6 L8"},
-        {"plu range", [] { auto c = AllCodes(); c.pluOnly = true; c.plu = {"1002", "1005"}; return c; }(), "L2 L5"},
-        {"from above to finds nothing", [] { auto c = AllCodes(); c.pluOnly = true; c.plu = {"1005", "1002"}; return c; }(), ""},
-        {"a quote in a bound is a literal",
-         [] { auto c = AllCodes(); c.pluOnly = true; c.plu = {"1001' or '1'='1", "1001' or '1'='1"}; return c; }(), ""},
-        {"an item of two suppliers in range once",
-         [] { auto c = AllCodes(BatchMode::Supplier); c.supplier = {"SUP01", "SUP02"}; return c; }(), "L1"},
-        {"department range", [] { auto c = AllCodes(); c.department = {"D50", "D99"}; return c; }(), "L2"},
-}), [](const auto& row) { return RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(DbBatchData, BatchSelection,
+                         ::testing::ValuesIn(std::vector<SelectionCase>{
+                             {"every code skips items hidden by row or column", AllCodes(), "L1 L2 L5 L6 L8"},
+                             {"plu range",
+                              [] {
+                                  auto c = AllCodes();
+                                  c.pluOnly = true;
+                                  c.plu = {"1002", "1005"};
+                                  return c;
+                              }(),
+                              "L2 L5"},
+                             {"from above to finds nothing",
+                              [] {
+                                  auto c = AllCodes();
+                                  c.pluOnly = true;
+                                  c.plu = {"1005", "1002"};
+                                  return c;
+                              }(),
+                              ""},
+                             {"a quote in a bound is a literal",
+                              [] {
+                                  auto c = AllCodes();
+                                  c.pluOnly = true;
+                                  c.plu = {"1001' or '1'='1", "1001' or '1'='1"};
+                                  return c;
+                              }(),
+                              ""},
+                             {"an item of two suppliers in range once",
+                              [] {
+                                  auto c = AllCodes(BatchMode::Supplier);
+                                  c.supplier = {"SUP01", "SUP02"};
+                                  return c;
+                              }(),
+                              "L1"},
+                             {"department range",
+                              [] {
+                                  auto c = AllCodes();
+                                  c.department = {"D50", "D99"};
+                                  return c;
+                              }(),
+                              "L2"},
+                         }),
+                         [](const auto& row) { return RowName(row.param.name); });
 
 TEST_F(DbPrintDataTest, BatchReadsSerialNumbersOfEveryStoreAndTheDefaultBounds) {
     SCOPED_TRACE(BackendName());

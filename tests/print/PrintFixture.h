@@ -37,23 +37,24 @@ namespace zelkon::testing {
 // Serial numbers of L1: SN-001, SN-003 free in HQ; SN-002 sold in HQ; SN-004 free in S02;
 // SN-006 free in "HQ" written unpadded; SN-005 free in HQ belongs to L2.
 class FixtureShop : public TestShop {
-public:
+  public:
     FixtureShop() : TestShop(1) {
         Exec(Alias::Sys, "DELETE FROM Mas_Store");
-        for (const char* table : {"MAS_STOCK", "Mas_Stock_Price", "Mas_Stock_Barcode", "Mas_Stock_Supp",
-                                  "Mas_PriceLevel", "Mas_Brand", "Mas_Category", "Mas_Group", "Mas_Department",
-                                  "Mas_Supplier"})
+        for (const char* table :
+             {"MAS_STOCK", "Mas_Stock_Price", "Mas_Stock_Barcode", "Mas_Stock_Supp", "Mas_PriceLevel", "Mas_Brand",
+              "Mas_Category", "Mas_Group", "Mas_Department", "Mas_Supplier"})
             Exec(Alias::App, std::string("DELETE FROM ") + table);
         Exec(Alias::Stk, "DELETE FROM STK_MOVEMENT_SN");
 
-        for (const char* row : {"'HQ  ', 'Head Office', 'Ibu Pejabat', 'KEDAI HQ', 'RETAIL'",
-                                "'S02 ', 'Cawangan Dua', '', 'KEDAI DUA', 'MEMBER'",
-                                "'S03', 'Cawangan Tiga', '', 'KEDAI TIGA', 'WHOLE'"})
+        for (const char* row :
+             {"'HQ  ', 'Head Office', 'Ibu Pejabat', 'KEDAI HQ', 'RETAIL'",
+              "'S02 ', 'Cawangan Dua', '', 'KEDAI DUA', 'MEMBER'", "'S03', 'Cawangan Tiga', '', 'KEDAI TIGA', 'WHOLE'"})
             Exec(Alias::Sys, std::string("INSERT INTO Mas_Store (M_CODE, M_DESC, M_ODESC, M_SHORTDESC, "
-                                         "M_DEFAULTPRICE) VALUES (") + row + ")");
+                                         "M_DEFAULTPRICE) VALUES (") +
+                                 row + ")");
         for (const char* level : {"RETAIL", "MEMBER", "WHOLE ", "STAFF ", "PROMO "})
-            Exec(Alias::App, std::string("INSERT INTO Mas_PriceLevel (M_CODE, M_DESC) VALUES ('") + level +
-                                 "', 'Level')");
+            Exec(Alias::App,
+                 std::string("INSERT INTO Mas_PriceLevel (M_CODE, M_DESC) VALUES ('") + level + "', 'Level')");
         Exec(Alias::App, "INSERT INTO Mas_Department (M_CODE, M_DESC) VALUES ('D01   ', 'Minuman Sejuk')");
         Exec(Alias::App, "INSERT INTO Mas_Category (M_CODE, M_DESC) VALUES ('C01   ', 'Kopi')");
         Exec(Alias::App, "INSERT INTO Mas_Group (M_CODE, M_DESC) VALUES ('G01   ', 'Runcit')");
@@ -82,33 +83,33 @@ public:
 
         for (const char* row : {"'9559999999994', 'L1'", "'9550000000011', 'L1'", "'9550000000028', 'L5'",
                                 "'9558888888888', 'L3'", "'9557777777777', 'L2'", "'9557777777777', 'L1'"})
-            Exec(Alias::App, std::string("INSERT INTO Mas_Stock_Barcode (M_BARCODE, M_PLULINKID) VALUES (") + row + ")");
+            Exec(Alias::App,
+                 std::string("INSERT INTO Mas_Stock_Barcode (M_BARCODE, M_PLULINKID) VALUES (") + row + ")");
 
         const std::string price = "INSERT INTO Mas_Stock_Price (M_PLULINKID, M_LEVEL, M_PRICE, M_DISCPRICE, M_OFQTY, "
                                   "M_QTY, M_DATEACTIVE, M_DATEFROM, M_DATETO) VALUES (";
         for (const char* row :
              {"'L1', 'RETAIL', 12.5, 9.9, 1, 1, 'T', '2026-12-01 00:00:00', '2026-12-31 00:00:00'",
-              "'L1', 'MEMBER', 10, NULL, 10, 1, 'F', NULL, NULL",
-              "'L1', 'MEMBER', 11, NULL, 1, 1, 'F', NULL, NULL",
+              "'L1', 'MEMBER', 10, NULL, 10, 1, 'F', NULL, NULL", "'L1', 'MEMBER', 11, NULL, 1, 1, 'F', NULL, NULL",
               "'L1', 'WHOLE ', 9, 8, 1, 1, 'F', '2026-12-11 00:00:00', '2026-12-11 00:00:00'",
               "'L1', 'STAFF ', NULL, NULL, 1, 1, NULL, NULL, NULL",
               "'L2', 'RETAIL', 5, 4, 1, 1, 'T', '2026-12-01 00:00:00', NULL",
               "'L2', 'MEMBER', 4.5, 3.5, 1, 1, 'F', '2026-01-01 00:00:00', '2026-12-10 23:59:59'",
               "'L2', 'WHOLE ', 4, 3, 1, 1, 'F', '2026-12-11 08:00:00', '2027-01-01 00:00:00'",
               "'L2', 'STAFF ', 3.9, 2, 1, 1, NULL, '2026-12-01 00:00:00', '2026-12-31 00:00:00'",
-              "'L5', 'RETAIL', 2.2, NULL, 5, 1, 'F', NULL, NULL",
-              "'L5', 'RETAIL', 2.5, NULL, 1, 5, 'F', NULL, NULL"})
+              "'L5', 'RETAIL', 2.2, NULL, 5, 1, 'F', NULL, NULL", "'L5', 'RETAIL', 2.5, NULL, 1, 5, 'F', NULL, NULL"})
             Exec(Alias::App, price + row + ")");
 
         for (const char* code : {"SUP02 ", "SUP01 "})
-            Exec(Alias::App, std::string("INSERT INTO Mas_Stock_Supp (M_SUPPLIER, M_PLULINKID) VALUES ('") + code +
-                                 "', 'L1')");
+            Exec(Alias::App,
+                 std::string("INSERT INTO Mas_Stock_Supp (M_SUPPLIER, M_PLULINKID) VALUES ('") + code + "', 'L1')");
 
-        for (const char* row : {"'SN-003', 'L1', 'HQ  ', 'F'", "'SN-001', 'L1', 'HQ  ', 'F'",
-                                "'SN-002', 'L1', 'HQ  ', 'S'", "'SN-004', 'L1', 'S02 ', 'F'",
-                                "'SN-005', 'L2', 'HQ  ', 'F'", "'SN-006', 'L1', 'HQ', 'F'"})
-            Exec(Alias::Stk, std::string("INSERT INTO STK_MOVEMENT_SN (S_SN, S_PLULINKID, S_STORE, S_STATUS) VALUES (") +
-                                 row + ")");
+        for (const char* row :
+             {"'SN-003', 'L1', 'HQ  ', 'F'", "'SN-001', 'L1', 'HQ  ', 'F'", "'SN-002', 'L1', 'HQ  ', 'S'",
+              "'SN-004', 'L1', 'S02 ', 'F'", "'SN-005', 'L2', 'HQ  ', 'F'", "'SN-006', 'L1', 'HQ', 'F'"})
+            Exec(Alias::Stk,
+                 std::string("INSERT INTO STK_MOVEMENT_SN (S_SN, S_PLULINKID, S_STORE, S_STATUS) VALUES (") + row +
+                     ")");
     }
 
     // Writes a settings file of the program folder, bytes as given.

@@ -1,7 +1,7 @@
+#include "print/PrintModel.h"
 #include "common/Errors.h"
 #include "print/FakePrintData.h"
 #include "print/RecordingView.h"
-#include "print/PrintModel.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"
 
@@ -20,7 +20,6 @@ using testing::RecordingView;
 using testing::TempFolder;
 using M = PrintScreenModel;
 
-
 Currency Money(const char* text) { return *ParseCurrency(text); }
 
 StockItem Item(std::string plu, std::string barcode, std::string alu, std::string link) {
@@ -30,8 +29,8 @@ StockItem Item(std::string plu, std::string barcode, std::string alu, std::strin
     i.alu = std::move(alu);
     i.linkId = std::move(link);
     i.description = "Kopi O Kaw Serbuk Premium 20 x 25g Bungkus"; // 42 characters
-    i.shortDescription = "Kopi O Kaw 20x25g Pkt";            // 21 characters
-    i.otherDescription = "Caf\xc3\xa9 noir";                   // UTF-8 from the database
+    i.shortDescription = "Kopi O Kaw 20x25g Pkt";                 // 21 characters
+    i.otherDescription = "Caf\xc3\xa9 noir";                      // UTF-8 from the database
     i.department = "D01";
     i.category = "C01";
     i.group = "G01";
@@ -45,11 +44,11 @@ StockItem Item(std::string plu, std::string barcode, std::string alu, std::strin
 
 // A shop with two stores, three items and price levels; the format set in a temporary folder.
 class PrintRules : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         data.stores = {{"HQ", "Head Office", "", "KEDAI HQ", "L1"}, {"S02", "Branch", "", "KEDAI 2", "L2"}};
-        data.items = {Item("1001", "9556001002347", "A-1001", "L1001"), Item("1002", "9556001002354", "A-1002", "L1002"),
-                      Item("2001", "20010000", "A-2001", "L2001")};
+        data.items = {Item("1001", "9556001002347", "A-1001", "L1001"),
+                      Item("1002", "9556001002354", "A-1002", "L1002"), Item("2001", "20010000", "A-2001", "L2001")};
         data.items[2].color.reset();
         data.prices["L1001"] = {
             {"L1", Money("12.5"), Money("9.9"), 1, 0, "T", DateTime{2026, 12, 1}, DateTime{2026, 12, 31}},
@@ -91,7 +90,7 @@ TEST_F(PrintRules, KeySearchFillsEveryField) {
     M& m = Find("1001");
     EXPECT_EQ(m.item.description, "Kopi O Kaw Serb");
     EXPECT_EQ(m.item.description2, "uk Premium 20 x 25g Bungk"); // characters 16 to 40
-    EXPECT_EQ(m.item.otherDescription, "Caf\xe9 noir");         // in the label's code page
+    EXPECT_EQ(m.item.otherDescription, "Caf\xe9 noir");          // in the label's code page
     EXPECT_EQ(m.item.scanCode, "9556001002347");
     EXPECT_EQ(m.item.pluText, "1001");
     EXPECT_EQ(m.item.aluText, "A-1001");
@@ -127,12 +126,14 @@ TEST_P(DescriptionSplit, ByTypeAndLength) {
     EXPECT_EQ(m.item.description2, c.desc2);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, DescriptionSplit, ::testing::ValuesIn(std::vector<DescriptionCase>{
-        {"description_15", M::Description, 15, "Kopi O Kaw Serb", "uk Premium 20 x 25g Bungk"},
-        {"short_description_15", M::ShortDescription, 15, "Kopi O Kaw 20x2", "5g Pk"},
-        {"description_40", M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
-        {"no_description_type", -1, 15, "", ""},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintRules, DescriptionSplit,
+                         ::testing::ValuesIn(std::vector<DescriptionCase>{
+                             {"description_15", M::Description, 15, "Kopi O Kaw Serb", "uk Premium 20 x 25g Bungk"},
+                             {"short_description_15", M::ShortDescription, 15, "Kopi O Kaw 20x2", "5g Pk"},
+                             {"description_40", M::Description, 40, "Kopi O Kaw Serbuk Premium 20 x 25g Bungk", ""},
+                             {"no_description_type", -1, 15, "", ""},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(PrintRules, NoDescriptionTypeIsStoredBlankAndShownAsNil) {
     M& m = Find("1001");
@@ -153,8 +154,8 @@ TEST_P(KeysMatchWholeAndCaseSensitively, ANearMissFindsNothing) {
     EXPECT_EQ(Find("AB1").item.pluText, "AB1");
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, KeysMatchWholeAndCaseSensitively,
-                         ::testing::Values("ab1", " AB1", "AB", ""), [](const auto& row) {
+INSTANTIATE_TEST_SUITE_P(PrintRules, KeysMatchWholeAndCaseSensitively, ::testing::Values("ab1", " AB1", "AB", ""),
+                         [](const auto& row) {
                              return row.index == 3 ? std::string("empty") : testing::RowName(row.param);
                          });
 
@@ -239,14 +240,16 @@ TEST_P(OfferPrice, FollowsActiveFlagAndDates) {
     EXPECT_EQ(m.item.unitPrice, Money(c.expected)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, OfferPrice, ::testing::ValuesIn(std::vector<OfferCase>{
-        {"active_row_with_active_ticked", true, {2026, 12, 11}, "9.9"},
-        {"active_row_with_active_not_ticked", false, {2026, 12, 11}, "0"},
-        {"first_day_of_offer", true, {2026, 12, 1}, "9.9"},
-        {"last_day_of_offer", true, {2026, 12, 31}, "9.9"},
-        {"day_after_offer", true, {2027, 1, 1}, "0"},
-        {"day_before_offer", true, {2026, 11, 30}, "0"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintRules, OfferPrice,
+                         ::testing::ValuesIn(std::vector<OfferCase>{
+                             {"active_row_with_active_ticked", true, {2026, 12, 11}, "9.9"},
+                             {"active_row_with_active_not_ticked", false, {2026, 12, 11}, "0"},
+                             {"first_day_of_offer", true, {2026, 12, 1}, "9.9"},
+                             {"last_day_of_offer", true, {2026, 12, 31}, "9.9"},
+                             {"day_after_offer", true, {2027, 1, 1}, "0"},
+                             {"day_before_offer", true, {2026, 11, 30}, "0"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(PrintRules, OfferPriceCaptionControlsAndOtherRows) {
     M& m = Find("1001");
@@ -305,7 +308,7 @@ struct RepricingCase {
 void PrintTo(const RepricingCase& c, std::ostream* os) { *os << c.name; }
 
 class RepricingAfterAKeySearch : public PrintRules, public ::testing::WithParamInterface<RepricingCase> {
-protected:
+  protected:
     void SetUp() override {
         PrintRules::SetUp();
         data.items.push_back(Item("3001", "9556001003009", "A-3001", "L3001"));
@@ -331,21 +334,51 @@ TEST_P(RepricingAfterAKeySearch, StartsFromThePrintLevelsRow) {
     EXPECT_EQ(m.item.unitPrice, Money(c.repriced));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PrintRules, RepricingAfterAKeySearch,
-    ::testing::Values(
-        RepricingCase{"ticking_active_gives_the_levels_offer", "S03", "15", M::OfferPrice, true, {2026, 12, 11},
-                      M::PriceChange::ActiveOffer, "12"},
-        RepricingCase{"leaving_a_date_after_the_levels_offer_ended", "S03", "15", M::OfferPrice, true,
-                      {2027, 1, 1}, M::PriceChange::OfferDate, "0"},
-        RepricingCase{"back_to_unit_price_gives_the_levels_price", "S03", "15", M::UnitPrice, false,
-                      {2026, 12, 11}, M::PriceChange::PriceType, "15"},
-        // No row of the level: no other level's row stands in for it.
-        RepricingCase{"level_the_item_lacks_stays_at_zero", "S04", "0", M::OfferPrice, true, {2026, 12, 11},
-                      M::PriceChange::ActiveOffer, "0"},
-        RepricingCase{"level_the_item_lacks_stays_at_zero_for_unit_price", "S04", "0", M::UnitPrice, false,
-                      {2026, 12, 11}, M::PriceChange::PriceType, "0"}),
-    [](const ::testing::TestParamInfo<RepricingCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintRules, RepricingAfterAKeySearch,
+                         ::testing::Values(RepricingCase{"ticking_active_gives_the_levels_offer",
+                                                         "S03",
+                                                         "15",
+                                                         M::OfferPrice,
+                                                         true,
+                                                         {2026, 12, 11},
+                                                         M::PriceChange::ActiveOffer,
+                                                         "12"},
+                                           RepricingCase{"leaving_a_date_after_the_levels_offer_ended",
+                                                         "S03",
+                                                         "15",
+                                                         M::OfferPrice,
+                                                         true,
+                                                         {2027, 1, 1},
+                                                         M::PriceChange::OfferDate,
+                                                         "0"},
+                                           RepricingCase{"back_to_unit_price_gives_the_levels_price",
+                                                         "S03",
+                                                         "15",
+                                                         M::UnitPrice,
+                                                         false,
+                                                         {2026, 12, 11},
+                                                         M::PriceChange::PriceType,
+                                                         "15"},
+                                           // No row of the level: no other level's row stands in for it.
+                                           RepricingCase{"level_the_item_lacks_stays_at_zero",
+                                                         "S04",
+                                                         "0",
+                                                         M::OfferPrice,
+                                                         true,
+                                                         {2026, 12, 11},
+                                                         M::PriceChange::ActiveOffer,
+                                                         "0"},
+                                           RepricingCase{"level_the_item_lacks_stays_at_zero_for_unit_price",
+                                                         "S04",
+                                                         "0",
+                                                         M::UnitPrice,
+                                                         false,
+                                                         {2026, 12, 11},
+                                                         M::PriceChange::PriceType,
+                                                         "0"}),
+                         [](const ::testing::TestParamInfo<RepricingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(PrintRules, StoreSelection) {
     settings.DefaultStore = "NONE";
@@ -377,8 +410,11 @@ TEST_F(PrintRules, SearchListChoiceFillsFromTheChosenItem) {
 }
 
 TEST_F(PrintRules, SerialNumberPick) {
-    data.units = {{"SN-1", "L1001", "HQ", "F"}, {"SN-2", "L1001", "HQ", "S"}, {"SN-3", "L1001", "S02", "F"},
-                  {"SN-4", "L1001", "HQ", "F"}, {"SN-5", "L1002", "HQ", "F"}};
+    data.units = {{"SN-1", "L1001", "HQ", "F"},
+                  {"SN-2", "L1001", "HQ", "S"},
+                  {"SN-3", "L1001", "S02", "F"},
+                  {"SN-4", "L1001", "HQ", "F"},
+                  {"SN-5", "L1002", "HQ", "F"}};
     M& m = Open();
     m.ChooseScanType(M::ScanSerialNumber);
     view.pick = "SN-4";
@@ -414,10 +450,16 @@ TEST_P(PictureDecimalsTest, FromTheAmountPicture) {
     EXPECT_EQ(PictureDecimals(GetParam().picture), GetParam().decimals) << GetParam().picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureDecimals, PictureDecimalsTest, ::testing::ValuesIn(std::vector<PictureDecimalsCase>{
-        {"#,###,##0.00", 2}, {"#,###,##0", 0}, {"0.0000", 4}, {"0.000", 3},
-        {"#.#", 1}, {"#,###", std::nullopt}, {"", std::nullopt},
-}));
+INSTANTIATE_TEST_SUITE_P(PictureDecimals, PictureDecimalsTest,
+                         ::testing::ValuesIn(std::vector<PictureDecimalsCase>{
+                             {"#,###,##0.00", 2},
+                             {"#,###,##0", 0},
+                             {"0.0000", 4},
+                             {"0.000", 3},
+                             {"#.#", 1},
+                             {"#,###", std::nullopt},
+                             {"", std::nullopt},
+                         }));
 
 struct WeightCase {
     const char* name;
@@ -434,7 +476,7 @@ struct WeightCase {
 void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.name; }
 
 class WeightEntry : public PrintRules {
-protected:
+  protected:
     // Opens the screen for a scale label under the row's settings and enters the row's weight.
     M& EnterRow(const WeightCase& c) {
         settings.AmountPicture = c.picture;
@@ -466,7 +508,9 @@ TEST_P(EnterWeight, AppendsTheWeighedPrice) {
     EXPECT_EQ(view.focus.back(), PrintControl::NetPrice);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, EnterWeight, ::testing::ValuesIn(std::vector<WeightCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintRules, EnterWeight,
+    ::testing::ValuesIn(std::vector<WeightCase>{
         // 12.50 x 0.5 = 6.25: "6.25" padded to "006.25", five digits appended
         {"worked_example", "#,###,##0.00", "5", "12.5", "210.500", "00625", "6.25", "0.5"},
         {"thousands_separator_costs_a_digit", "#,##0.00", "5", "1234.5", "211.000", "123450", "1234.5", "1"},
@@ -481,7 +525,8 @@ INSTANTIATE_TEST_SUITE_P(PrintRules, EnterWeight, ::testing::ValuesIn(std::vecto
         {"at_most_ten_significant_digits", "#,##0.00", "10", "123456789", "211.005", "12407407290", "124074072.9",
          "1.005"},
         {"ten_price_digits", "#,##0.00", "10", "12.5", "210.500", "0000000625", "6.25", "0.5"},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(WeightEntry, TheBareWeightNoLongerCarriesThePrefix) {
     M& m = EnterRow({"ten_price_digits", "#,##0.00", "10", "12.5", "210.500", "0000000625", "6.25", "0.5"});
@@ -612,8 +657,8 @@ TEST_F(PrintRules, WeightThatIsNotANumberIsAnError) {
         m.EnterWeight();
         FAIL() << "no error";
     } catch (const InvalidInteger& e) {
-        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value\r\n[GENERAL] WEIGHT_LENGTH\r\n" +
-                                             settings.CurrentFormatSet.Path());
+        EXPECT_EQ(std::string(e.what()),
+                  "'' is not a valid integer value\r\n[GENERAL] WEIGHT_LENGTH\r\n" + settings.CurrentFormatSet.Path());
     }
 }
 
@@ -665,8 +710,8 @@ class WindowTitle : public PrintRules, public ::testing::WithParamInterface<Wind
 TEST_P(WindowTitle, NamesTheOutputAndANamedQueueBecomesCurrent) {
     const WindowTitleCase& c = GetParam();
     IniFile ini(dir.File("Barcode.Ini"));
-    for (const auto& [key, value] : {std::pair{"COM_PORT", "2"}, {"BAUD_RATE", "19200"}, {"PARITY", "e"},
-                                     {"DATA_BITS", "7"}, {"STOP_BITS", "2"}})
+    for (const auto& [key, value] :
+         {std::pair{"COM_PORT", "2"}, {"BAUD_RATE", "19200"}, {"PARITY", "e"}, {"DATA_BITS", "7"}, {"STOP_BITS", "2"}})
         ini.WriteString("CX200", key, value);
     ini.WriteString("CX200", "USING_PRINTER_DRIVER", c.usingDriver ? c.usingDriver : "");
     ini.WriteString("CX200", "PRINTER_DRIVER", c.driver ? c.driver : "");
@@ -676,13 +721,19 @@ TEST_P(WindowTitle, NamesTheOutputAndANamedQueueBecomesCurrent) {
     EXPECT_EQ(view.printersMadeCurrent, c.madeCurrent);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, WindowTitle, ::testing::ValuesIn(std::vector<WindowTitleCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintRules, WindowTitle,
+    ::testing::ValuesIn(std::vector<WindowTitleCase>{
         {"port", nullptr, nullptr, "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
         {"blank queue name is the port", nullptr, "   ", "Sato CX200 Printing Module - COM2 19200 E 7 2", {}},
         {"named queue", "0", "Label Queue", "Sato CX200 Printing Module - Label Queue", {"Label Queue"}},
-        {"port through the driver wins over the queue", "1", "Label Queue",
-         "Sato CX200 Printing Module - MSCOM2 19200 E 7 2", {}},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+        {"port through the driver wins over the queue",
+         "1",
+         "Label Queue",
+         "Sato CX200 Printing Module - MSCOM2 19200 E 7 2",
+         {}},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 // AMT_PICTURE decides the decimals shown; a picture that decides none keeps the design formats,
 // the price with thousands separators and the scale amounts without.
@@ -703,12 +754,16 @@ TEST_P(DisplayPictures, FromTheAmountPicture) {
     EXPECT_EQ(m.session.scalePicture, c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, DisplayPictures, ::testing::ValuesIn(std::vector<DisplayPictureCase>{
-        {"#,###,##0.00", "#,##0.00", "#,##0.00"}, {"#,###,##0", "#,##0", "#,##0"},
-        {"#,##0.0000", "#,##0.0000", "#,##0.0000"}, {"0.000", "#,##0.000", "#,##0.000"},
-        {"#,##0.0", "#,##0.0", "#,##0.0"},        {"#,###", "#,##0.00", "0.00"},
-        {"", "#,##0.00", "0.00"},
-}));
+INSTANTIATE_TEST_SUITE_P(PrintRules, DisplayPictures,
+                         ::testing::ValuesIn(std::vector<DisplayPictureCase>{
+                             {"#,###,##0.00", "#,##0.00", "#,##0.00"},
+                             {"#,###,##0", "#,##0", "#,##0"},
+                             {"#,##0.0000", "#,##0.0000", "#,##0.0000"},
+                             {"0.000", "#,##0.000", "#,##0.000"},
+                             {"#,##0.0", "#,##0.0", "#,##0.0"},
+                             {"#,###", "#,##0.00", "0.00"},
+                             {"", "#,##0.00", "0.00"},
+                         }));
 
 // The field switches show their item fields; the scan code stays while any of the four barcode
 // fields is on; the second description narrows the first.
@@ -744,7 +799,9 @@ TEST_P(FieldSwitches, DecideWhatTheScreenShows) {
 }
 
 using I = ItemField;
-INSTANTIATE_TEST_SUITE_P(PrintRules, FieldSwitches, ::testing::ValuesIn(std::vector<FieldSwitchCase>{
+INSTANTIATE_TEST_SUITE_P(
+    PrintRules, FieldSwitches,
+    ::testing::ValuesIn(std::vector<FieldSwitchCase>{
         {"nothing on", {}, {}, false},
         {"code 39 alone keeps the scan code", {"BARCODE39"}, {I::ScanCode}, false},
         {"bar text alone keeps the scan code", {"BARTEXT"}, {I::ScanCode}, false},
@@ -754,7 +811,8 @@ INSTANTIATE_TEST_SUITE_P(PrintRules, FieldSwitches, ::testing::ValuesIn(std::vec
          {"PRICE", "SN", "SUPPLIER"},
          {I::UnitPrice, I::SerialNumber, I::Supplier},
          false},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 // Enter in the key: the quantity takes the focus and the key search runs, which may send the focus
 // on to the weight or back to the key.
@@ -783,13 +841,15 @@ TEST_P(EnterInTheKey, EndsInTheQuantityTheWeightOrBackInTheKey) {
     EXPECT_EQ(m.item.pluCode, c.keyAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintRules, EnterInTheKey, ::testing::ValuesIn(std::vector<EnterInTheKeyCase>{
-        {"found", "1001", false, false, PrintControl::Quantity, "1001"},
-        {"found on a scale label", "1001", false, true, PrintControl::Weight, "1001"},
-        {"empty key stays in the quantity", "", false, true, PrintControl::Quantity, ""},
-        {"unknown key", "9999", false, false, PrintControl::Quantity, "9999"},
-        {"unknown key with only existing PLU", "9999", true, false, PrintControl::Key, ""},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintRules, EnterInTheKey,
+                         ::testing::ValuesIn(std::vector<EnterInTheKeyCase>{
+                             {"found", "1001", false, false, PrintControl::Quantity, "1001"},
+                             {"found on a scale label", "1001", false, true, PrintControl::Weight, "1001"},
+                             {"empty key stays in the quantity", "", false, true, PrintControl::Quantity, ""},
+                             {"unknown key", "9999", false, false, PrintControl::Quantity, "9999"},
+                             {"unknown key with only existing PLU", "9999", true, false, PrintControl::Key, ""},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(PrintRules, EnterInTheOtherControls) {
     M& m = Find("1001");

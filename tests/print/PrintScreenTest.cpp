@@ -12,23 +12,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
-#include <QDateEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct RecordingQueue : RawPrintQueue {
 };
 
 class PrintScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         data.stores = {{"HQ", "Head Office", "", "KEDAI HQ", "L1"}, {"S02", "Branch", "", "KEDAI 2", "L2"}};
         StockItem kopi;
@@ -73,14 +73,16 @@ protected:
         kopi.description = "Kopi O";
         kopi.otherDescription = "Caf\xc3\xa9";
         data.items = {kopi};
-        data.prices["L1001"] = {{"L1", *ParseCurrency("12.5"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt},
-                                {"L2", *ParseCurrency("13"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt}};
+        data.prices["L1001"] = {
+            {"L1", *ParseCurrency("12.5"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt},
+            {"L2", *ParseCurrency("13"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt}};
         data.units = {{"SN-1", "L1001", "HQ", "F"}, {"SN-2", "L1001", "HQ", "F"}};
-        dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\n"
-                                 "BARCODE_TYPE=1\r\nWEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n"
-                                 "[OS214]\r\nCOM_PORT=3\r\nBAUD_RATE=19200\r\nPARITY=E\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n"
-                                 "START_PRINT=L\r\nDESCRIPTION=Y\r\n1_DESCRIPTION=D\r\nBAREAN13=Y\r\n1_BAR_EAN13=T\r\n"
-                                 "PRICE=Y\r\n1_PRICE=P\r\nCURRENCY=RM\r\nQUANTITY=Q\r\nEND_PRINT=E\r\nSN=Y\r\n");
+        dir.Write("Barcode.Ini",
+                  "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\n"
+                  "BARCODE_TYPE=1\r\nWEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n"
+                  "[OS214]\r\nCOM_PORT=3\r\nBAUD_RATE=19200\r\nPARITY=E\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n"
+                  "START_PRINT=L\r\nDESCRIPTION=Y\r\n1_DESCRIPTION=D\r\nBAREAN13=Y\r\n1_BAR_EAN13=T\r\n"
+                  "PRICE=Y\r\n1_PRICE=P\r\nCURRENCY=RM\r\nQUANTITY=Q\r\nEND_PRINT=E\r\nSN=Y\r\n");
         settings = LoadAppSettings(dir.Path());
         settings.DefaultStore = "HQ";
         settings.PluPricePrice = "5";
@@ -89,7 +91,9 @@ protected:
 
     std::unique_ptr<TfrmPrint> Open() {
         PrintScreenServices services{data, port, queue};
-        services.priceLevels = [] { return std::vector<PriceLevelRow>{{"L1", "Retail", "Runcit"}, {"L2", "Member", "Ahli"}}; };
+        services.priceLevels = [] {
+            return std::vector<PriceLevelRow>{{"L1", "Retail", "Runcit"}, {"L2", "Member", "Ahli"}};
+        };
         services.searchStock = [this](QWidget*, int) {
             opened.push_back("search");
             return chosenItem;
@@ -293,12 +297,12 @@ TEST_P(QuantityShown, IsWhatPrintsOrIsRefused) {
     EXPECT_NE(port.written.find("\r\nQ0007\r\n"), std::string::npos) << port.written;
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, QuantityShown, ::testing::Values(
-        QuantityCase{"emptied then Enter", "", true},
-        QuantityCase{"emptied then OK", "", false},
-        QuantityCase{"zero then Enter", "0", true},
-        QuantityCase{"zero then OK", "0", false}
-), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreen, QuantityShown,
+                         ::testing::Values(QuantityCase{"emptied then Enter", "", true},
+                                           QuantityCase{"emptied then OK", "", false},
+                                           QuantityCase{"zero then Enter", "0", true},
+                                           QuantityCase{"zero then OK", "0", false}),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST_F(PrintScreen, FieldSwitchesHideTheirControls) {
     auto f = Open();
@@ -306,7 +310,7 @@ TEST_F(PrintScreen, FieldSwitchesHideTheirControls) {
     EXPECT_TRUE(f->edtSNText->isVisible());
     EXPECT_TRUE(f->edtBar->isVisible());
     for (QWidget* hidden : std::initializer_list<QWidget*>{f->edtODesc, f->edtBrand, f->edtSupplier, f->edtDesc_2,
-                                                          f->captions["Label21"], f->captions["Label10"]})
+                                                           f->captions["Label21"], f->captions["Label10"]})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_FALSE(f->GroupBox1->isVisible()) << "no scale for this model";
     EXPECT_EQ(f->PageControl1->currentIndex(), 2);
@@ -434,33 +438,62 @@ TEST_P(TabOrder, RunsInItsFixedOrder) {
     EXPECT_EQ(chain, c.chain);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, TabOrder, ::testing::Values(
-        TabOrderCase{"every field of a Monarch format, scale input and offer price",
-         "MN4",
-         {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2", "ODESCRIPTION",
-          "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK", "EXPIRE", "CATEGORY", "GROUP", "BRAND",
-          "COLOR", "SIZE", "SUPPLIER"},
-         {{"PRICE_TYPE", "1"}},
-         true,
-         {"edtPlu", "edtBar", "EdtPluText", "EdtBarText", "EdtAluText", "edtDesc", "edtODesc", "edtSDesc", "edtBrand",
-          "edtCat", "edtGroup", "edtDept", "edtColor", "edtSize", "edtPack", "edtExpire", "edtSupplier", "CedtPrice",
-          "SedtQty", "edtWeight", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Offer Price",
-          "CheckBox1", "wwDBDateTimePicker1", "BitBtn1", "BitBtn2", "wwDBLookupCombo13", "edtDesc_2", "edtSNText"}},
-        TabOrderCase{"locked details drop out; the document date closes the round",
-         "SLPT400",
-         {"PLUCODE_TEXT", "DESCRIPTION", "BAREAN13", "PRICE", "SUPPLIER", "DOCUMENT_DATE"},
-         {{"DETAILS_CHANGABLE", "0"}, {"DESC_TYPE", "1"}},
-         false,
-         {"edtPlu", "edtSupplier", "SedtQty", "PageControl1", "rgDesc:Short Description", "rgBar:Barcode",
-          "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13"}},
-        TabOrderCase{"edtDocumentDate last when it can be typed in",
-         "SLPT400",
-         {"DOCUMENT_DATE"},
-         {},
-         false,
-         {"edtPlu", "SedtQty", "PageControl1", "rgDesc:Description", "rgBar:Barcode", "rgPrice:Unit Price", "BitBtn1",
-          "BitBtn2", "wwDBLookupCombo13", "edtDocumentDate"}}
-), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PrintScreen, TabOrder,
+    ::testing::Values(TabOrderCase{"every field of a Monarch format, scale input and offer price",
+                                   "MN4",
+                                   {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2",
+                                    "ODESCRIPTION", "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK",
+                                    "EXPIRE", "CATEGORY", "GROUP", "BRAND", "COLOR", "SIZE", "SUPPLIER"},
+                                   {{"PRICE_TYPE", "1"}},
+                                   true,
+                                   {"edtPlu",
+                                    "edtBar",
+                                    "EdtPluText",
+                                    "EdtBarText",
+                                    "EdtAluText",
+                                    "edtDesc",
+                                    "edtODesc",
+                                    "edtSDesc",
+                                    "edtBrand",
+                                    "edtCat",
+                                    "edtGroup",
+                                    "edtDept",
+                                    "edtColor",
+                                    "edtSize",
+                                    "edtPack",
+                                    "edtExpire",
+                                    "edtSupplier",
+                                    "CedtPrice",
+                                    "SedtQty",
+                                    "edtWeight",
+                                    "PageControl1",
+                                    "rgDesc:Description",
+                                    "rgBar:Barcode",
+                                    "rgPrice:Offer Price",
+                                    "CheckBox1",
+                                    "wwDBDateTimePicker1",
+                                    "BitBtn1",
+                                    "BitBtn2",
+                                    "wwDBLookupCombo13",
+                                    "edtDesc_2",
+                                    "edtSNText"}},
+                      TabOrderCase{"locked details drop out; the document date closes the round",
+                                   "SLPT400",
+                                   {"PLUCODE_TEXT", "DESCRIPTION", "BAREAN13", "PRICE", "SUPPLIER", "DOCUMENT_DATE"},
+                                   {{"DETAILS_CHANGABLE", "0"}, {"DESC_TYPE", "1"}},
+                                   false,
+                                   {"edtPlu", "edtSupplier", "SedtQty", "PageControl1", "rgDesc:Short Description",
+                                    "rgBar:Barcode", "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13"}},
+                      TabOrderCase{"edtDocumentDate last when it can be typed in",
+                                   "SLPT400",
+                                   {"DOCUMENT_DATE"},
+                                   {},
+                                   false,
+                                   {"edtPlu", "SedtQty", "PageControl1", "rgDesc:Description", "rgBar:Barcode",
+                                    "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13",
+                                    "edtDocumentDate"}}),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 // Enter moves on as a user expects: from the key and the offer date to the quantity, from the net
 // price to "&OK", and on a focused button it presses it.
@@ -568,24 +601,26 @@ TEST_P(FocusMove, SelectsTheWholeTextUnlessByAClick) {
     EXPECT_EQ(edit->selectedText().toStdString(), c.selectedText);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, FocusMove, ::testing::Values(
-    FocusMoveCase{"Tab",
-                  [](TfrmPrint& f) {
-                      QTest::mouseClick(f.edtBar, Qt::LeftButton);
-                      QTest::keyClick(f.edtBar, Qt::Key_Tab);
-                  },
-                  [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, "Kopi O"},
-    FocusMoveCase{"Shift+Tab",
-                  [](TfrmPrint& f) {
-                      f.edtDesc->setFocus();
-                      QTest::keyClick(f.edtDesc, Qt::Key_Backtab, Qt::ShiftModifier);
-                  },
-                  [](TfrmPrint& f) -> QWidget* { return f.edtBar; }, "9556001002347"},
-    FocusMoveCase{"the program", [](TfrmPrint& f) { f.CedtPrice->setFocus(); },
-                  [](TfrmPrint& f) -> QWidget* { return f.CedtPrice; }, "12.50"},
-    FocusMoveCase{"a click", [](TfrmPrint& f) { QTest::mouseClick(f.edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); },
-                  [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, ""}
-), [](const auto& row) { return testing::RowName(row.param.how); });
+INSTANTIATE_TEST_SUITE_P(
+    PrintScreen, FocusMove,
+    ::testing::Values(
+        FocusMoveCase{"Tab",
+                      [](TfrmPrint& f) {
+                          QTest::mouseClick(f.edtBar, Qt::LeftButton);
+                          QTest::keyClick(f.edtBar, Qt::Key_Tab);
+                      },
+                      [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, "Kopi O"},
+        FocusMoveCase{"Shift+Tab",
+                      [](TfrmPrint& f) {
+                          f.edtDesc->setFocus();
+                          QTest::keyClick(f.edtDesc, Qt::Key_Backtab, Qt::ShiftModifier);
+                      },
+                      [](TfrmPrint& f) -> QWidget* { return f.edtBar; }, "9556001002347"},
+        FocusMoveCase{"the program", [](TfrmPrint& f) { f.CedtPrice->setFocus(); },
+                      [](TfrmPrint& f) -> QWidget* { return f.CedtPrice; }, "12.50"},
+        FocusMoveCase{"a click", [](TfrmPrint& f) { QTest::mouseClick(f.edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); },
+                      [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, ""}),
+    [](const auto& row) { return testing::RowName(row.param.how); });
 
 // F2, F5 and F6 work wherever the focus is on the screen.
 struct ShortcutCase {
@@ -607,9 +642,10 @@ TEST_P(MenuShortcut, WorksFromTheKeyAndTheQuantity) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, MenuShortcut, ::testing::Values(
-    ShortcutCase{Qt::Key_F2, "search"}, ShortcutCase{Qt::Key_F5, "store"}, ShortcutCase{Qt::Key_F6, "document"}
-), [](const auto& row) { return testing::RowName(row.param.opens); });
+INSTANTIATE_TEST_SUITE_P(PrintScreen, MenuShortcut,
+                         ::testing::Values(ShortcutCase{Qt::Key_F2, "search"}, ShortcutCase{Qt::Key_F5, "store"},
+                                           ShortcutCase{Qt::Key_F6, "document"}),
+                         [](const auto& row) { return testing::RowName(row.param.opens); });
 
 TEST_F(PrintScreen, MenuShortcuts) {
     auto f = Open();
@@ -634,9 +670,9 @@ class TypeOfLocks : public PrintScreen, public ::testing::WithParamInterface<Loc
 
 TEST_P(TypeOfLocks, LockOnlyTheirOwnControls) {
     const LockCase& c = GetParam();
-    const QStringList details = {"EdtPluText", "EdtBarText", "EdtAluText", "edtDesc",    "edtDesc_2",
-                                 "edtODesc",   "edtSDesc",   "edtBar",     "edtDept",    "edtPack",
-                                 "edtColor",   "edtSize",    "edtSNText",  "edtExpire",  "edtDocumentDate",
+    const QStringList details = {"EdtPluText", "EdtBarText", "EdtAluText", "edtDesc",   "edtDesc_2",
+                                 "edtODesc",   "edtSDesc",   "edtBar",     "edtDept",   "edtPack",
+                                 "edtColor",   "edtSize",    "edtSNText",  "edtExpire", "edtDocumentDate",
                                  "edtCat",     "edtGroup",   "edtBrand",   "CedtPrice"};
     if (c.key)
         IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", c.key, "0");
@@ -644,19 +680,18 @@ TEST_P(TypeOfLocks, LockOnlyTheirOwnControls) {
     for (const char* group : {"rgDesc", "rgBar", "rgPrice"})
         EXPECT_EQ(f->findChild<QGroupBox*>(group)->isEnabled(), std::string(c.locked) != group) << group;
     for (const QString& name : details)
-        EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details")
-            << name.toStdString();
+        EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details") << name.toStdString();
     for (QWidget* open : std::initializer_list<QWidget*>{f->edtPlu, f->edtSupplier, f->SedtQty})
         EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, TypeOfLocks, ::testing::Values(
-    LockCase{nullptr, ""},
-    LockCase{"TYPE_OF_DESCRIPTION", "rgDesc"},
-    LockCase{"TYPE_OF_BARCODE", "rgBar"},
-    LockCase{"TYPE_OF_PRICING", "rgPrice"},
-    LockCase{"DETAILS_CHANGABLE", "details"}
-), [](const auto& row) { return row.param.key ? testing::RowName(row.param.key) : std::string("none"); });
+INSTANTIATE_TEST_SUITE_P(PrintScreen, TypeOfLocks,
+                         ::testing::Values(LockCase{nullptr, ""}, LockCase{"TYPE_OF_DESCRIPTION", "rgDesc"},
+                                           LockCase{"TYPE_OF_BARCODE", "rgBar"}, LockCase{"TYPE_OF_PRICING", "rgPrice"},
+                                           LockCase{"DETAILS_CHANGABLE", "details"}),
+                         [](const auto& row) {
+                             return row.param.key ? testing::RowName(row.param.key) : std::string("none");
+                         });
 
 // Locked details: a key can still be typed and the quantity changed, the found values not.
 TEST_F(PrintScreen, LockedDetailsStillTakeAKeyAndAQuantity) {
@@ -693,9 +728,8 @@ TEST_F(PrintScreen, PriceGridColumnsAndFormats) {
     struct Cell {
         int row, column;
         const char* text;
-    } cells[] = {{0, 0, "L1"},     {0, 1, "1,234.50"},   {0, 2, "999.00"},     {0, 3, "1.000"},
-                 {0, 4, "1,500.000"}, {0, 6, "01/03/2026"}, {0, 7, "31/12/2026"}, {1, 1, "1,100.00"},
-                 {1, 2, ""},       {1, 6, ""}};
+    } cells[] = {{0, 0, "L1"},         {0, 1, "1,234.50"},   {0, 2, "999.00"},   {0, 3, "1.000"}, {0, 4, "1,500.000"},
+                 {0, 6, "01/03/2026"}, {0, 7, "31/12/2026"}, {1, 1, "1,100.00"}, {1, 2, ""},      {1, 6, ""}};
     for (const Cell& c : cells)
         EXPECT_EQ(grid->item(c.row, c.column)->text(), c.text) << c.row << "," << c.column;
     EXPECT_EQ(grid->item(0, 5)->checkState(), Qt::Checked);
@@ -792,11 +826,11 @@ TEST_P(ViewMenu, FollowsViewPrintFormat) {
     EXPECT_EQ(f->ViewPrintFormat1->isChecked(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, ViewMenu, ::testing::Values(
-    ViewMenuCase{"missing_shows_it", nullptr, true},
-    ViewMenuCase{"1_shows_it", "1", true},
-    ViewMenuCase{"0_hides_it", "0", false}
-), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreen, ViewMenu,
+                         ::testing::Values(ViewMenuCase{"missing_shows_it", nullptr, true},
+                                           ViewMenuCase{"1_shows_it", "1", true},
+                                           ViewMenuCase{"0_hides_it", "0", false}),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 // The price shows with AMT_PICTURE's decimals; when the picture decides none, the price keeps its
 // thousands separators and the scale amounts show without.
@@ -823,11 +857,12 @@ TEST_P(AmountPicture, DecidesThePriceDisplay) {
     EXPECT_EQ(f->CedtPrice->Value(), *ParseCurrency("1234.5")) << "the value keeps its precision";
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintScreen, AmountPicture, ::testing::Values(
-    AmountPictureCase{"two_decimals", "#,###,##0.00", "1,234.50", "1,234.50"},
-    AmountPictureCase{"no_decimals", "#,###,##0", "1,235", "1,235"},
-    AmountPictureCase{"no_decimal_part_in_the_picture", "#,###", "1,234.50", "1234.50"}
-), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintScreen, AmountPicture,
+                         ::testing::Values(AmountPictureCase{"two_decimals", "#,###,##0.00", "1,234.50", "1,234.50"},
+                                           AmountPictureCase{"no_decimals", "#,###,##0", "1,235", "1,235"},
+                                           AmountPictureCase{"no_decimal_part_in_the_picture", "#,###", "1,234.50",
+                                                             "1234.50"}),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 // A queue named in PRINTER_DRIVER that the workstation does not have: the title still names it,
 // and the current printer falls back to the default one (none here: no print server answers).
@@ -879,14 +914,15 @@ TEST_P(TimeFormatWithoutItsZone, DropsTheZoneFields) {
     EXPECT_EQ(TimeFormatWithoutZone(c.format), c.expected) << c.format;
 }
 
-INSTANTIATE_TEST_SUITE_P(RegionalDates, TimeFormatWithoutItsZone, ::testing::Values(
-    ZoneFormatCase{"zone_at_the_end", "HH:mm:ss t", "HH:mm:ss"},
-    ZoneFormatCase{"zone_after_am_pm", "h:mm:ss AP t", "h:mm:ss AP"},
-    ZoneFormatCase{"long_zone_at_the_start", "tttt HH:mm:ss", "HH:mm:ss"},
-    ZoneFormatCase{"zone_after_quoted_units", "HH 'h' mm 'min' ss 's' tt", "HH 'h' mm 'min' ss 's'"},
-    ZoneFormatCase{"quoted_letters_stay", "'at' HH:mm 'tea' t", "'at' HH:mm 'tea'"},
-    ZoneFormatCase{"no_zone", "HH:mm:ss", "HH:mm:ss"}
-), [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RegionalDates, TimeFormatWithoutItsZone,
+    ::testing::Values(ZoneFormatCase{"zone_at_the_end", "HH:mm:ss t", "HH:mm:ss"},
+                      ZoneFormatCase{"zone_after_am_pm", "h:mm:ss AP t", "h:mm:ss AP"},
+                      ZoneFormatCase{"long_zone_at_the_start", "tttt HH:mm:ss", "HH:mm:ss"},
+                      ZoneFormatCase{"zone_after_quoted_units", "HH 'h' mm 'min' ss 's' tt", "HH 'h' mm 'min' ss 's'"},
+                      ZoneFormatCase{"quoted_letters_stay", "'at' HH:mm 'tea' t", "'at' HH:mm 'tea'"},
+                      ZoneFormatCase{"no_zone", "HH:mm:ss", "HH:mm:ss"}),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(RegionalDates, DateTimeTextInTheLocalesShortForm) {
     const QLocale german(QLocale::German, QLocale::Germany);

@@ -4,8 +4,8 @@
 #include "print/PrintFixture.h"
 #include "report/DataSource.h"
 #include "report/DefaultTemplates.h"
-#include "support/CommandOutput.h"
 #include "support/CommaLocale.h"
+#include "support/CommandOutput.h"
 #include "support/RowName.h"
 #include "support/ToolRun.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 // The fixture shop with the shipped templates and the activity log on.
 class ShelfShop : public FixtureShop {
-public:
+  public:
     ShelfShop() {
         std::filesystem::create_directories(Folder() + "/Reports/Misc");
         for (const auto& t : report::DefaultTemplateFiles())
@@ -62,8 +62,8 @@ TEST(ShelfCommand, PdfHoldsTheTagsOfTheRangeWithTheirPricesInOrder) {
     // In the page's own layout: each tag's description, then its price's whole part and cents.
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     std::size_t at = 0;
-    for (const char* expected : {"Kopi Kampung", "12", ".50", "Teh Tarik", "5", ".00", "Gula Pasir", "2", ".50",
-                                 "Gula Pasir", "2", ".20"}) {
+    for (const char* expected :
+         {"Kopi Kampung", "12", ".50", "Teh Tarik", "5", ".00", "Gula Pasir", "2", ".50", "Gula Pasir", "2", ".20"}) {
         const std::size_t found = text.find(expected, at);
         ASSERT_NE(found, std::string::npos) << expected << " after " << at << " in\n" << text;
         at = found + 1;
@@ -131,11 +131,11 @@ TEST(ShelfCommand, WritesTheLogEntriesOfAPrintFromTheDialog) {
 TEST(ShelfCommand, WarnsOnceAboutAFieldNoRecordHas) {
     ShelfShop shop;
     shop.WriteFile("Reports/Misc/Print Shelf Tag 2.rtm", "zelkon-report 1\npage width=100 height=100\n"
-                                                          "band detail height=20\n"
-                                                          "  field x=0 y=0 w=50 h=5 field=M_SHORTDESC\n"
-                                                          "  field x=0 y=6 w=50 h=5 field=M_COLOUR\n"
-                                                          "band summary height=10\n"
-                                                          "  field x=0 y=0 w=50 h=5 field=M_COLOUR\n");
+                                                         "band detail height=20\n"
+                                                         "  field x=0 y=0 w=50 h=5 field=M_SHORTDESC\n"
+                                                         "  field x=0 y=6 w=50 h=5 field=M_COLOUR\n"
+                                                         "band summary height=10\n"
+                                                         "  field x=0 y=0 w=50 h=5 field=M_COLOUR\n");
     ToolRun r = Shelf(shop, {"--plu", "1001:1008", "--pdf", shop.Folder() + "/tags.pdf"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "warning: Print Shelf Tag 2.rtm shows the field M_COLOUR, which no record has: it prints blank\n"
@@ -172,28 +172,54 @@ TEST_P(ShelfCommandErrors, SayWhatIsWrong) {
         shop.WriteFile(name, text);
     ToolRun r = Shelf(shop, GetParam().args, "CUPS_SERVER=" + shop.Folder() + "/no-server.sock");
     EXPECT_EQ(r.status, GetParam().status);
-    EXPECT_EQ(r.err.substr(r.err.rfind(GetParam().firstLine) == std::string::npos ? 0 : r.err.rfind(GetParam().firstLine),
-                           std::string(GetParam().firstLine).size()),
-              GetParam().firstLine)
+    EXPECT_EQ(
+        r.err.substr(r.err.rfind(GetParam().firstLine) == std::string::npos ? 0 : r.err.rfind(GetParam().firstLine),
+                     std::string(GetParam().firstLine).size()),
+        GetParam().firstLine)
         << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShelfCommand, ShelfCommandErrors, ::testing::ValuesIn(std::vector<ShelfErrorCase>{
+INSTANTIATE_TEST_SUITE_P(
+    ShelfCommand, ShelfCommandErrors,
+    ::testing::ValuesIn(std::vector<ShelfErrorCase>{
         {"no output", {"--plu", "1001:1002"}, 2, "zelkon-label: shelf needs an output", {}},
         {"two outputs", {"--pdf", "a.pdf", "--csv", "a.csv"}, 2, "zelkon-label: give one output", {}},
-        {"layout out of range", {"--layout", "5", "--pdf", "a.pdf"}, 2, "zelkon-label: --layout needs 1, 2, 3 or 4", {}},
-        {"plu and codes", {"--plu", "1:2", "--brand", "A:B", "--pdf", "a.pdf"}, 2, "zelkon-label: --plu goes alone", {}},
+        {"layout out of range",
+         {"--layout", "5", "--pdf", "a.pdf"},
+         2,
+         "zelkon-label: --layout needs 1, 2, 3 or 4",
+         {}},
+        {"plu and codes",
+         {"--plu", "1:2", "--brand", "A:B", "--pdf", "a.pdf"},
+         2,
+         "zelkon-label: --plu goes alone",
+         {}},
         {"unknown store", {"--store", "XX", "--pdf", "a.pdf"}, 1, "Store not found: XX", {}},
         {"nothing in range", {"--plu", "9000:9001", "--pdf", "a.pdf"}, 1, "No item found: no tags.", {}},
-        {"no template copy", {"--template", "3", "--pdf", "a.pdf"}, 1, "There is no template 3 of Print Shelf Tag 2", {}},
-        {"template cut short", {"--pdf", "a.pdf"}, 1, "Print Shelf Tag 2.rtm:3: the template has no detail band",
-         {{"Reports/Misc/Print Shelf Tag 2.rtm", "zelkon-report 1\npage width=100 height=100\ncolumns count=2 width=40\n"}}},
-        {"start template gone", {"--pdf", "a.pdf"}, 1, "There is no template 2 of Print Shelf Tag 2",
+        {"no template copy",
+         {"--template", "3", "--pdf", "a.pdf"},
+         1,
+         "There is no template 3 of Print Shelf Tag 2",
+         {}},
+        {"template cut short",
+         {"--pdf", "a.pdf"},
+         1,
+         "Print Shelf Tag 2.rtm:3: the template has no detail band",
+         {{"Reports/Misc/Print Shelf Tag 2.rtm",
+           "zelkon-report 1\npage width=100 height=100\ncolumns count=2 width=40\n"}}},
+        {"start template gone",
+         {"--pdf", "a.pdf"},
+         1,
+         "There is no template 2 of Print Shelf Tag 2",
          {{"Report.ini", "[Print Shelf Tag 2]\r\nREPORT_COUNT=1\r\n1=Big\r\nDEFAULT_REPORT=2\r\n"}}},
-        {"queue not there", {"--plu", "1001:1001", "--print"}, 1, "The printer \"Gone Queue\" was not found.",
+        {"queue not there",
+         {"--plu", "1001:1001", "--print"},
+         1,
+         "The printer \"Gone Queue\" was not found.",
          {{"Barcode.Ini", "[GENERAL]\r\nMODEL=SHELF\r\n[SHELF]\r\nPRINTER_DRIVER=Gone Queue\r\n"}}},
         {"print service down", {"--plu", "1001:1001", "--print"}, 1, "No default printer is set up.", {}},
-}), [](const auto& row) { return RowName(row.param.name); });
+    }),
+    [](const auto& row) { return RowName(row.param.name); });
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -207,7 +233,7 @@ enum class Obstacle { ReadOnlyFile, FolderInItsPlace, FullDisk, ReadOnlyFolder }
 struct OutputCase {
     const char* name;
     std::vector<std::string> args; // OUT stands for the output folder, JOB for a label job
-    const char* file;               // the file written, in the output folder
+    const char* file;              // the file written, in the output folder
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
@@ -314,12 +340,11 @@ TEST_P(UnwritableOutputs, AreReportedAndLeaveTheOldFile) {
     EXPECT_EQ(left, std::vector<std::string>{output.file});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, UnwritableOutputs,
-    ::testing::Combine(::testing::ValuesIn(kOutputs),
-                       ::testing::Values(Obstacle::ReadOnlyFile, Obstacle::FolderInItsPlace, Obstacle::FullDisk,
-                                         Obstacle::ReadOnlyFolder)),
-    OutputRowName);
+INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutputs,
+                         ::testing::Combine(::testing::ValuesIn(kOutputs),
+                                            ::testing::Values(Obstacle::ReadOnlyFile, Obstacle::FolderInItsPlace,
+                                                              Obstacle::FullDisk, Obstacle::ReadOnlyFolder)),
+                         OutputRowName);
 
 } // namespace
 } // namespace zelkon::testing

@@ -36,8 +36,8 @@ TEST(DbShelfData, PrintRecordsInSlicesAreTheRecordsOfOneStatementInOrder) {
         list += (list.empty() ? "" : ",") + SqlQuoted(key);
     const std::string single = "SELECT S.M_PLULINKID, P.M_DISCPRICE, CASE WHEN P.M_DISCPRICE IS NULL THEN 'N' "
                                "ELSE '' END FROM Mas_Stock S INNER JOIN Mas_Stock_Price P "
-                               "ON P.M_PluLinkID = S.M_PluLinkID WHERE S.M_PluLinkID IN (" + list +
-                               ") AND P.M_LEVEL = 'RETAIL' ORDER BY S.M_PLULINKID, P.M_OFQTY, P.M_QTY";
+                               "ON P.M_PluLinkID = S.M_PluLinkID WHERE S.M_PluLinkID IN (" +
+                               list + ") AND P.M_LEVEL = 'RETAIL' ORDER BY S.M_PLULINKID, P.M_OFQTY, P.M_QTY";
     const QStringList links = shop.Column(Alias::App, single, 0);
     const QStringList prices = shop.Column(Alias::App, single, 1);
     const QStringList nulls = shop.Column(Alias::App, single, 2);
@@ -52,8 +52,9 @@ TEST(DbShelfData, PrintRecordsInSlicesAreTheRecordsOfOneStatementInOrder) {
         ASSERT_EQ(row[static_cast<std::size_t>(link)], links[static_cast<int>(i)].toStdString()) << i;
         // The offer price in the money type, its text written from it.
         const std::optional<Currency> stored =
-            nulls[static_cast<int>(i)] == "N" ? std::nullopt
-                                              : std::optional(Currency::FromDouble(prices[static_cast<int>(i)].toDouble()));
+            nulls[static_cast<int>(i)] == "N"
+                ? std::nullopt
+                : std::optional(Currency::FromDouble(prices[static_cast<int>(i)].toDouble()));
         EXPECT_EQ(records.offerPrices[i], stored) << i;
         EXPECT_EQ(row[static_cast<std::size_t>(offer)], stored ? PlainAmount(*stored) : "") << i;
         EXPECT_EQ(row[static_cast<std::size_t>(level)], "RETAIL");
@@ -65,13 +66,15 @@ TEST(DbShelfData, PricesAtALevelAreTheFirstRowOfTheLevelAndNothingWithoutOne) {
     SCOPED_TRACE(BackendName());
     DbShelfData data(shop.Folder());
     const std::string withPrice = shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM Mas_Stock_Price WHERE "
-                                                          "M_LEVEL = 'RETAIL'").toStdString();
+                                                          "M_LEVEL = 'RETAIL'")
+                                      .toStdString();
     shop.Exec(Alias::App, "DELETE FROM Mas_Stock_Price WHERE M_PLULINKID = 'NOPRICE'");
     const auto prices = data.Prices({withPrice, "NOPRICE"}, "RETAIL", ShelfPricing::Unit);
     ASSERT_EQ(prices.size(), 2u);
     ASSERT_TRUE(prices[0]);
-    const QString stored = shop.Scalar(Alias::App, "SELECT M_PRICE FROM Mas_Stock_Price WHERE M_PLULINKID = '" +
-                                                       withPrice + "' AND M_LEVEL = 'RETAIL' ORDER BY M_OFQTY, M_QTY LIMIT 1");
+    const QString stored =
+        shop.Scalar(Alias::App, "SELECT M_PRICE FROM Mas_Stock_Price WHERE M_PLULINKID = '" + withPrice +
+                                    "' AND M_LEVEL = 'RETAIL' ORDER BY M_OFQTY, M_QTY LIMIT 1");
     EXPECT_EQ(*prices[0], Currency::FromDouble(stored.toDouble()));
     EXPECT_FALSE(prices[1]);
     const auto store = data.FindStore("HQ");

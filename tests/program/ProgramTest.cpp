@@ -1,5 +1,6 @@
 // The program end to end: the real screens on a demo program folder made by zelkon-label demo,
 // its SQLite databases, and jobs that reach a socat pseudo-terminal and a private CUPS raw queue.
+#include "shell/Program.h"
 #include "batch/dlg_BatchLabel.h"
 #include "batch/dlg_CallReceive.h"
 #include "batch/dlg_SNEntry.h"
@@ -11,7 +12,6 @@
 #include "shelf/DbShelfData.h"
 #include "shelf/frm_PrintShelf.h"
 #include "shell/CurrencyEdit.h"
-#include "shell/Program.h"
 #include "shell/QtMessages.h"
 #include "shell/SingleInstance.h"
 #include "shell/dlg_Password.h"
@@ -45,9 +45,9 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 
 namespace zelkon {
 namespace {
@@ -105,7 +105,7 @@ std::string ItemFile(const LabelItem& i) {
 }
 
 class Program : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const ToolRun demo = RunLabelTool({"--folder", dir.Path(), "demo", "--items", "40"}, dir.Path());
         ASSERT_EQ(demo.status, 0) << demo.err;
@@ -202,7 +202,8 @@ TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheSerialPort) {
     RunPrintScreen([&](TfrmPrint& f) {
         EXPECT_TRUE(f.windowTitle().endsWith(" - COM1 9600 N 8 1")) << f.windowTitle().toStdString();
         TypeKey(f, "100002");
-        EXPECT_EQ(f.edtDesc->text().toStdString(), "P\xc3\xa2t\xc3\xa9 de Campagne Classique 500"); // 1ST_DESCRIPTION=30
+        EXPECT_EQ(f.edtDesc->text().toStdString(),
+                  "P\xc3\xa2t\xc3\xa9 de Campagne Classique 500"); // 1ST_DESCRIPTION=30
         EXPECT_TRUE(f.SedtQty->hasFocus());
         f.SedtQty->setValue(3);
         printed = f.Model().item;
@@ -353,8 +354,8 @@ TEST_F(Program, SerialNumberPickListsTheStoresFreeUnits) {
 struct BatchRunSeen {
     bool opened = false;
     int rows = 0;
-    QStringList boxes;  // the message boxes over the dialog, in order
-    QString progress;   // "# Print : " when the run has ended
+    QStringList boxes; // the message boxes over the dialog, in order
+    QString progress;  // "# Print : " when the run has ended
 };
 
 // On the print screen: Alt+B opens the batch dialog, which searches the PLU range, ticks every
@@ -398,8 +399,8 @@ BatchRunSeen RunBatch(TfrmPrint& f, const QString& from, const QString& to, int 
 // searched, ticked and printed twice each; the bytes that reach the serial line are the jobs of
 // zelkon-label batch for the same range.
 TEST_F(Program, BatchFromThePrintScreenSendsTheToolsBatchJobs) {
-    const ToolRun expected =
-        RunLabelTool({"--folder", dir.Path(), "batch", "--plu", "100002:100005", "--qty", "2", "--dry-run"}, dir.Path());
+    const ToolRun expected = RunLabelTool(
+        {"--folder", dir.Path(), "batch", "--plu", "100002:100005", "--qty", "2", "--dry-run"}, dir.Path());
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_FALSE(expected.out.empty());
     PrinterEnd printer(testing::PtyDir() + "/printer");
@@ -417,8 +418,8 @@ TEST_F(Program, BatchFromThePrintScreenSendsTheToolsBatchJobs) {
 // its labels carry the unit's number: the same jobs as zelkon-label batch in that mode.
 TEST_F(Program, BatchInSerialNumberModePrintsEachFreeUnit) {
     FormatSet().WriteString("GENERAL", "BARCODE_TYPE", "3");
-    const ToolRun expected =
-        RunLabelTool({"--folder", dir.Path(), "batch", "--plu", "100003:100004", "--qty", "2", "--dry-run"}, dir.Path());
+    const ToolRun expected = RunLabelTool(
+        {"--folder", dir.Path(), "batch", "--plu", "100003:100004", "--qty", "2", "--dry-run"}, dir.Path());
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_NE(expected.out.find("SN000000004-01"), std::string::npos) << "a free unit's number on its label";
     PrinterEnd printer(testing::PtyDir() + "/printer");
@@ -452,7 +453,12 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     FormatSet().WriteString("GENERAL", "UN_TICK_PRINT_LABEL", "1");
     FormatSet().WriteString("GENERAL", "SET_LABEL_QTY_ZERO", "1");
     const QDate from = QDate::currentDate().addDays(-60);
-    const std::vector<std::string> listing{"--folder", dir.Path(), "documents", "--kind", "receiving", "--from",
+    const std::vector<std::string> listing{"--folder",
+                                           dir.Path(),
+                                           "documents",
+                                           "--kind",
+                                           "receiving",
+                                           "--from",
                                            from.toString("dd/MM/yyyy").toStdString()};
     std::vector<std::string> dryRun = listing;
     dryRun.insert(dryRun.end(), {"--print", "--dry-run"});
@@ -632,9 +638,10 @@ TEST_F(Program, StartsBesideACopyOfTheProgramRunningOnTheMachine) {
 // input shown: each text can be read whole and each underlined letter works.
 TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
     IniFile formatSet = FormatSet();
-    for (const char* field : {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2",
-                              "ODESCRIPTION", "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK", "EXPIRE",
-                              "CATEGORY", "GROUP", "BRAND", "COLOR", "SIZE", "SUPPLIER", "DOCUMENT_DATE"})
+    for (const char* field :
+         {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN",         "DESCRIPTION", "DESCRIPTION_2", "ODESCRIPTION",
+          "SDESCRIPTION", "BAREAN13",     "PRICE",    "DEPARTMENT", "STOCK_PACK",  "EXPIRE",        "CATEGORY",
+          "GROUP",        "BRAND",        "COLOR",    "SIZE",       "SUPPLIER",    "DOCUMENT_DATE"})
         formatSet.WriteString("CX200", field, "Y");
     formatSet.WriteString("CX200", "WITH_SCALE", "Y");
     for (const std::string language : {"en", "ms"}) {
@@ -739,7 +746,8 @@ TEST_F(Program, EveryWindowIsReadableWithWorkingAcceleratorsInBothLanguages) {
                 batch->BitBtn1->click();
                 if (language == "ms") {
                     EXPECT_EQ(batch->windowTitle().toStdString(), "Kriteria Tapisan Untuk Cetakan Label Berkelompok");
-                    EXPECT_TRUE(batch->Label14->text().startsWith("# Rekod : ")) << batch->Label14->text().toStdString();
+                    EXPECT_TRUE(batch->Label14->text().startsWith("# Rekod : "))
+                        << batch->Label14->text().toStdString();
                     EXPECT_EQ(batch->rows->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
                               "Harga Seunit");
                 }

@@ -17,8 +17,8 @@
 namespace zelkon {
 namespace {
 
-const char* const kModels[] = {"CX200", "4012PL", "R400", "B472QP", "MP9800",
-                               "SLPT400", "OS214", "MN4", "TTP243E", "EASYPC4"};
+const char* const kModels[] = {"CX200",   "4012PL", "R400", "B472QP",  "MP9800",
+                               "SLPT400", "OS214",  "MN4",  "TTP243E", "EASYPC4"};
 
 JobDrawing SampleDrawing(const std::string& model, const std::string& scanCode) {
     LabelItem item = SampleLabelItem();
@@ -30,7 +30,8 @@ JobDrawing SampleDrawing(const std::string& model, const std::string& scanCode) 
 std::string Scan(const QImage& image, const std::string& file) {
     EXPECT_TRUE(image.save(QString::fromStdString(file), "PNG"));
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("zbarimg -q --raw -Sdisable -Sean13.enable -Sean8.enable "
-                                                        "-Scode39.enable -Scode128.enable '" + file + "' 2>/dev/null")
+                                                        "-Scode39.enable -Scode128.enable '" +
+                                                        file + "' 2>/dev/null")
                                                            .c_str(),
                                                        "r"),
                                                ::pclose);
@@ -51,7 +52,8 @@ class Barcodes : public ::testing::TestWithParam<const char*> {};
 TEST_P(Barcodes, DecodeToTheJobsData) {
     const std::string model = GetParam();
     testing::TempFolder folder;
-    const ScanCase cases[] = {{"9556001002341", "9556001002341\n"}, {"ABC-123", "ABC-123\n"}, {"4006381333931", "4006381333931\n"}};
+    const ScanCase cases[] = {
+        {"9556001002341", "9556001002341\n"}, {"ABC-123", "ABC-123\n"}, {"4006381333931", "4006381333931\n"}};
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.scanCode);
         const JobDrawing drawing = SampleDrawing(model, c.scanCode);

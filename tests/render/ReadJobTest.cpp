@@ -28,9 +28,9 @@ const ItemCase kItems[] = {
 struct DialectCase {
     const char* model;
     int companyX, companyY;
-    int column2X;      // x of the company in column 2; -1: no second column, or not laid out
+    int column2X;          // x of the company in column 2; -1: no second column, or not laid out
     std::size_t eanDigits; // digits of the EAN-13 in the job; 0: not a barcode of the reader
-    int countForThree; // labels asked for by a quantity of 3; -1 when the reader cannot tell
+    int countForThree;     // labels asked for by a quantity of 3; -1 when the reader cannot tell
 };
 
 void PrintTo(const DialectCase& c, std::ostream* os) { *os << c.model; }
@@ -109,18 +109,14 @@ TEST_P(ReadJob, TextsBarcodesPositionsAndCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialects, ReadJob,
-                         ::testing::Values(DialectCase{"CX200", 40, 20, 440, 12, 2},
-                                           DialectCase{"4012PL", 10, 10, -1, 0, -1},
-                                           DialectCase{"R400", 40, 20, 440, 12, 2},
-                                           DialectCase{"B472QP", 40, 20, 440, 13, 2},
-                                           DialectCase{"MP9800", 20, 35, -1, 13, 3},
-                                           DialectCase{"SLPT400", 40, 20, 440, 13, 2},
-                                           DialectCase{"OS214", 41, 12, 447, 12, 2},
-                                           DialectCase{"MN4", 41, 12, 447, 12, 2},
-                                           DialectCase{"TTP243E", 40, 20, 440, 12, 3},
-                                           DialectCase{"EASYPD4", 40, 20, 440, 12, 3}),
-                         [](const auto& row) { return std::string(row.param.model); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialects, ReadJob,
+    ::testing::Values(DialectCase{"CX200", 40, 20, 440, 12, 2}, DialectCase{"4012PL", 10, 10, -1, 0, -1},
+                      DialectCase{"R400", 40, 20, 440, 12, 2}, DialectCase{"B472QP", 40, 20, 440, 13, 2},
+                      DialectCase{"MP9800", 20, 35, -1, 13, 3}, DialectCase{"SLPT400", 40, 20, 440, 13, 2},
+                      DialectCase{"OS214", 41, 12, 447, 12, 2}, DialectCase{"MN4", 41, 12, 447, 12, 2},
+                      DialectCase{"TTP243E", 40, 20, 440, 12, 3}, DialectCase{"EASYPD4", 40, 20, 440, 12, 3}),
+    [](const auto& row) { return std::string(row.param.model); });
 
 // Attributes and geometry the languages carry beyond position: cell size, rotation, reverse,
 // bold, label size and gap, lines and boxes; and commands the reader does not know.
@@ -128,9 +124,9 @@ struct CommandCase {
     const char* name;
     const char* model;
     std::string job;
-    DrawOp expected;          // the first operation of the label
-    int width, height, gap;   // label size (0: not checked)
-    const char* warning;      // part of a warning, or "" for none
+    DrawOp expected;        // the first operation of the label
+    int width, height, gap; // label size (0: not checked)
+    const char* warning;    // part of a warning, or "" for none
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -186,19 +182,26 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, Commands,
     ::testing::Values(
         CommandCase{"SatoRotatedDoubleHeight", "CX200",
-                    "\x1b" "A\x1b%1\x1bV0100\x1bH0200\x1bL0102\x1bXMAB\r\n\x1bQ1\x1bZ\r\n",
+                    "\x1b"
+                    "A\x1b%1\x1bV0100\x1bH0200\x1bL0102\x1bXMAB\r\n\x1bQ1\x1bZ\r\n",
                     Op(DrawKind::Text, 200, 100, 13, 40, 90, false, false, "AB"), 0, 0, 0, ""},
         CommandCase{"SatoBoxAndSize", "CT400",
-                    "\x1b" "A\x1b" "A1V0240H0640\x1bV0010\x1bH0020\x1b" "FW0202V0100H0300\x1bZ",
+                    "\x1b"
+                    "A\x1b"
+                    "A1V0240H0640\x1bV0010\x1bH0020\x1b"
+                    "FW0202V0100H0300\x1bZ",
                     Op(DrawKind::Box, 20, 10, 300, 100), 640, 240, 0, ""},
-        CommandCase{"SatoUnknownCommand", "CX208", "\x1b" "A\x1bV0010\x1bH0010\x1bXSHI\x1bKZ9\x1bZ",
+        CommandCase{"SatoUnknownCommand", "CX208",
+                    "\x1b"
+                    "A\x1bV0010\x1bH0010\x1bXSHI\x1bKZ9\x1bZ",
                     Op(DrawKind::Text, 10, 10, 8, 15, 0, false, false, "HI"), 0, 0, 0, "unknown command \"KZ9\""},
         CommandCase{"EplReverseRotated", "R0000", "N\r\nq600\r\nQ400,30\r\nA10,20,1,5,2,1,R,\"X\"\r\nP1\r\n",
                     Op(DrawKind::Text, 10, 20, 64, 48, 90, false, true, "X"), 600, 400, 30, ""},
         CommandCase{"EplLine", "M9642", "N\r\nLO5,6,200,3\r\nP1\r\n", Op(DrawKind::Line, 5, 6, 200, 3), 0, 0, 0, ""},
         CommandCase{"EplUnknown", "XX000", "N\r\nA1,2,0,1,1,1,N,\"a\"\r\nGW1,1,1,1,x\r\nP1\r\n",
                     Op(DrawKind::Text, 1, 2, 8, 12, 0, false, false, "a"), 0, 0, 0, "GW1,1,1,1,x"},
-        CommandCase{"TscBoxAndGap", "TTP243E", "SIZE 50 mm,25 mm\r\nGAP 2 mm,0\r\nCLS\r\nBOX 10,10,110,60,3\r\nPRINT 1,2\r\n",
+        CommandCase{"TscBoxAndGap", "TTP243E",
+                    "SIZE 50 mm,25 mm\r\nGAP 2 mm,0\r\nCLS\r\nBOX 10,10,110,60,3\r\nPRINT 1,2\r\n",
                     Op(DrawKind::Box, 10, 10, 100, 50), 400, 200, 16, ""},
         CommandCase{"TscRotatedText", "TTP243E", "CLS\r\nTEXT 100,50,\"5\",270,1,2,\"Hi, there\"\r\nPRINT 1\r\n",
                     Op(DrawKind::Text, 100, 50, 32, 96, 270, false, false, "Hi, there"), 0, 0, 0, ""},
@@ -214,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Op(DrawKind::Text, 16, 66, 14, 27, 0, false, false, "HELLO"), 0, 0, 0, ""},
         CommandCase{"DplBox", "MI4", "\x02L\r\n1X1100000100010b0100005000020002\r\nE",
                     Op(DrawKind::Box, 20, 12, 203, 102), 0, 0, 0, ""},
-        CommandCase{"DplUnknownSystemCommand", "MR4", "\x02" "e\x02" "Z\x02L\r\n101100000100010A\r\nE",
+        CommandCase{"DplUnknownSystemCommand", "MR4",
+                    "\x02"
+                    "e\x02"
+                    "Z\x02L\r\n101100000100010A\r\nE",
                     Op(DrawKind::Text, 20, 74, 5, 7, 0, false, false, "A"), 0, 0, 0, "unknown command \"\\x02Z\""},
         CommandCase{"MonarchFormatAndData", "MP9800",
                     "{F,1,A,R,G,300,400,\"X\"|T,1,10,V,100,50,0,3,2,1,W,L,0,1|}{B,1,N,2|1,\"Hi\"|}",
@@ -256,11 +262,11 @@ TEST(ReadJob, LabelsLargerThanAPrinterFeedsAreCutAndTheCheckSaysSo) {
     const Case cases[] = {
         {"size from the job", "SIZE 99999 mm,99999 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 15984,
          3128, 100000, 100000},
-        {"long and narrow", "SIZE 50 mm,3000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 400, 15984,
-         400, 23976},
+        {"long and narrow", "SIZE 50 mm,3000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 400, 15984, 400,
+         23976},
         {"size from the content", "CLS\r\nBAR 50000,50000,10,10\r\nPRINT 1\r\n", 15984, 3128, 50022, 50022},
-        {"within the bounds", "SIZE 100 mm,1000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 799, 7992,
-         0, 0},
+        {"within the bounds", "SIZE 100 mm,1000 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 799, 7992, 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +283,8 @@ TEST(ReadJob, LabelsLargerThanAPrinterFeedsAreCutAndTheCheckSaysSo) {
         });
         EXPECT_EQ(cut, c.askedWidth > 0);
     }
-    const JobDrawing big = ReadLabelJob("SIZE 99999 mm,99999 mm\r\nCLS\r\nBOX 0,0,99999,99999,99999\r\nPRINT 1\r\n", "TTP243E");
+    const JobDrawing big =
+        ReadLabelJob("SIZE 99999 mm,99999 mm\r\nCLS\r\nBOX 0,0,99999,99999,99999\r\nPRINT 1\r\n", "TTP243E");
     EXPECT_EQ(big.labels[0].ops[0].width, 15984);
     EXPECT_EQ(big.labels[0].ops[0].thickness, 15984);
     EXPECT_EQ(PreflightCheck(big).front(),

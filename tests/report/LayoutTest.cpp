@@ -60,18 +60,13 @@ TEST(Layout, ColumnsFillLeftToRightThenDownAndPagesBreakAboveTheFooter) {
     TableSource source = Records(7);
     const auto pages = AllPages(t, source);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(Describe(pages[0]), (std::vector<std::string>{
-        "H:10,10:Head", "H:50,10:C1",
-        "D:11,22:C1", "D:11,28:|EAN1", "D:46,22:C2", "D:46,28:|EAN2",
-        "D:11,42:C3", "D:11,48:|EAN3", "D:46,42:C4", "D:46,48:|EAN4",
-        "D:11,62:C5", "D:11,68:|EAN5", "D:46,62:C6", "D:46,68:|EAN6",
-        "F:10,80:1"}));
+    EXPECT_EQ(Describe(pages[0]),
+              (std::vector<std::string>{"H:10,10:Head", "H:50,10:C1", "D:11,22:C1", "D:11,28:|EAN1", "D:46,22:C2",
+                                        "D:46,28:|EAN2", "D:11,42:C3", "D:11,48:|EAN3", "D:46,42:C4", "D:46,48:|EAN4",
+                                        "D:11,62:C5", "D:11,68:|EAN5", "D:46,62:C6", "D:46,68:|EAN6", "F:10,80:1"}));
     // The seventh record opens the second page in the left column; the summary follows its row.
-    EXPECT_EQ(Describe(pages[1]), (std::vector<std::string>{
-        "H:10,10:Head", "H:50,10:C7",
-        "D:11,22:C7", "D:11,28:|EAN7",
-        "S:10,40:7", "S:40,40:C7",
-        "F:10,80:2"}));
+    EXPECT_EQ(Describe(pages[1]), (std::vector<std::string>{"H:10,10:Head", "H:50,10:C7", "D:11,22:C7", "D:11,28:|EAN7",
+                                                            "S:10,40:7", "S:40,40:C7", "F:10,80:2"}));
     EXPECT_EQ(pages[0].firstRecord, 0);
     EXPECT_EQ(pages[0].records, 6);
     EXPECT_EQ(pages[1].firstRecord, 6);
@@ -84,8 +79,8 @@ TEST(Layout, SummaryThatDoesNotFitGoesOnAPageOfItsOwn) {
     const auto pages = AllPages(t, source);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].records, 6);
-    EXPECT_EQ(Describe(pages[1]), (std::vector<std::string>{
-        "H:10,10:Head", "H:50,10:C6", "S:10,20:6", "S:40,20:C6", "F:10,80:2"}));
+    EXPECT_EQ(Describe(pages[1]),
+              (std::vector<std::string>{"H:10,10:Head", "H:50,10:C6", "S:10,20:6", "S:40,20:C6", "F:10,80:2"}));
 }
 
 TEST(Layout, NoRecordsGiveOnePageWithTheOtherBands) {
@@ -93,8 +88,8 @@ TEST(Layout, NoRecordsGiveOnePageWithTheOtherBands) {
     TableSource source = Records(0);
     const auto pages = AllPages(t, source);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(Describe(pages[0]), (std::vector<std::string>{
-        "H:10,10:Head", "H:50,10:", "S:10,20:0", "S:40,20:", "F:10,80:1"}));
+    EXPECT_EQ(Describe(pages[0]),
+              (std::vector<std::string>{"H:10,10:Head", "H:50,10:", "S:10,20:0", "S:40,20:", "F:10,80:1"}));
 }
 
 struct ColumnCase {
@@ -109,8 +104,9 @@ class LayoutColumns : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(LayoutColumns, PlaceRecordsInOrder) {
     const ColumnCase& c = GetParam();
-    const std::string text = std::string("zelkon-report 1\npage width=100 height=100 left=10 top=10 right=10 bottom=10\n") +
-                             c.columns + "\nband detail height=40\n  field x=0 y=0 w=5 h=5 field=CODE\n";
+    const std::string text =
+        std::string("zelkon-report 1\npage width=100 height=100 left=10 top=10 right=10 bottom=10\n") + c.columns +
+        "\nband detail height=40\n  field x=0 y=0 w=5 h=5 field=CODE\n";
     const Template t = ParseTemplate(text, "columns.rtm");
     TableSource source = Records(c.records);
     const auto pages = AllPages(t, source);
@@ -127,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"OneColumn", "columns count=1", 3, {"10,10", "10,50"}, 2},
         // Without a width the printable 80 mm are shared: 3 columns of 80/3 mm (26.666).
         ColumnCase{"SharedWidth", "columns count=3", 4, {"10,10", "36.666,10", "63.332,10", "10,50"}, 1},
-        ColumnCase{"WidthAndSpacing", "columns count=2 width=30 spacing=10", 5,
-                   {"10,10", "50,10", "10,50", "50,50"}, 2},
+        ColumnCase{
+            "WidthAndSpacing", "columns count=2 width=30 spacing=10", 5, {"10,10", "50,10", "10,50", "50,50"}, 2},
         ColumnCase{"ExactlyFull", "columns count=2 width=40", 4, {"10,10", "50,10", "10,50", "50,50"}, 1}),
     [](const ::testing::TestParamInfo<ColumnCase>& row) { return std::string(row.param.name); });
 
@@ -138,7 +134,8 @@ TEST(Layout, FieldsTheRecordsLackAreNamedOnce) {
     const Template t = ParseTemplate(kGrid, "grid.rtm");
     EXPECT_TRUE(MissingFields(t, {"code", "Ean"}).empty());
     EXPECT_EQ(MissingFields(t, {"EAN"}), std::vector<std::string>{"CODE"});
-    EXPECT_EQ(MissingFieldsWarning("grid.rtm", {"CODE"}), "grid.rtm shows the field CODE, which no record has: it prints blank");
+    EXPECT_EQ(MissingFieldsWarning("grid.rtm", {"CODE"}),
+              "grid.rtm shows the field CODE, which no record has: it prints blank");
     EXPECT_EQ(MissingFieldsWarning("grid.rtm", MissingFields(t, {})),
               "grid.rtm shows the fields CODE and EAN, which no record has: they print blank");
     EXPECT_EQ(MissingFieldsWarning("grid.rtm", {"A", "B", "C"}),
@@ -170,7 +167,8 @@ TEST(Layout, ManyRecordsArePagedOneAtATime) {
 
 TEST(Layout, CsvRecordsAreReadWithQuotesAndLineBreaks) {
     testing::TempFolder folder;
-    const std::string path = folder.Write("items.csv", "\xEF\xBB\xBF" "code,Desc\r\n"
+    const std::string path = folder.Write("items.csv", "\xEF\xBB\xBF"
+                                                       "code,Desc\r\n"
                                                        "1,\"Kopi, \"\"O\"\"\"\r\n"
                                                        "\r\n"
                                                        "2,\"two\nlines\"\n"

@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDoubleSpinBox>
-#include <QSpinBox>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,12 +29,10 @@ band detail height=40
   text x=20 y=10 w=20 h=6 text=RM size=14
 )";
 
-TableSource Fields() {
-    return TableSource({"M_PLUCODE", "M_DESC", "M_Price1"}, {{"100234", "Kopi O", "12"}});
-}
+TableSource Fields() { return TableSource({"M_PLUCODE", "M_DESC", "M_Price1"}, {{"100234", "Kopi O", "12"}}); }
 
 class DesignerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = folder.Write("Print Shelf Tag 9.rtm", kTag);
         designer = std::make_unique<ReportDesigner>(ReadTemplateFile(path), QString::fromStdString(path), &source);

@@ -1,8 +1,8 @@
 // Reports drawn and written: PDF texts and their order read back with pdftotext, barcodes in PNG
 // pages read back with zbarimg, the HTML, XLSX and CSV files, printing on a missing queue, and
 // the preview window.
-#include "report/DefaultTemplates.h"
 #include "report/ReportOutput.h"
+#include "report/DefaultTemplates.h"
 #include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
 #include "support/TempFolder.h"
@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -75,9 +75,10 @@ TEST(ReportPdf, TagsOfLayoutTwoReadInColumnOrderOnTwoPages) {
     EXPECT_EQ(result.pages, 2);
     const std::string text = ToolOutput("pdftotext", {"-layout", pdf, "-"});
     // Two tags on a row: the left tag's texts come before the right tag's on each line.
-    ExpectInOrder(text, {"Item 1", "100001", "Item 2", "100002", "11", "12", "PKT", "PKT", "RM", ".45", "RM", ".45",
-                         "DEPT1", "DEPT2", "MLQ 1,000", "NOQ 1", "MLQ 2,000", "NOQ 2", "9", "556001", "000019", "Item 3",
-                         "Item 10", "\f", "Item 11", "Item 12"});
+    ExpectInOrder(text,
+                  {"Item 1", "100001", "Item 2", "100002", "11",      "12",        "PKT",     "PKT",       "RM",
+                   ".45",    "RM",     ".45",    "DEPT1",  "DEPT2",   "MLQ 1,000", "NOQ 1",   "MLQ 2,000", "NOQ 2",
+                   "9",      "556001", "000019", "Item 3", "Item 10", "\f",        "Item 11", "Item 12"});
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
     EXPECT_EQ(text.find("Item 13"), std::string::npos);
 }
@@ -124,8 +125,8 @@ band detail height=150
     lines.sort();
     SCOPED_TRACE(out.toStdString());
     // An EAN-8 of seven digits gets its check digit.
-    EXPECT_EQ(lines, (QStringList{"CODE-128:Kopi-O 20x25g", "CODE-39:ABC-123", "EAN-13:9556001002341",
-                                  "EAN-8:96385074", "QR-Code:Teh Tarik, 500 ml"}));
+    EXPECT_EQ(lines, (QStringList{"CODE-128:Kopi-O 20x25g", "CODE-39:ABC-123", "EAN-13:9556001002341", "EAN-8:96385074",
+                                  "QR-Code:Teh Tarik, 500 ml"}));
 }
 
 TEST(ReportPng, ShippedLayoutsDrawReadableTagBarcodes) {
@@ -137,7 +138,8 @@ TEST(ReportPng, ShippedLayoutsDrawReadableTagBarcodes) {
         const QString png = QString::fromStdString(folder.File("tag.png"));
         const ExportResult result = ExportReport({t, {}, items}, ExportFormat::Png, png, 200);
         EXPECT_EQ(result.files, QStringList{png});
-        QStringList lines = QString::fromStdString(ToolOutput("zbarimg", {"--quiet", png})).split('\n', Qt::SkipEmptyParts);
+        QStringList lines =
+            QString::fromStdString(ToolOutput("zbarimg", {"--quiet", png})).split('\n', Qt::SkipEmptyParts);
         lines.sort();
         SCOPED_TRACE(lines.join(' ').toStdString());
         EXPECT_EQ(lines, (QStringList{"EAN-13:9556001000019", "EAN-13:9556001000026"}));
@@ -175,9 +177,9 @@ band detail height=100
     const QImage page(png);
     ASSERT_FALSE(page.isNull());
     const auto at = [&](double x, double y) { return page.pixelColor(qRound(x * 100 / 25.4), qRound(y * 100 / 25.4)); };
-    EXPECT_EQ(at(20, 20), QColor(255, 0, 0));  // the picture, read relative to the template
-    EXPECT_EQ(at(50, 20), QColor(0, 0, 255));  // the filled rectangle
-    EXPECT_LT(qGray(at(80, 20).rgb()), 100);   // the line
+    EXPECT_EQ(at(20, 20), QColor(255, 0, 0)); // the picture, read relative to the template
+    EXPECT_EQ(at(50, 20), QColor(0, 0, 255)); // the filled rectangle
+    EXPECT_LT(qGray(at(80, 20).rgb()), 100);  // the line
     EXPECT_EQ(at(80, 25), QColor(255, 255, 255));
     // The shrunk text stays on one line inside its box, in letters far smaller than 20 points;
     // the wrapped one takes a second line.
@@ -214,9 +216,9 @@ band detail height=30
   field x=20 y=23 w=10 h=5 field=M_MINLEVEL format="#,0;-#,0"
 )",
                                      "records.rtm");
-    TableSource source({"M_SHORTDESC", "M_BARCODE", "M_Price1", "M_Price2", "M_MINLEVEL"},
-                       {{"Kopi \"O\", 20s", "0955600100234", "12", ".40", "1500"},
-                        {"Teh", "9556001002347", "7", ".05", "-2"}});
+    TableSource source(
+        {"M_SHORTDESC", "M_BARCODE", "M_Price1", "M_Price2", "M_MINLEVEL"},
+        {{"Kopi \"O\", 20s", "0955600100234", "12", ".40", "1500"}, {"Teh", "9556001002347", "7", ".05", "-2"}});
     const QString csv = QString::fromStdString(folder.File("tags.csv"));
     EXPECT_EQ(ExportReport({t, {}, source}, ExportFormat::Csv, csv).records, 2);
     EXPECT_EQ(folder.Read("tags.csv"), "M_SHORTDESC,M_Price1,M_BARCODE,M_Price2,M_MINLEVEL\r\n"
@@ -227,12 +229,13 @@ band detail height=30
     EXPECT_EQ(ExportReport({t, {}, source}, ExportFormat::Xlsx, xlsx).records, 2);
     const std::string strings = ToolOutput("unzip", {"-p", xlsx, "xl/sharedStrings.xml"});
     // Codes and price texts are text cells, as shown: no 9.56E+12, no lost leading zero, no 0.4.
-    ExpectInOrder(strings, {"M_SHORTDESC", "M_Price1", "M_BARCODE", "M_Price2", "M_MINLEVEL", "Kopi \"O\", 20s",
-                            "<t>12</t>", "<t>0955600100234</t>", "<t>.40</t>", "<t>7</t>", "<t>9556001002347</t>",
-                            "<t>.05</t>"});
+    ExpectInOrder(strings,
+                  {"M_SHORTDESC", "M_Price1", "M_BARCODE", "M_Price2", "M_MINLEVEL", "Kopi \"O\", 20s", "<t>12</t>",
+                   "<t>0955600100234</t>", "<t>.40</t>", "<t>7</t>", "<t>9556001002347</t>", "<t>.05</t>"});
     const std::string sheet = ToolOutput("unzip", {"-p", xlsx, "xl/worksheets/sheet1.xml"});
     for (const char* cell : {"B2", "C2", "D2", "B3", "C3", "D3"})
-        EXPECT_NE(sheet.find("<c r=\"" + std::string(cell) + "\" t=\"s\">"), std::string::npos) << cell << " in " << sheet;
+        EXPECT_NE(sheet.find("<c r=\"" + std::string(cell) + "\" t=\"s\">"), std::string::npos)
+            << cell << " in " << sheet;
     // A quantity shown through a number format stays a number.
     ExpectInOrder(sheet, {"<c r=\"E2\"><v>1500</v>", "<c r=\"E3\"><v>-2</v>"});
 }
@@ -301,10 +304,10 @@ band detail height=20
         const char* name;
         const char* message;
     };
-    for (const Case& c : {Case{&tall, "tags.pdf", nullptr}, Case{&tall, "tags.png", nullptr},
-                          Case{&tall, "tags.html", nullptr},
-                          Case{&huge, "tags.pdf", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"},
-                          Case{&huge, "tags.png", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"}}) {
+    for (const Case& c :
+         {Case{&tall, "tags.pdf", nullptr}, Case{&tall, "tags.png", nullptr}, Case{&tall, "tags.html", nullptr},
+          Case{&huge, "tags.pdf", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"},
+          Case{&huge, "tags.png", "page 5000 × 5000 mm is larger than 2000 × 2000 mm"}}) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
         folder.Write(c.name, "old content");
@@ -339,7 +342,8 @@ band detail height=20
         ExportReport({t, {}, items}, ExportFormat::Png, path, 300);
         FAIL() << "written";
     } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "page 1500 × 1500 mm at 300 dpi is larger than the 150 million pixels a page picture may have");
+        EXPECT_STREQ(e.what(),
+                     "page 1500 × 1500 mm at 300 dpi is larger than the 150 million pixels a page picture may have");
     }
 }
 

@@ -35,7 +35,7 @@ std::string ReadFile(const std::string& path) {
 // A scheduler of this test's own with two raw queues whose jobs land in files; "Back" is the
 // default queue.
 class PrivateCups : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cupsDir = dir.File("cupsd");
         // The scheduler's filters run as another user, who must reach the output folder.

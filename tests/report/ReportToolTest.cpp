@@ -31,8 +31,8 @@ TEST(ReportTool, ExportsTheTagsOfACsvFile) {
                                                     "  field x=0 y=0 w=90 h=6 field=M_DESC size=12\n"
                                                     "  field x=0 y=8 w=90 h=6 field=M_PLUCODE size=12\n");
     const QString pdf = QString::fromStdString(folder.File("tags.pdf"));
-    const ToolRun run = Tool({"export", "--template", QString::fromStdString(rtm), "--data", QString::fromStdString(csv),
-                          "--out", pdf});
+    const ToolRun run = Tool(
+        {"export", "--template", QString::fromStdString(rtm), "--data", QString::fromStdString(csv), "--out", pdf});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, pdf.toStdString() + "\n");
     QProcess text;
@@ -51,8 +51,8 @@ TEST(ReportTool, TemplateErrorNamesTheFileAndTheLine) {
     const std::string csv = folder.Write("items.csv", "M_DESC\r\nKopi\r\n");
     const std::string rtm = folder.Write("tag.rtm", "zelkon-report 1\nband detail height=20\n"
                                                     "  field x=0 y=0 w=90 h=6 field=M_DESC size=big\n");
-    const ToolRun run = Tool({"export", "--template", QString::fromStdString(rtm), "--data", QString::fromStdString(csv),
-                          "--out", QString::fromStdString(folder.File("tags.pdf"))});
+    const ToolRun run = Tool({"export", "--template", QString::fromStdString(rtm), "--data",
+                              QString::fromStdString(csv), "--out", QString::fromStdString(folder.File("tags.pdf"))});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("zelkon-report: " + rtm + ":3: size=big is not a positive number\n"), std::string::npos)
         << run.err;

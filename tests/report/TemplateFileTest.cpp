@@ -1,8 +1,8 @@
 // The template file: every element kind read from a hand-written file, the round trip through
 // the writer, the shipped templates and the errors that name the file and the line.
+#include "report/TemplateFile.h"
 #include "report/DefaultTemplates.h"
 #include "report/Layout.h"
-#include "report/TemplateFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +109,18 @@ TEST(TemplateFile, ShippedTemplatesHoldTheBuiltInLayouts) {
         std::vector<std::string> fields;
     };
     const Expect expected[] = {
-        {1, Length::Mm(203.2), Length::Mm(50.8), {},
-         {"M_DESC", "M_PLUCODE", "M_STOCKPACK", "M_Price1", "M_Price2", "M_BARCODE", "M_DEPARTMENT", "M_MINLEVEL", "M_ORDQTY"}},
-        {2, Length::Mm(101.6), Length::Mm(50.8), Length::Mm(6.35),
-         {"M_SHORTDESC", "M_PLUCODE", "M_STOCKPACK", "M_Price1", "M_Price2", "M_BARCODE", "M_DEPARTMENT", "M_MINLEVEL", "M_ORDQTY"}},
+        {1,
+         Length::Mm(203.2),
+         Length::Mm(50.8),
+         {},
+         {"M_DESC", "M_PLUCODE", "M_STOCKPACK", "M_Price1", "M_Price2", "M_BARCODE", "M_DEPARTMENT", "M_MINLEVEL",
+          "M_ORDQTY"}},
+        {2,
+         Length::Mm(101.6),
+         Length::Mm(50.8),
+         Length::Mm(6.35),
+         {"M_SHORTDESC", "M_PLUCODE", "M_STOCKPACK", "M_Price1", "M_Price2", "M_BARCODE", "M_DEPARTMENT", "M_MINLEVEL",
+          "M_ORDQTY"}},
         {3, Length::Mm(67.73), Length::Mm(25.93), {}, {"M_DESC"}},
         {4, Length::Mm(50.8), Length::Mm(25.93), {}, {"M_DESC"}},
     };

@@ -1,7 +1,7 @@
 // The shelf tag screen's rules: the price texts, the statements, and the list over fake data.
+#include "shelf/ShelfModel.h"
 #include "common/Errors.h"
 #include "shelf/FakeShelf.h"
-#include "shelf/ShelfModel.h"
 #include "support/CommaLocale.h"
 #include "support/RowName.h"
 
@@ -47,18 +47,19 @@ TEST_P(ShelfPriceShown, AlikeInTheListAndOnTheTag) {
     EXPECT_EQ(tag[static_cast<std::size_t>(records->Column("M_Price2"))], GetParam().fraction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shelf, ShelfPriceShown, ::testing::Values(
-    PriceTextCase{12.45, "12.45", "12", ".45"}, PriceTextCase{7, "7.00", "7", ".00"},
-    PriceTextCase{0.99, "0.99", "0", ".99"}, PriceTextCase{0, "0.00", "0", ".00"},
-    PriceTextCase{1234567.5, "1234567.50", "1234567", ".50"},
-    // whole parts with trailing zeros are digits, never an exponent
-    PriceTextCase{90.74, "90.74", "90", ".74"}, PriceTextCase{100, "100.00", "100", ".00"},
-    // half a cent and more goes up, in the list as on the tag; the tag never shows "12" ".00"
-    PriceTextCase{12.995, "13.00", "13", ".00"}, PriceTextCase{2.675, "2.68", "2", ".68"},
-    PriceTextCase{12.9999, "13.00", "13", ".00"}, PriceTextCase{12.994, "12.99", "12", ".99"},
-    PriceTextCase{1.005, "1.01", "1", ".01"}, PriceTextCase{2.9999999, "3.00", "3", ".00"},
-    // below zero the whole part is rounded down and the cents make up the rest
-    PriceTextCase{-12.45, "-12.45", "-13", ".55"}));
+INSTANTIATE_TEST_SUITE_P(
+    Shelf, ShelfPriceShown,
+    ::testing::Values(PriceTextCase{12.45, "12.45", "12", ".45"}, PriceTextCase{7, "7.00", "7", ".00"},
+                      PriceTextCase{0.99, "0.99", "0", ".99"}, PriceTextCase{0, "0.00", "0", ".00"},
+                      PriceTextCase{1234567.5, "1234567.50", "1234567", ".50"},
+                      // whole parts with trailing zeros are digits, never an exponent
+                      PriceTextCase{90.74, "90.74", "90", ".74"}, PriceTextCase{100, "100.00", "100", ".00"},
+                      // half a cent and more goes up, in the list as on the tag; the tag never shows "12" ".00"
+                      PriceTextCase{12.995, "13.00", "13", ".00"}, PriceTextCase{2.675, "2.68", "2", ".68"},
+                      PriceTextCase{12.9999, "13.00", "13", ".00"}, PriceTextCase{12.994, "12.99", "12", ".99"},
+                      PriceTextCase{1.005, "1.01", "1", ".01"}, PriceTextCase{2.9999999, "3.00", "3", ".00"},
+                      // below zero the whole part is rounded down and the cents make up the rest
+                      PriceTextCase{-12.45, "-12.45", "-13", ".55"}));
 
 TEST(Shelf, RoundToModeRoundsDownUpAndNearest) {
     EXPECT_EQ(RoundToMode(Money("12.45"), 0, 1), Money("12"));

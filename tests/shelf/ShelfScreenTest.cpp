@@ -36,24 +36,22 @@ using testing::TempFolder;
 // A program folder with the activity log on, a default template per layout, and the shelf mode's
 // printer.
 class ShelfFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder.Write("Register.ini", "[REPORT]\r\nQTXPOSW_LOG=1\r\n");
         folder.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=SHELF\r\n[SHELF]\r\nPRINTER_DRIVER=Shelf Room\r\n");
         for (int n = 1; n <= 4; ++n)
             folder.Write("Reports/Misc/Print Shelf Tag " + std::to_string(n) + ".rtm", "template " + std::to_string(n));
         settings = LoadAppSettings(folder.Path());
-        actions.preview = [this](QWidget*, const std::string& path, report::DataSource& source, const std::string& printer) {
-            Record("preview", path, source, printer);
-        };
-        actions.print = [this](QWidget*, const std::string& path, report::DataSource& source, const std::string& printer) {
-            Record("print", path, source, printer);
-        };
-        actions.design = [this](QWidget*, const std::string& path, report::DataSource& source, const std::string& printer) {
-            Record("design", path, source, printer);
-        };
+        actions.preview = [this](QWidget*, const std::string& path, report::DataSource& source,
+                                 const std::string& printer) { Record("preview", path, source, printer); };
+        actions.print = [this](QWidget*, const std::string& path, report::DataSource& source,
+                               const std::string& printer) { Record("print", path, source, printer); };
+        actions.design = [this](QWidget*, const std::string& path, report::DataSource& source,
+                                const std::string& printer) { Record("design", path, source, printer); };
     }
-    void Record(const std::string& what, const std::string& path, report::DataSource& source, const std::string& printer) {
+    void Record(const std::string& what, const std::string& path, report::DataSource& source,
+                const std::string& printer) {
         std::string keys;
         while (source.Next())
             keys += source.Value("M_PLULINKID") + "=" + source.Value("M_Price1") + source.Value("M_Price2") + " ";
@@ -170,8 +168,8 @@ TEST_F(ShelfFolder, LogSettingsAreThoseReadAtTheProgramsStart) {
     folder.Write("Register.ini", "[REPORT]\r\nQTXPOSW_LOG=0\r\nLOG=Elsewhere\r\n");
     dialog.BitBtn1->click();
     dialog.close();
-    EXPECT_EQ(LogEntries(), (std::vector<std::string>{"Reporting Activate", "Print Shelf Tag 1 Preview",
-                                                      "Reporting Close"}));
+    EXPECT_EQ(LogEntries(),
+              (std::vector<std::string>{"Reporting Activate", "Print Shelf Tag 1 Preview", "Reporting Close"}));
 }
 
 // A preview whose log entry cannot be written is not shown: the error is.
@@ -224,7 +222,8 @@ TEST_F(ShelfFolder, ScreenListsPageByPageAndPrintsTheTickedOnTheChosenLayout) {
     });
     screen.BitBtn6->click();
     EXPECT_EQ(opened, "TdlgPrintShelf01");
-    EXPECT_EQ(done, (std::vector<std::string>{"preview Reports/Misc/Print Shelf Tag 1.rtm [Shelf Room] L1=12.45 L2=7.00 "}))
+    EXPECT_EQ(done,
+              (std::vector<std::string>{"preview Reports/Misc/Print Shelf Tag 1.rtm [Shelf Room] L1=12.45 L2=7.00 "}))
         << "the dialog of layout 1 opened over the ticked items (its Preview pressed by the test)";
 }
 

@@ -40,7 +40,9 @@ using testing::TempFolder;
 // A format set with a value for every control, in the order and form a write leaves them.
 std::string FullSet(const std::string& model) {
     return "[GENERAL]\r\n"
-           "MODEL=" + model + "\r\n"
+           "MODEL=" +
+           model +
+           "\r\n"
            "WEIGHT_PREFIX=21\r\n"
            "WEIGHT_LENGTH=5\r\n"
            "QTY_PICTURE=#,##0\r\n"
@@ -59,7 +61,9 @@ std::string FullSet(const std::string& model) {
            "GROUP_CODE_DESC=0\r\n"
            "DEPARTMENT_CODE_DESC=1\r\n"
            "PRINT_SINGLE_ROW_FOR_TWO_COLUMNS=1\r\n"
-           "[" + model + "]\r\n"
+           "[" +
+           model +
+           "]\r\n"
            "USING_WINXP_2000=1\r\n"
            "PRINTER_DRIVER=Label-Room\r\n"
            "COM_PORT=2\r\n"
@@ -501,14 +505,14 @@ TEST_P(SetupNetworkPrinter, ChoiceOffersTheSocketFormAndKeepsTheCurrentPrinter) 
     EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setup, SetupNetworkPrinter,
-    ::testing::ValuesIn(std::vector<NetworkChoiceCase>{
-        {"a queue before: the bare scheme to complete", "Label-Room", "socket://", false},
-        {"an address before: listed and marked", "socket://10.0.0.5:9101", "socket://10.0.0.5:9101", true},
-        {"serial port before", "", "socket://", false},
-    }),
-    [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Setup, SetupNetworkPrinter,
+                         ::testing::ValuesIn(std::vector<NetworkChoiceCase>{
+                             {"a queue before: the bare scheme to complete", "Label-Room", "socket://", false},
+                             {"an address before: listed and marked", "socket://10.0.0.5:9101",
+                              "socket://10.0.0.5:9101", true},
+                             {"serial port before", "", "socket://", false},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(SetupScreen, ShelfTagPrinterChoiceOffersOnlyTheQueues) {
     Shop shop("SHELF", "[SHELF]\r\nPRINTER_DRIVER=Office\r\n");
@@ -578,9 +582,9 @@ struct TypedSpinCase {
     const char* name;
     QSpinBox* TfrmSetup::*box;
     const char* typed;
-    bool byOk;           // OK, else Apply
-    const char* key;     // in GENERAL
-    const char* stored;  // nullptr: refused with "'<typed>' is not a valid integer value"
+    bool byOk;          // OK, else Apply
+    const char* key;    // in GENERAL
+    const char* stored; // nullptr: refused with "'<typed>' is not a valid integer value"
 };
 
 void PrintTo(const TypedSpinCase& c, std::ostream* os) { *os << c.name; }

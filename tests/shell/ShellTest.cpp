@@ -14,8 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -164,7 +164,7 @@ TEST(MainScreen, BadStartSetKeepsTheListedSets) {
 // The format set panel as the user drives it: a shown main screen, the mouse on the speed
 // buttons, the keyboard in the name and the list.
 class FormatSetPanelScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n");
         dir.Write("Report.ini", "[BARCODE]\r\nREPORT_COUNT=2\r\n1=Shelf A\r\n2=Promo\r\n");
@@ -319,7 +319,7 @@ TEST(PasswordDialog, CancelLeavesTheSelectorLocked) {
 // The environment for a start: a private runtime folder for the guard and a private settings
 // folder for the language choice.
 class StartTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime_.Path()));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config_.Path()));
@@ -476,10 +476,11 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
                       .toStdString(),
                   "Sambungan ke pencetak terputus: [::1]:9100 (kerja cetakan tidak dicetak sepenuhnya)");
         // A model without its section: the first line translated, the section and the file kept.
-        EXPECT_EQ(QtMessages::Translated("No label format: the format set has no section for this printer model.\r\n"
-                                         "[CX208]\r\n/shop/Barcode.Ini")
-                      .toStdString(),
-                  "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n/shop/Barcode.Ini");
+        EXPECT_EQ(
+            QtMessages::Translated("No label format: the format set has no section for this printer model.\r\n"
+                                   "[CX208]\r\n/shop/Barcode.Ini")
+                .toStdString(),
+            "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n/shop/Barcode.Ini");
         EXPECT_EQ(QtMessages::Translated("'' is not a valid floating point value").toStdString(),
                   "'' bukan nilai titik apung yang sah");
     }
@@ -533,14 +534,16 @@ TEST_P(MessageBoxes, ShowWindows1252AndUtf8PartsReadably) {
     EXPECT_EQ(shown.toStdString(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shell, MessageBoxes,
-    ::testing::ValuesIn(std::vector<BoxCase>{
-        {"label_bytes_converted", "'\xe9t\xe9' is not a valid integer value", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
-        {"utf8_file_name_kept", "Cannot create /home/Jos\xc3\xa9/Log/Temp/", "Cannot create /home/Jos\xc3\xa9/Log/Temp/"},
-        {"crlf_one_line_break", "Port Not Defined !\r\nPlease define the port.", "Port Not Defined !\nPlease define the port."},
-    }),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shell, MessageBoxes,
+                         ::testing::ValuesIn(std::vector<BoxCase>{
+                             {"label_bytes_converted", "'\xe9t\xe9' is not a valid integer value",
+                              "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
+                             {"utf8_file_name_kept", "Cannot create /home/Jos\xc3\xa9/Log/Temp/",
+                              "Cannot create /home/Jos\xc3\xa9/Log/Temp/"},
+                             {"crlf_one_line_break", "Port Not Defined !\r\nPlease define the port.",
+                              "Port Not Defined !\nPlease define the port."},
+                         }),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace zelkon

@@ -46,9 +46,8 @@ QString WindowSystemTitle(QWidget* window) {
     if (!x11)
         return "<not on X11>";
     xcb_connection_t* c = x11->connection();
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), Atom(c, "_NET_WM_NAME"),
-                         Atom(c, "UTF8_STRING"), 0, 1024);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()),
+                                                              Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 0, 1024);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
                                                                           &std::free);
     if (!reply)

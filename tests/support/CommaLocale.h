@@ -63,15 +63,15 @@ inline std::string CommaLocaleEnvironment(const std::string& folder) {
 // This process under the comma locale while the object lives; the locale and LOCPATH as they were
 // afterwards. `active` says whether the locale loaded and has a comma for its decimal separator.
 class ScopedCommaLocale {
-public:
+  public:
     explicit ScopedCommaLocale(const std::string& folder) {
         if (const char* was = std::getenv("LOCPATH"))
             locpath_ = was;
         hadLocpath_ = std::getenv("LOCPATH") != nullptr;
         previous_ = std::setlocale(LC_ALL, nullptr);
         ::setenv("LOCPATH", folder.c_str(), 1);
-        active = std::setlocale(LC_ALL, CommaLocaleName) != nullptr &&
-                 std::string(std::localeconv()->decimal_point) == ",";
+        active =
+            std::setlocale(LC_ALL, CommaLocaleName) != nullptr && std::string(std::localeconv()->decimal_point) == ",";
     }
     ~ScopedCommaLocale() {
         std::setlocale(LC_ALL, previous_.c_str());
@@ -85,7 +85,7 @@ public:
 
     bool active = false;
 
-private:
+  private:
     std::string previous_, locpath_;
     bool hadLocpath_ = false;
 };

@@ -9,7 +9,7 @@ namespace zelkon::testing {
 
 // Records what core code shows to the user; Confirm answers with `answer`.
 class MessageRecorder : public UserMessages {
-public:
+  public:
     struct Message {
         std::string kind; // "error", "information" or "confirm"
         std::string text;

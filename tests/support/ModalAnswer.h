@@ -41,7 +41,7 @@ inline void OnceWhen(QObject* context, std::function<bool()> ready, std::functio
 // While it lives, answers every message box that comes up (OK, else closed) and records its text:
 // for runs whose boxes come at moments the test does not know.
 class MessageBoxes {
-public:
+  public:
     MessageBoxes() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -59,7 +59,7 @@ public:
     // The last box's text, empty when none came.
     QString Last() const { return texts_.isEmpty() ? QString() : texts_.back(); }
 
-private:
+  private:
     QTimer poll_;
     QStringList texts_;
 };

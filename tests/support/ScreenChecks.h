@@ -33,8 +33,8 @@ inline QString ShownText(QString text) {
 }
 
 inline std::string Describe(const QWidget* w, const QString& text) {
-    return (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()).toStdString() +
-           " \"" + text.toStdString() + "\"";
+    return (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName()).toStdString() + " \"" +
+           text.toStdString() + "\"";
 }
 
 // The captions, titles and values that are cut, elided or wider than their room in the window's
@@ -54,7 +54,8 @@ inline std::vector<std::string> UnreadableTexts(QWidget* window) {
             if (!label->text().isEmpty() && !label->wordWrap() && label->minimumSizeHint().width() > label->width())
                 found.push_back(Describe(w, label->text()));
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            const int need = fm.horizontalAdvance(ShownText(button->text())) + style->pixelMetric(QStyle::PM_ButtonMargin) +
+            const int need = fm.horizontalAdvance(ShownText(button->text())) +
+                             style->pixelMetric(QStyle::PM_ButtonMargin) +
                              2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                              (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
             if (!button->text().isEmpty() && need > button->width())
@@ -106,7 +107,8 @@ inline std::vector<std::string> ControlsOverFrames(QWidget* window) {
         option.initFrom(box);
         option.text = box->title();
         option.lineWidth = 1;
-        option.subControls = QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        option.subControls =
+            QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
         option.textAlignment = box->alignment();
         option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
         const QRect inside =

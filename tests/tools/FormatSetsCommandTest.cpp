@@ -106,7 +106,7 @@ struct DamagedCase {
     std::vector<std::string> args;
     int status;
     std::string out;
-    std::string err; // the start of standard error
+    std::string err;         // the start of standard error
     const char* reportAfter; // Report.ini afterwards; null when unchanged
 };
 
@@ -125,24 +125,45 @@ TEST_P(FormatSetsDamagedRegistry, FollowsThePanel) {
     EXPECT_EQ(ws.dir.Read("Report.ini"), c.reportAfter ? c.reportAfter : c.reportIni);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, FormatSetsDamagedRegistry,
-    ::testing::ValuesIn(std::vector<DamagedCase>{
-        {"count_not_a_number_lists_the_default_set", "[BARCODE]\r\nREPORT_COUNT=abc\r\n", {}, 1,
-         "0\tDefault Format\tBarcode.Ini\tstart\n", "'abc' is not a valid integer value\n[BARCODE] REPORT_COUNT\n",
-         nullptr},
-        {"new_repairs_a_count_not_a_number", "[BARCODE]\r\nREPORT_COUNT=abc\r\n", {"new", "Shelf A"}, 0,
-         "1\tShelf A\tBarcode 1.ini\n", "'abc' is not a valid integer value", "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\n"},
-        {"start_set_not_a_number_lists_the_names", "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\nDEFAULT_REPORT=x\r\n",
-         {}, 1, "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n",
-         "'x' is not a valid integer value\n[BARCODE] DEFAULT_REPORT\n", nullptr},
-        {"count_below_zero_selects_the_start_set", "[BARCODE]\r\nREPORT_COUNT=-2\r\n", {}, 0,
-         "0\tDefault Format\tBarcode.Ini\tstart\n", "", nullptr},
-        {"count_past_the_keys_lists_what_they_hold", "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n", {}, 1,
-         "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n2\t\tBarcode 2.ini\n",
-         "'2000000000' is not a valid integer value\n[BARCODE] REPORT_COUNT\n", nullptr},
-    }),
-    [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damage, FormatSetsDamagedRegistry,
+                         ::testing::ValuesIn(std::vector<DamagedCase>{
+                             {"count_not_a_number_lists_the_default_set",
+                              "[BARCODE]\r\nREPORT_COUNT=abc\r\n",
+                              {},
+                              1,
+                              "0\tDefault Format\tBarcode.Ini\tstart\n",
+                              "'abc' is not a valid integer value\n[BARCODE] REPORT_COUNT\n",
+                              nullptr},
+                             {"new_repairs_a_count_not_a_number",
+                              "[BARCODE]\r\nREPORT_COUNT=abc\r\n",
+                              {"new", "Shelf A"},
+                              0,
+                              "1\tShelf A\tBarcode 1.ini\n",
+                              "'abc' is not a valid integer value",
+                              "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\n"},
+                             {"start_set_not_a_number_lists_the_names",
+                              "[BARCODE]\r\nREPORT_COUNT=1\r\n1=Shelf A\r\nDEFAULT_REPORT=x\r\n",
+                              {},
+                              1,
+                              "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n",
+                              "'x' is not a valid integer value\n[BARCODE] DEFAULT_REPORT\n",
+                              nullptr},
+                             {"count_below_zero_selects_the_start_set",
+                              "[BARCODE]\r\nREPORT_COUNT=-2\r\n",
+                              {},
+                              0,
+                              "0\tDefault Format\tBarcode.Ini\tstart\n",
+                              "",
+                              nullptr},
+                             {"count_past_the_keys_lists_what_they_hold",
+                              "[BARCODE]\r\nREPORT_COUNT=2000000000\r\n1=Shelf A\r\n",
+                              {},
+                              1,
+                              "0\tDefault Format\tBarcode.Ini\tstart\n1\tShelf A\tBarcode 1.ini\n2\t\tBarcode 2.ini\n",
+                              "'2000000000' is not a valid integer value\n[BARCODE] REPORT_COUNT\n",
+                              nullptr},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 } // namespace
 } // namespace zelkon

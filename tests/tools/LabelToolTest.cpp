@@ -20,7 +20,9 @@ using testing::TempFolder;
 
 using testing::ToolRun;
 
-ToolRun Tool(const TempFolder& dir, const std::vector<std::string>& args) { return testing::RunLabelTool(args, dir.Path()); }
+ToolRun Tool(const TempFolder& dir, const std::vector<std::string>& args) {
+    return testing::RunLabelTool(args, dir.Path());
+}
 
 TEST(ModelsCommand, OneTabSeparatedLinePerModel) {
     TempFolder dir;
@@ -82,7 +84,8 @@ TEST(FormatCommand, InvalidIntegerEndsWithStatus1) {
     dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=CX200\r\n[CX200]\r\n1ST_DESCRIPTION=4O\r\n");
     ToolRun r = Tool(dir, {"format", "--folder", dir.Path()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'4O' is not a valid integer value\r\n[CX200] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini") + "\n");
+    EXPECT_EQ(r.err,
+              "'4O' is not a valid integer value\r\n[CX200] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini") + "\n");
     EXPECT_EQ(r.out, "");
 }
 
@@ -95,9 +98,9 @@ const std::string kFormatSet = "[GENERAL]\r\nMODEL=CX200\r\n"
 
 struct SetCase {
     const char* name;
-    std::vector<std::string> args;      // after "format"
-    const char* section;                // where the lines are looked for
-    std::vector<std::string> lines;     // lines the section then holds
+    std::vector<std::string> args;  // after "format"
+    const char* section;            // where the lines are looked for
+    std::vector<std::string> lines; // lines the section then holds
 };
 
 void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
@@ -123,29 +126,32 @@ TEST_P(FormatSet, StoresAsTheEditorDoes) {
     EXPECT_EQ(text.substr(0, 24), "[GENERAL]\r\nMODEL=CX200\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatCommand, FormatSet,
-    ::testing::ValuesIn(std::vector<SetCase>{
-        // The other keys are stored as the editor shows them; the communication keys stay.
-        {"flag and template of the current model",
-         {"--set", "PRICE=Y", "--set", "1_PRICE=\\x02P\xc3\xa9\\x5Cx"},
-         "CX200",
-         {"COM_PORT=COM2", "COMPANY=Y", "PRICE=Y", "1_PRICE=\x02P\xe9\\x", "1ST_DESCRIPTION=30", "BARTEXT=N",
-          "2_SN="}},
-        {"another model in lower case", {"--model", "mn4", "--set", "sensor_type=T"}, "MN4",
-         {"SENSOR_TYPE=T", "QTY=N", "EDGE_SENSOR=", "1ST_DESCRIPTION=40"}},
-        {"layout scale and length",
-         {"--set", "NO_COLUMN=2", "--set", "WITH_SCALE=N", "--set", "1ST_DESCRIPTION=0"},
-         "CX200",
-         {"NO_COLUMN=2", "WITH_SCALE=N", "1ST_DESCRIPTION=0"}},
-        {"empty template and a later value of the same key",
-         {"--set", "START_PRINT=A", "--set", "START_PRINT=", "--set", "CURRENCY=RM"},
-         "CX200",
-         {"START_PRINT=", "CURRENCY=RM"}},
-        {"a length that was no number is replaced", {"--model", "CX208", "--set", "1ST_DESCRIPTION=12"}, "CX208",
-         {"1ST_DESCRIPTION=12", "COMPANY=N"}},
-    }),
-    [](const auto& row) { return testing::RowName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormatCommand, FormatSet,
+                         ::testing::ValuesIn(std::vector<SetCase>{
+                             // The other keys are stored as the editor shows them; the communication keys stay.
+                             {"flag and template of the current model",
+                              {"--set", "PRICE=Y", "--set", "1_PRICE=\\x02P\xc3\xa9\\x5Cx"},
+                              "CX200",
+                              {"COM_PORT=COM2", "COMPANY=Y", "PRICE=Y", "1_PRICE=\x02P\xe9\\x", "1ST_DESCRIPTION=30",
+                               "BARTEXT=N", "2_SN="}},
+                             {"another model in lower case",
+                              {"--model", "mn4", "--set", "sensor_type=T"},
+                              "MN4",
+                              {"SENSOR_TYPE=T", "QTY=N", "EDGE_SENSOR=", "1ST_DESCRIPTION=40"}},
+                             {"layout scale and length",
+                              {"--set", "NO_COLUMN=2", "--set", "WITH_SCALE=N", "--set", "1ST_DESCRIPTION=0"},
+                              "CX200",
+                              {"NO_COLUMN=2", "WITH_SCALE=N", "1ST_DESCRIPTION=0"}},
+                             {"empty template and a later value of the same key",
+                              {"--set", "START_PRINT=A", "--set", "START_PRINT=", "--set", "CURRENCY=RM"},
+                              "CX200",
+                              {"START_PRINT=", "CURRENCY=RM"}},
+                             {"a length that was no number is replaced",
+                              {"--model", "CX208", "--set", "1ST_DESCRIPTION=12"},
+                              "CX208",
+                              {"1ST_DESCRIPTION=12", "COMPANY=N"}},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.name); });
 
 struct RefusedSetCase {
     const char* name;
@@ -182,26 +188,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<RefusedSetCase>{
         {"unknown key", {"--set", "FOO=1"}, "The CX200 label format editor has no key FOO\n"},
         {"key of another model", {"--set", "SUPPLIER=Y"}, "The CX200 label format editor has no key SUPPLIER\n"},
-        {"key without a control", {"--model", "BSA4T", "--set", "EDGE_SENSOR=E"},
+        {"key without a control",
+         {"--model", "BSA4T", "--set", "EDGE_SENSOR=E"},
          "The BSA4T label format editor has no key EDGE_SENSOR\n"},
-        {"key kept by hand", {"--model", "MP9800", "--set", "MID_PRINT=M"},
+        {"key kept by hand",
+         {"--model", "MP9800", "--set", "MID_PRINT=M"},
          "The MP9800 label format editor has no key MID_PRINT\n"},
         {"communication key", {"--set", "COM_PORT=COM1"}, "The CX200 label format editor has no key COM_PORT\n"},
         {"lower case flag", {"--set", "PRICE=y"}, "PRICE takes Y or N, not 'y'\n"},
         {"layout 4", {"--set", "NO_COLUMN=4"}, "NO_COLUMN takes 1, 2 or 3, not '4'\n"},
         {"scale Yes", {"--set", "WITH_SCALE=Yes"}, "WITH_SCALE takes Y or N, not 'Yes'\n"},
         {"length 41", {"--set", "1ST_DESCRIPTION=41"}, "1ST_DESCRIPTION takes a whole number from 0 to 40, not '41'\n"},
-        {"negative length", {"--set", "1ST_DESCRIPTION=-1"},
+        {"negative length",
+         {"--set", "1ST_DESCRIPTION=-1"},
          "1ST_DESCRIPTION takes a whole number from 0 to 40, not '-1'\n"},
-        {"length not a number", {"--set", "1ST_DESCRIPTION=x"},
+        {"length not a number",
+         {"--set", "1ST_DESCRIPTION=x"},
          "1ST_DESCRIPTION takes a whole number from 0 to 40, not 'x'\n"},
         {"line break in a template", {"--set", "1_PRICE=A\\x0D\\x0A[GENERAL]"}, "1_PRICE cannot hold a line break.\n"},
-        {"a good pair then a bad one", {"--set", "PRICE=Y", "--set", "QTY=Y"},
+        {"a good pair then a bad one",
+         {"--set", "PRICE=Y", "--set", "QTY=Y"},
          "The CX200 label format editor has no key QTY\n"},
-        {"shelf tag mode", {"--model", "SHELF", "--set", "PRICE=Y"}, "zelkon-label: SHELF is not a label printer model\n", 2},
-        {"unknown model", {"--model", "ZEBRA", "--set", "PRICE=Y"}, "zelkon-label: ZEBRA is not a label printer model\n", 2},
+        {"shelf tag mode",
+         {"--model", "SHELF", "--set", "PRICE=Y"},
+         "zelkon-label: SHELF is not a label printer model\n",
+         2},
+        {"unknown model",
+         {"--model", "ZEBRA", "--set", "PRICE=Y"},
+         "zelkon-label: ZEBRA is not a label printer model\n",
+         2},
         // The editor would show the message and store 40; the tool stores nothing.
-        {"stored length not a number", {"--model", "CX208", "--set", "PRICE=Y"},
+        {"stored length not a number",
+         {"--model", "CX208", "--set", "PRICE=Y"},
          "'abc' is not a valid integer value\r\n[CX208] 1ST_DESCRIPTION\r\n@\n"},
         {"pair without equals sign", {"--set", "PRICE"}, "zelkon-label: --set needs KEY=VALUE, not PRICE\n", 2},
     }),
@@ -225,7 +243,9 @@ TEST_P(WrongUsage, UnknownCommandOrOptionIsStatus2) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Usage, WrongUsage, ::testing::ValuesIn(std::vector<UsageCase>{
+INSTANTIATE_TEST_SUITE_P(
+    Usage, WrongUsage,
+    ::testing::ValuesIn(std::vector<UsageCase>{
         {"no command", {}},
         {"unknown command", {"print-all"}},
         {"unknown option", {"models", "--verbose"}},
@@ -234,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Usage, WrongUsage, ::testing::ValuesIn(std::vector<Usag
         // The virtual printer would draw nothing for each job without a word.
         {"printer drawing for no label printer", {"printer", "--listen", "tcp:0", "--out", "jobs", "--model", "NOPE"}},
         {"printer drawing for shelf tags", {"printer", "--listen", "tcp:0", "--out", "jobs", "--model", "shelf"}},
-}), [](const auto& row) { return testing::RowName(row.param.name); });
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 TEST(Usage, EveryExitStatusIsDocumented) {
     TempFolder dir;
@@ -328,7 +349,8 @@ TEST_P(NoLabelPrinterModel, IsAnError) {
     const std::string set = dir.File(c.reportIni ? "Barcode 1.ini" : "Barcode.Ini");
     if (*c.model) { // a wrong --model is a wrong command line
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "zelkon-label: " + std::string(c.model) + " is not a label printer model\n");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+                  "zelkon-label: " + std::string(c.model) + " is not a label printer model\n");
     } else {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "No printer model is selected in the format set " + set + c.err + "\n");
@@ -369,12 +391,15 @@ TEST_P(BadItemValue, IsAnError) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(JobCommand, BadItemValue, ::testing::ValuesIn(std::vector<BadItemCase>{
-        {"quantity=0", "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
-        {"quantity=10000", "'10000' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
-        {"unitPrice=1,50", "'1,50' is not a valid amount for unitPrice\n"},
-        {"scaleMode=yes", "'yes' is not a valid scaleMode: 1 or 0 is needed\n"},
-}), [](const auto& row) { return testing::RowName(row.param.line); });
+INSTANTIATE_TEST_SUITE_P(JobCommand, BadItemValue,
+                         ::testing::ValuesIn(std::vector<BadItemCase>{
+                             {"quantity=0", "'0' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+                             {"quantity=10000",
+                              "'10000' is not a valid quantity: a whole number from 1 to 9999 is needed\n"},
+                             {"unitPrice=1,50", "'1,50' is not a valid amount for unitPrice\n"},
+                             {"scaleMode=yes", "'yes' is not a valid scaleMode: 1 or 0 is needed\n"},
+                         }),
+                         [](const auto& row) { return testing::RowName(row.param.line); });
 
 TEST(JobCommand, MissingItemFileIsAnError) {
     TempFolder dir;
@@ -435,24 +460,43 @@ TEST(LabelTool, RenderDrawsWhenTheNamedDisplayIsGone) {
 INSTANTIATE_TEST_SUITE_P(
     LabelTool, RenderCommand,
     ::testing::Values(
-        RenderCase{"OnePicture", {"--model", "ttp243e", "JOB", "--png", "OUT"}, kTscJob, 0,
-                   "OUT-1.png\t400x200 dots\t3 labels\n", ""},
-        RenderCase{"TwoLabelsTwoPictures", {"--model", "TTP243E", "--dpi", "300", "JOB", "--png", "OUT"},
-                   kTscJob + "CLS\r\nTEXT 10,10,\"2\",0,1,1,\"Teh\"\r\nPRINT 1\r\n", 0,
-                   "OUT-1.png\t591x295 dots\t3 labels\nOUT-2.png\t591x295 dots\t1 label\n", ""},
-        RenderCase{"UnknownCommandIsAWarning", {"--model", "TTP243E", "JOB", "--png", "OUT"},
-                   "CLS\r\nFROB 1,2\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 0,
-                   "OUT-1.png\t203x101 dots\t1 label\n", "warning: Tsc: unknown command \"FROB 1,2\" ignored"},
-        RenderCase{"PreflightWarning", {"--model", "TTP243E", "JOB", "--png", "OUT"},
+        RenderCase{"OnePicture",
+                   {"--model", "ttp243e", "JOB", "--png", "OUT"},
+                   kTscJob,
+                   0,
+                   "OUT-1.png\t400x200 dots\t3 labels\n",
+                   ""},
+        RenderCase{"TwoLabelsTwoPictures",
+                   {"--model", "TTP243E", "--dpi", "300", "JOB", "--png", "OUT"},
+                   kTscJob + "CLS\r\nTEXT 10,10,\"2\",0,1,1,\"Teh\"\r\nPRINT 1\r\n",
+                   0,
+                   "OUT-1.png\t591x295 dots\t3 labels\nOUT-2.png\t591x295 dots\t1 label\n",
+                   ""},
+        RenderCase{"UnknownCommandIsAWarning",
+                   {"--model", "TTP243E", "JOB", "--png", "OUT"},
+                   "CLS\r\nFROB 1,2\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n",
+                   0,
+                   "OUT-1.png\t203x101 dots\t1 label\n",
+                   "warning: Tsc: unknown command \"FROB 1,2\" ignored"},
+        RenderCase{"PreflightWarning",
+                   {"--model", "TTP243E", "JOB", "--png", "OUT"},
                    "SIZE 50 mm,25 mm\r\nCLS\r\nBARCODE 10,10,\"EAN13\",50,1,0,2,2,\"9556001002347\"\r\nPRINT 1\r\n",
-                   0, "OUT-1.png\t400x200 dots\t1 label\n", "check: EAN-13 \"9556001002347\" has a wrong check digit"},
+                   0,
+                   "OUT-1.png\t400x200 dots\t1 label\n",
+                   "check: EAN-13 \"9556001002347\" has a wrong check digit"},
         RenderCase{"ShelfTagMode", {"--model", "SHELF", "JOB", "--png", "OUT"}, kTscJob, 2, "", "label printer model"},
         RenderCase{"NoPictureName", {"--model", "TTP243E", "JOB"}, kTscJob, 2, "", "render needs --png OUT"},
-        RenderCase{"WrongDpi", {"--model", "TTP243E", "--dpi", "20", "JOB", "--png", "OUT"}, kTscJob, 2, "",
+        RenderCase{"WrongDpi",
+                   {"--model", "TTP243E", "--dpi", "20", "JOB", "--png", "OUT"},
+                   kTscJob,
+                   2,
+                   "",
                    "--dpi needs a whole number"},
         RenderCase{"NoLabel", {"--model", "TTP243E", "JOB", "--png", "OUT"}, "", 1, "", "The job holds no label"},
-        RenderCase{"LabelLargerThanAPrinterFeedsIsCut", {"--model", "TTP243E", "JOB", "--png", "OUT"},
-                   "SIZE 99999 mm,99999 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n", 0,
+        RenderCase{"LabelLargerThanAPrinterFeedsIsCut",
+                   {"--model", "TTP243E", "JOB", "--png", "OUT"},
+                   "SIZE 99999 mm,99999 mm\r\nCLS\r\nTEXT 10,10,\"2\",0,1,1,\"A\"\r\nPRINT 1\r\n",
+                   0,
                    "OUT-1.png\t15984x3128 dots\t1 label\n",
                    "check: the label is 100000 x 100000 dots (12512 x 12512 mm), larger than a label can be: only "
                    "15984 x 3128 dots are drawn"}),

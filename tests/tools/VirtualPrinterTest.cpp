@@ -8,21 +8,21 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -41,7 +41,7 @@ std::string ReadFile(const std::string& path) {
 
 // The printer process, stopped with SIGTERM at the end.
 class PrinterProcess {
-public:
+  public:
     PrinterProcess(const TempFolder& dir, std::vector<std::string> args) : out_(dir.File("printer.out")) {
         args.insert(args.begin(), {ZELKON_LABEL_TOOL, "printer"});
         std::vector<char*> argv;
@@ -87,7 +87,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-private:
+  private:
     std::string out_;
     pid_t pid_ = -1;
 };
@@ -176,7 +176,8 @@ TEST_P(VirtualPrinter, FiftyJobsBackToBackGiveFiftyFilesEqualToWhatWasSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterCommand, VirtualPrinter,
-                         ::testing::Values(RunCase{"over TCP", Line::Tcp}, RunCase{"over a pseudo terminal", Line::Pty}),
+                         ::testing::Values(RunCase{"over TCP", Line::Tcp},
+                                           RunCase{"over a pseudo terminal", Line::Pty}),
                          [](const auto& row) { return testing::RowName(row.param.name); });
 
 #ifdef ZELKON_LABEL_SEND
@@ -185,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(PrinterCommand, VirtualPrinter,
 TEST(PrinterCommand, ProgramPrintsToItOverTheNetworkAndTheSerialPort) {
     TempFolder dir;
     const std::string link = dir.File("line");
-    PrinterProcess printer(dir, {"--listen", "tcp:0", "--listen", "pty:" + link, "--out", dir.File("jobs"), "--gap", "50"});
+    PrinterProcess printer(dir,
+                           {"--listen", "tcp:0", "--listen", "pty:" + link, "--out", dir.File("jobs"), "--gap", "50"});
     const std::string port = printer.WaitForLine(R"(listening on tcp 127\.0\.0\.1:(\d+)\n)");
     ASSERT_NE(port, "") << printer.Out() << dir.Read("printer.err");
     ASSERT_NE(printer.WaitForLine(R"(listening on pty .*\n)"), "");
@@ -197,7 +199,8 @@ TEST(PrinterCommand, ProgramPrintsToItOverTheNetworkAndTheSerialPort) {
     dir.Write("Ports.ini", "[PORTS]\r\nCOM1=" + link + "\r\n");
     const auto send = [&](const std::string& driver) {
         dir.Write("Barcode.Ini", "[GENERAL]\r\nMODEL=OS214\r\n[OS214]\r\nCOM_PORT=1\r\nBAUD_RATE=9600\r\nPARITY=N\r\n"
-                                 "DATA_BITS=8\r\nSTOP_BITS=1\r\nPRINTER_DRIVER=" + driver + "\r\n" + model);
+                                 "DATA_BITS=8\r\nSTOP_BITS=1\r\nPRINTER_DRIVER=" +
+                                     driver + "\r\n" + model);
         return testing::RunLabelTool({"--folder", dir.Path(), "job", "--item", dir.File("item.ini"), "--send"},
                                      dir.Path());
     };
