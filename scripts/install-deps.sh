@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libzint-dev libcups2-dev cups cups-client libxlsxwriter-dev
   socat xvfb libxcb1-dev poppler-utils zbar-tools fonts-dejavu-core postgresql locales
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
