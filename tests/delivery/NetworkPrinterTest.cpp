@@ -34,6 +34,9 @@ class Listener {
         ClosesAt100,  // reads 100 bytes and closes
         NotListening, // the port is bound but nobody listens: connections are refused
         QueueFull,    // listens but never accepts, and its queue is full: connections get no answer
+        // Takes a job into a small receive buffer, reads 100 bytes of it slowly and closes its own
+        // direction while the rest waits unacknowledged; it reads nothing more.
+        HalfClosesEarly,
     };
 
     explicit Listener(Kind kind, int family = AF_INET) : kind_(kind), family_(family) {
@@ -58,6 +61,12 @@ class Listener {
                                          : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
         if (kind == Kind::NotListening)
             return;
+        if (kind == Kind::HalfClosesEarly) {
+            // Accepted connections keep the smallest receive buffer the system allows, so the
+            // sender's bytes wait for a window that never opens.
+            const int smallest = 1;
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        }
         ::listen(fd_, kind == Kind::QueueFull ? 0 : 16);
         if (kind == Kind::QueueFull) {
             // Fill the accept queue; the connections stay unanswered after that.
@@ -114,6 +123,14 @@ class Listener {
             if (c < 0)
                 continue;
             if (kind_ == Kind::NeverReads) {
+                held.push_back(c);
+                continue;
+            }
+            if (kind_ == Kind::HalfClosesEarly) {
+                char byte;
+                for (int n = 0; n < 100 && Wait(c) && ::read(c, &byte, 1) == 1; ++n)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ::shutdown(c, SHUT_WR);
                 held.push_back(c);
                 continue;
             }
@@ -279,6 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"accepts and never reads a small job", Listener::Kind::NeverReads, 500,
          "Printer does not answer: ", " (the job was not printed whole)"},
         {"accepts and never reads a large job", Listener::Kind::NeverReads, 32 << 20,
+         "Printer does not answer: ", " (the job was not printed whole)"},
+        {"closes its side with bytes unacknowledged", Listener::Kind::HalfClosesEarly, 6000,
          "Printer does not answer: ", " (the job was not printed whole)"},
         {"closes after 100 of 2000 bytes", Listener::Kind::ClosesAt100, 2000,
          "Connection to printer lost: ", " (the job was not printed whole)"},

@@ -97,6 +97,28 @@ TEST(ShelfCommand, TagsUnderACommaLocaleCarryTheirPrices) {
     EXPECT_EQ(prices, (std::vector<std::string>{"1001 95 .21", "1002 2 .68", "1005 2 .50", "1005 2 .20"}));
 }
 
+// Each type of pricing puts its own price of the item on the tag.
+TEST(ShelfCommand, EachPricingPrintsItsOwnPrice) {
+    ShelfShop shop;
+    SCOPED_TRACE(BackendName());
+    shop.Exec(Alias::App, "UPDATE Mas_Stock_Price SET M_PRICE = 12.50, M_DISCPRICE = 11.30, M_DISCPRICE2 = 10.70 "
+                          "WHERE M_PLULINKID = 'L1' AND M_LEVEL = 'RETAIL'");
+    const struct {
+        const char* pricing;
+        const char* tag; // the code, then the price split as the tag shows it
+    } cases[] = {{"unit", "1001 12 .50"}, {"offer1", "1001 11 .30"}, {"offer2", "1001 10 .70"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pricing);
+        const std::string csv = shop.Folder() + "/" + c.pricing + ".csv";
+        ToolRun r = Shelf(shop, {"--plu", "1001:1001", "--pricing", c.pricing, "--csv", csv});
+        ASSERT_EQ(r.status, 0) << r.err;
+        report::CsvSource tags(csv);
+        ASSERT_TRUE(tags.Next());
+        EXPECT_EQ(tags.Value("M_PLUCODE") + " " + tags.Value("M_Price1") + " " + tags.Value("M_Price2"), c.tag);
+        EXPECT_FALSE(tags.Next());
+    }
+}
+
 TEST(ShelfCommand, PngPagesCarryReadableBarcodes) {
     ShelfShop shop;
     SCOPED_TRACE(BackendName());

@@ -83,5 +83,45 @@ TEST(DbShelfData, PricesAtALevelAreTheFirstRowOfTheLevelAndNothingWithoutOne) {
     EXPECT_FALSE(data.Codes(ShelfCodeTable::Brand).empty());
 }
 
+// Several rows of one item at the level: the first in the price table's order (offer quantity,
+// then quantity, a missing one first on both engines) gives the tag's price, whatever order the
+// rows were written in.
+TEST(DbShelfData, PricesAtALevelTakeTheFirstOfSeveralRowsInThePriceTablesOrder) {
+    struct Row {
+        const char* ofQty;
+        const char* qty;
+        const char* price;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows; // in the order they are inserted
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"offer quantity decides", {{"5", "1", "9.90"}, {"1", "1", "1.10"}}, "1.10"},
+        {"then the quantity", {{"1", "5", "2.00"}, {"1", "2", "3.00"}, {"1", "9", "4.00"}}, "3.00"},
+        {"a missing offer quantity first", {{"1", "1", "5.00"}, {"NULL", "1", "4.00"}}, "4.00"},
+    };
+    TestShop shop(40);
+    SCOPED_TRACE(BackendName());
+    DbShelfData data(shop.Folder());
+    const std::string item =
+        shop.Scalar(Alias::App, "SELECT MIN(M_PLULINKID) FROM Mas_Stock_Price WHERE M_LEVEL = 'RETAIL'").toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shop.Exec(Alias::App, "DELETE FROM Mas_Stock_Price WHERE M_PLULINKID = '" + item + "' AND M_LEVEL = 'RETAIL'");
+        for (const Row& r : c.rows)
+            shop.Exec(Alias::App,
+                      std::string("INSERT INTO Mas_Stock_Price (M_PLULINKID, M_LEVEL, M_PRICE, M_DISCPRICE, M_OFQTY, "
+                                  "M_QTY) VALUES ('") +
+                          item + "', 'RETAIL', " + r.price + ", " + r.price + ", " + r.ofQty + ", " + r.qty + ")");
+        for (const ShelfPricing pricing : {ShelfPricing::Unit, ShelfPricing::Offer1}) {
+            const auto prices = data.Prices({item}, "RETAIL", pricing);
+            ASSERT_EQ(prices.size(), 1u);
+            EXPECT_EQ(prices[0], ParseCurrency(c.expected));
+        }
+    }
+}
+
 } // namespace
 } // namespace zelkon::testing

@@ -222,6 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "e\x02"
                     "Z\x02L\r\n101100000100010A\r\nE",
                     Op(DrawKind::Text, 20, 74, 5, 7, 0, false, false, "A"), 0, 0, 0, "unknown command \"\\x02Z\""},
+        // Multipliers above 9 are letters: A is 10 (font 0 is 5 dots wide at 203 dpi).
+        CommandCase{"DplLetterWidthMultiplier", "MN4", "\x02L\r\n10A100000010010AB\r\nE",
+                    Op(DrawKind::Text, 20, 92, 50, 7, 0, false, false, "AB"), 0, 0, 0, ""},
+        CommandCase{"DplLowerCaseLetterMultipliers", "MN4", "\x02L\r\n10ob00000010010AB\r\nE",
+                    Op(DrawKind::Text, 20, 22, 120, 77, 0, false, false, "AB"), 0, 0, 0, ""},
         CommandCase{"MonarchFormatAndData", "MP9800",
                     "{F,1,A,R,G,300,400,\"X\"|T,1,10,V,100,50,0,3,2,1,W,L,0,1|}{B,1,N,2|1,\"Hi\"|}",
                     Op(DrawKind::Text, 50, 176, 12, 40, 90, true, true, "Hi"), 400, 300, 0, ""}),

@@ -83,6 +83,20 @@ TEST(Layout, SummaryThatDoesNotFitGoesOnAPageOfItsOwn) {
               (std::vector<std::string>{"H:10,10:Head", "H:50,10:C6", "S:10,20:6", "S:40,20:C6", "F:10,80:2"}));
 }
 
+TEST(Layout, SummaryThatExactlyFitsAboveTheFooterStaysOnThePage) {
+    // Two rows of details end at 60 mm; a summary of 20 mm ends where the footer begins (80 mm).
+    std::string grid = kGrid;
+    grid.replace(grid.find("band summary height=15"), 22, "band summary height=20");
+    const Template t = ParseTemplate(grid, "grid.rtm");
+    TableSource source = Records(4);
+    const auto pages = AllPages(t, source);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> items = Describe(pages[0]);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(items.end() - 3, items.end()),
+              (std::vector<std::string>{"S:10,60:4", "S:40,60:C4", "F:10,80:1"}));
+}
+
 TEST(Layout, NoRecordsGiveOnePageWithTheOtherBands) {
     const Template t = ParseTemplate(kGrid, "grid.rtm");
     TableSource source = Records(0);

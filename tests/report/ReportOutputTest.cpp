@@ -35,8 +35,9 @@ Template Shipped(int n) {
     return ParseTemplate(DefaultTemplateFiles()[static_cast<std::size_t>(n - 1)].text, "shipped.rtm");
 }
 
-// Items as the shelf tag query gives them.
-TableSource Items(int count) {
+// Items as the shelf tag query gives them, the first description of the first one replaced when
+// `firstDescription` is given.
+TableSource Items(int count, const char* firstDescription = nullptr) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= count; ++i) {
         char code[16], barcode[16];
@@ -51,6 +52,8 @@ TableSource Items(int count) {
                         "DEPT" + std::to_string(i % 3), std::to_string(1000 * i), std::to_string(i),
                         std::to_string(10 + i), ".45"});
     }
+    if (firstDescription && !rows.empty())
+        rows[0][1] = firstDescription;
     return TableSource({"M_PLUCODE", "M_DESC", "M_SHORTDESC", "M_BARCODE", "M_STOCKPACK", "M_DEPARTMENT", "M_MINLEVEL",
                         "M_ORDQTY", "M_Price1", "M_Price2"},
                        rows);
@@ -254,6 +257,13 @@ TEST(ReportHtml, PagesWithAStyleSheetAndLinks) {
     // Each link leads to a page there is: the last page has no forward link.
     EXPECT_NE(page.find("<a href=\"#page-2\">&gt;&gt;</a>"), std::string::npos);
     EXPECT_EQ(page.find("#page-3"), std::string::npos);
+    // Texts from the records are escaped: markup in a description is shown, not obeyed.
+    const QString marked = QString::fromStdString(folder.File("marked.html"));
+    TableSource markedItems = Items(1, "KOPI & TEH <b>\"2-in-1\"</b>");
+    ExportReport({t, {}, markedItems}, ExportFormat::Html, marked);
+    const std::string markedPage = folder.Read("marked.html");
+    EXPECT_NE(markedPage.find("KOPI &amp; TEH &lt;b&gt;&quot;2-in-1&quot;&lt;/b&gt;"), std::string::npos) << markedPage;
+    EXPECT_EQ(markedPage.find("<b>"), std::string::npos);
     const std::string css = folder.Read("tags.css");
     ExpectInOrder(css, {".page{position:relative;width:215.90mm;height:279.40mm;",
                         ".e1{width:63.73mm;height:21.93mm;font-family:'Arial';font-size:10pt;", "white-space:normal;"});
