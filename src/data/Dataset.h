@@ -21,6 +21,10 @@
 #include <functional>
 #include <optional>
 
+namespace zelkon {
+class DatasetStatements;
+}
+
 namespace zelkon::data {
 
 class Dataset;
@@ -256,13 +260,10 @@ class Dataset : public QObject {
     bool masterReady() const;
     BoundSql boundSql() const; // queries: the statement with the master's values bound
     bool searchByValues(const std::string& column) const;
-    BoundSql whereClause() const; // tables: filter and master restriction (without WHERE)
-    QString orderClause() const;  // tables: ORDER BY list with the row key
-    QString selectList() const;
-    BoundSql rowsSql() const; // every row in order
+    BoundSql whereClause() const; // filter and master restriction (without WHERE)
+    // The dataset's statements over its current inputs (the master's values, the filter).
+    DatasetStatements statements() const;
     BoundSql pageSql(int offset, int count);
-    // The first row, in the dataset's order, that meets `match` (locate and lookup).
-    BoundSql firstMatchSql(const BoundSql& match) const;
     BoundSql conditionFor(const Field& field, const QVariant& value, LocateOptions options) const;
     std::optional<ColumnType> columnType(const QString& column) const;
     void buildFields(const QStringList& names, const QList<QMetaType>& types);
