@@ -178,6 +178,7 @@ TfrmFmt::TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent)
         // a length that is not a whole number has been reported by the loading of the controls
     }
     previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName("previewTimer");
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(150);
     connect(previewTimer_, &QTimer::timeout, this, &TfrmFmt::UpdatePreview);

@@ -10,10 +10,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -75,7 +77,7 @@ class Listener {
                 ::connect(c, reinterpret_cast<sockaddr*>(&address), size);
                 fillers_.push_back(c);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            WaitUntilQueueFull();
             return;
         }
         ::pipe(stop_);
@@ -109,6 +111,20 @@ class Listener {
     }
 
   private:
+    // The fillers' handshakes finish in the kernel after their connect() returns: wait until the
+    // listening socket's accept queue holds more than its backlog (Linux reports the queue's length
+    // and its backlog in tcpi_unacked and tcpi_sacked of a listening socket), at most 5 seconds.
+    void WaitUntilQueueFull() const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            tcp_info info{};
+            socklen_t size = sizeof info;
+            if (::getsockopt(fd_, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_unacked > info.tcpi_sacked)
+                return;
+            ::poll(nullptr, 0, 2);
+        }
+    }
+
     // Waits for `fd` or for the stop; false on the stop.
     bool Wait(int fd) {
         pollfd p[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};

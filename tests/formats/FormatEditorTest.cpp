@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -434,7 +435,13 @@ TEST(FormatEditor, PreviewFollowsTheTemplatesAsTheyAreEdited) {
     auto editor = OpenEditor(formatSet, "TTP243E");
     ASSERT_NE(editor, nullptr);
     const auto ops = [&] { return editor->preview->Drawing().labels.at(0).ops; };
-    const auto settle = [] { QTest::qWait(400); };
+    // The preview is redrawn a moment after an edit: wait until it shows what the edit should give.
+    const auto shows = [&](const auto& condition) {
+        return QTest::qWaitFor([&] {
+            const auto& labels = editor->preview->Drawing().labels;
+            return !labels.empty() && condition(labels[0].ops);
+        });
+    };
     ASSERT_EQ(ops().size(), 2u);
     EXPECT_EQ(ops()[0].text, "KEDAI RUNCIT MAJU");
     EXPECT_EQ(ops()[0].x, 40);
@@ -442,20 +449,20 @@ TEST(FormatEditor, PreviewFollowsTheTemplatesAsTheyAreEdited) {
     EXPECT_TRUE(editor->preview->Warnings().isEmpty());
 
     editor->RowOf(LabelField::Company).edits[0]->setText("TEXT 90,30,\"3\",0,1,1,");
-    settle();
+    EXPECT_TRUE(shows([](const auto& o) { return !o.empty() && o[0].x == 90; }));
     EXPECT_EQ(ops()[0].x, 90);
     EXPECT_EQ(ops()[0].y, 30);
 
     editor->RowOf(LabelField::Company).box->setChecked(false);
     editor->RowOf(LabelField::Ean13).box->setChecked(true);
     editor->RowOf(LabelField::Ean13).edits[0]->setText("BARCODE 40,60,\"EAN13\",50,1,0,2,2,");
-    settle();
+    EXPECT_TRUE(shows([](const auto& o) { return !o.empty() && o[0].symbology == Symbology::Ean13; }));
     ASSERT_EQ(ops().size(), 2u);
     EXPECT_EQ(ops()[0].symbology, Symbology::Ean13);
     EXPECT_EQ(ops()[0].text, "955600100234");
 
     editor->RowOf(LabelField::Price).edits[0]->setText("TEXT 300,200,\"4\",0,1,1,");
-    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->preview->Warnings().isEmpty(); }));
     EXPECT_EQ(editor->preview->Warnings(),
               QStringList{"text \"RM 12.90\" at 300,200 runs outside the label (400 x 240 dots)"});
     EXPECT_EQ(dir.Read("Barcode.Ini"), text);
@@ -520,8 +527,11 @@ TEST(FormatEditor, LengthIsStoredAsTheBoxShowsIt) {
     QTest::keyClick(editor->se1stDesc, Qt::Key_Backspace);
     ASSERT_EQ(editor->se1stDesc->text(), "");
     ASSERT_EQ(editor->se1stDesc->value(), 30);
+    auto* previewTimer = editor->findChild<QTimer*>("previewTimer", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(previewTimer, nullptr);
+    QSignalSpy previewed(previewTimer, &QTimer::timeout);
     editor->edtStart->setText("S"); // the preview follows the edits meanwhile
-    QTest::qWait(200);
+    EXPECT_TRUE(previewed.wait());
     QString shown;
     AnswerNextMessageBox(&shown);
     editor->BitBtn1->click();
