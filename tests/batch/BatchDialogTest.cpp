@@ -3,6 +3,7 @@
 #include "batch/FakeBatch.h"
 #include "batch/dlg_BatchLabel.h"
 #include "support/ModalAnswer.h"
+#include "support/ModelChecks.h"
 #include "support/RowName.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ class BatchDialog : public ::testing::Test {
             return std::vector<BatchCodeRow>{{"A1", "First", ""}, {"B2", "Second", ""}};
         };
         auto d = std::make_unique<TdlgBatchLabel>(data, target, std::move(services));
+        models.Watch(d->rows);
         d->show();
         return d;
     }
@@ -75,6 +77,7 @@ class BatchDialog : public ::testing::Test {
         return ticks;
     }
 
+    testing::WatchedModels models;
     FakeBatchData data;
     FakeTarget target;
     std::vector<bool> dialogDriven;

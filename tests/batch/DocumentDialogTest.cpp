@@ -4,6 +4,7 @@
 #include "batch/FakeDocument.h"
 #include "batch/dlg_CallReceive.h"
 #include "support/ModalAnswer.h"
+#include "support/ModelChecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,8 @@ class DocumentDialog : public ::testing::Test {
     }
     std::unique_ptr<TdlgCallReceive> Open() {
         auto d = std::make_unique<TdlgCallReceive>(data, target, DateTime{2026, 12, 13});
+        for (QTableView* grid : {d->wwDBGrid1, d->wwDBGrid5, d->wwDBGrid2, d->wwDBGrid3, d->wwDBGrid4, d->wwDBGrid6})
+            models.Watch(grid->model());
         d->show();
         return d;
     }
@@ -77,6 +80,7 @@ class DocumentDialog : public ::testing::Test {
         return titles;
     }
 
+    testing::WatchedModels models;
     EventLog log;
     FakeDocumentData data{log};
     FakeDocumentTarget target{log};

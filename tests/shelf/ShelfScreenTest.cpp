@@ -7,6 +7,7 @@
 #include "shelf/dlg_Report.h"
 #include "shelf/frm_PrintShelf.h"
 #include "support/ModalAnswer.h"
+#include "support/ModelChecks.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -189,7 +190,9 @@ TEST_F(ShelfFolder, ScreenListsPageByPageAndPrintsTheTickedOnTheChosenLayout) {
         data.items.push_back({"P" + std::to_string(i), "Item", "", "", "", "", "L" + std::to_string(i)});
     data.prices = {{"L1", 12.45}, {"L2", 7}};
     settings.DefaultStore = "HQ";
+    testing::WatchedModels models;
     TfrmPrintShelf screen(settings, data, actions);
+    models.Watch(screen.rows);
     screen.show();
     EXPECT_EQ(screen.windowTitle(), "Print Shelf Tag");
     EXPECT_EQ(screen.Label18->text(), "Head Office");
