@@ -4,6 +4,7 @@
 #include "data/DatasetModel.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
+#include "support/ModelChecks.h"
 #include "support/RowName.h"
 
 #include <QAbstractItemModelTester>
@@ -33,35 +34,6 @@ using data::DataError;
 using data::Dataset;
 using data::LocateOptions;
 using data::TdmBarcode;
-
-// Records what QAbstractItemModelTester finds while it lives, so that a test can fail on it: the
-// tester only reports through Qt's warnings here (its fatal mode would end the whole test program).
-class ModelTesterFindings {
-  public:
-    ModelTesterFindings() {
-        found_ = &findings;
-        previous_ = qInstallMessageHandler(&Record);
-    }
-    ~ModelTesterFindings() {
-        qInstallMessageHandler(previous_);
-        found_ = nullptr;
-    }
-    ModelTesterFindings(const ModelTesterFindings&) = delete;
-    ModelTesterFindings& operator=(const ModelTesterFindings&) = delete;
-
-    QStringList findings;
-
-  private:
-    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (found_ && type != QtDebugMsg && type != QtInfoMsg && context.category &&
-            std::string_view(context.category) == "qt.modeltest")
-            *found_ << message;
-        else if (previous_)
-            previous_(type, context, message);
-    }
-    static inline QStringList* found_ = nullptr;
-    static inline QtMessageHandler previous_ = nullptr;
-};
 
 class DataModule : public ::testing::Test {
   protected:
