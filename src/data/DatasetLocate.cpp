@@ -146,5 +146,4 @@ std::optional<Row> Dataset::lookupRow(const QString& matchColumn, const QVariant
     return found;
 }
 
-
 } // namespace zelkon::data

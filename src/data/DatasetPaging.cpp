@@ -188,7 +188,6 @@ int Dataset::recordCount() {
     return *recordCount_;
 }
 
-
 QVector<Row> Dataset::fetchRows(int offset, int count) {
     if (!open_)
         return {};
@@ -202,6 +201,5 @@ QVector<Row> Dataset::fetchRows(int offset, int count) {
         return page_.mid(offset - pageStart_, count);
     return runRows(pageSql(offset, count), {});
 }
-
 
 } // namespace zelkon::data

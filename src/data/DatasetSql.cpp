@@ -61,7 +61,6 @@ QString CleanStatement(const QString& sql) {
     return s;
 }
 
-
 } // namespace
 
 BoundSql Dataset::boundSql() const {
@@ -117,10 +116,10 @@ bool Dataset::searchByValues(const std::string& column) const {
 }
 
 BoundSql Dataset::whereClause() const {
-    BoundSql filter = FilterCondition(filter_.trimmed().isEmpty() ? std::string() : filter_.toStdString(),
-                                      [this](std::string_view c) {
-                                          return columnType(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
-                                      });
+    BoundSql filter = FilterCondition(
+        filter_.trimmed().isEmpty() ? std::string() : filter_.toStdString(), [this](std::string_view c) {
+            return columnType(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
+        });
     std::vector<MasterKey> keys;
     if (master_) {
         for (int k = 0; k < detailFields_.size(); ++k) {
@@ -197,6 +196,5 @@ QVector<Row> Dataset::runRows(const BoundSql& sql, const QString& what) {
     q.finish();
     return rows;
 }
-
 
 } // namespace zelkon::data

@@ -70,8 +70,8 @@ BoundSql UpdateStatement(std::string_view table, const std::vector<ColumnValue>&
 class DatasetStatements {
   public:
     // `where`: the filter and the master restriction (see FilterCondition, MasterCondition).
-    static DatasetStatements Table(std::string table, std::vector<std::string> columns,
-                                   std::vector<std::string> order, BoundSql where, SqlDialect dialect);
+    static DatasetStatements Table(std::string table, std::vector<std::string> columns, std::vector<std::string> order,
+                                   BoundSql where, SqlDialect dialect);
     // `statement`: the query as QueryStatement gives it, bound; `filter`: empty when unfiltered.
     static DatasetStatements Query(BoundSql statement, BoundSql filter, SqlDialect dialect);
 

@@ -91,5 +91,4 @@ QDateTime Dataset::asDateTime(const QString& name) const {
 }
 bool Dataset::isNull(const QString& name) const { return value(name).isNull(); }
 
-
 } // namespace zelkon::data
