@@ -9,6 +9,7 @@
 // filled when it has no tables. Prints median and 99th percentile of each operation and the
 // resident memory of the process.
 #include "batch/BatchModel.h"
+#include "batch/DbBatchData.h"
 #include "common/Files.h"
 #include "data/Connections.h"
 #include "data/Dataset.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/StockData.h"
 #include "engine/Currency.h"
 #include "engine/PrintAction.h"
-#include "print/PrintData.h"
 
 #include <optional>
 #include <string>
@@ -174,29 +174,6 @@ class BatchModel {
     BatchData& data_;
     BatchTarget& target_;
     std::string rowsPicture_; // the amount picture of the rows' price texts
-};
-
-class PrintScreenModel;
-
-// The batch's hand-over to a print screen model without widgets (the command line, the tests):
-// each print action delivers through `deliver`.
-class PrintModelBatchTarget : public BatchTarget {
-  public:
-    PrintModelBatchTarget(PrintScreenModel& model, JobDelivery deliver);
-    BatchPricing Pricing() override;
-    bool SerialNumberScan() override;
-    std::string PriceCaption() override;
-    std::string Columns() override;
-    int DelayMsec() override;
-    void FillItem(const std::string& linkId) override;
-    void SetScanCode(const std::string& code) override;
-    void SetQuantity(int quantity) override;
-    void Print() override;
-    int Quantity() override;
-
-  private:
-    PrintScreenModel& model_;
-    JobDelivery deliver_;
 };
 
 } // namespace zelkon

@@ -3,7 +3,6 @@
 #include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Text.h"
-#include "print/PrintModel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -469,22 +468,5 @@ void DocumentModel::Print(BatchRunView& view) {
         throw UserError(SkippedText());
     view.ShowInformation(kPrintCompleted);
 }
-
-PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, JobDelivery deliver)
-    : model_(model), own_(std::make_unique<PrintModelBatchTarget>(model, std::move(deliver))), batch_(own_.get()) {}
-
-PrintModelDocumentTarget::PrintModelDocumentTarget(PrintScreenModel& model, BatchTarget& batch)
-    : model_(model), batch_(&batch) {}
-
-void PrintModelDocumentTarget::SetDocumentDate(const std::string& text) {
-    model_.item.documentDate = Utf8ToWindows1252(text);
-}
-void PrintModelDocumentTarget::SetSupplier(const std::string& text) { model_.item.supplier = Utf8ToWindows1252(text); }
-void PrintModelDocumentTarget::SetInteractiveMode(bool on) { model_.InteractiveMode = on; }
-void PrintModelDocumentTarget::SetDialogDriven(bool on) { model_.DialogDriven = on; }
-std::string PrintModelDocumentTarget::StoreCode() { return model_.store.code; }
-std::string PrintModelDocumentTarget::StoreDescription() { return model_.store.description; }
-bool PrintModelDocumentTarget::UntickPrintLabel() { return model_.session.format.untickPrintLabel; }
-bool PrintModelDocumentTarget::SetLabelQtyZero() { return model_.session.format.setLabelQtyZero; }
 
 } // namespace zelkon

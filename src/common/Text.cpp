@@ -21,6 +21,12 @@ std::string_view TrimView(std::string_view text) {
     return text;
 }
 
+std::string RightTrimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string_view TrimBlanks(std::string_view text) {

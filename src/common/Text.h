@@ -12,6 +12,9 @@ std::string Trim(std::string_view text);
 // Only spaces and tabs removed from both ends (control characters are part of printer templates).
 std::string_view TrimBlanks(std::string_view text);
 
+// Trailing spaces removed: a fixed-width (CHAR) value as the databases compare it.
+std::string RightTrimmed(std::string text);
+
 // ASCII letters only: bytes above 127 are Windows-1252 text and keep their value.
 std::string ToUpperAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);

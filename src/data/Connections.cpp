@@ -1,7 +1,9 @@
 #include "data/Connections.h"
 
 #include "common/Files.h"
+#include "common/Text.h"
 #include "config/IniFile.h"
+#include "data/Query.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -10,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <set>
 
 namespace zelkon::data {
 
@@ -186,24 +189,35 @@ namespace zelkon::data {
 std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias alias) {
     const SqlDialect dialect = DialectOf(db);
     std::vector<SearchIndexDef> missing;
-    QSqlQuery q(db);
     for (const SearchIndexDef& index : SearchIndexes(alias, dialect)) {
         const QString name = QString::fromStdString(index.name);
-        if (dialect == SqlDialect::Postgres)
-            q.prepare(name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?"
-                                        : "SELECT to_regclass(?) IS NOT NULL");
-        else
-            q.prepare(
-                "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger', 'index') AND name = ? COLLATE NOCASE");
-        q.addBindValue(name);
-        if (!q.exec())
-            throw DataError(ErrorText("Cannot read the database's indexes", q.lastError()),
-                            FailureKind(db, q.lastError()));
-        const bool present = q.next() && q.value(0).toBool();
-        q.finish();
-        if (!present)
+        const QString sql =
+            dialect != SqlDialect::Postgres
+                ? "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'trigger', 'index') AND name = ? COLLATE NOCASE"
+            : name == "pg_trgm" ? "SELECT 1 FROM pg_extension WHERE extname = ?"
+                                : "SELECT to_regclass(?) IS NOT NULL";
+        Query q(db, "Cannot read the database's indexes", sql, {name});
+        if (!(q.Next() && q.Value(0).toBool()))
             missing.push_back(index);
     }
+    return missing;
+}
+
+std::vector<MissingIndex> MissingIndexes(const QSqlDatabase& db, Alias alias) {
+    std::set<std::string> present;
+    {
+        Query q(db, "Cannot read the database's indexes",
+                DialectOf(db) == SqlDialect::Postgres ? "SELECT indexname FROM pg_indexes"
+                                                      : "SELECT name FROM sqlite_master WHERE type = 'index'");
+        while (q.Next())
+            present.insert(ToUpperAscii(q.StoredText(0)));
+    }
+    std::vector<MissingIndex> missing;
+    for (const TableDef& table : SchemaTables())
+        if (table.alias == alias)
+            for (const IndexDef& index : table.indexes)
+                if (!present.contains(ToUpperAscii(index.name)))
+                    missing.push_back({table.name, index});
     return missing;
 }
 

@@ -70,6 +70,17 @@ SqlDialect DialectOf(const QSqlDatabase& db);
 // DataError when the database cannot be asked.
 std::vector<SearchIndexDef> MissingSearchIndexes(const QSqlDatabase& db, Alias alias);
 
+// An index of the alias's tables (TableDef::indexes) that the connection's database lacks: the
+// table's name as the schema writes it, and the index.
+struct MissingIndex {
+    std::string table;
+    IndexDef index;
+};
+// The alias's table indexes whose names (compared without regard to case) the database has for
+// no index (PostgreSQL: in any schema); empty when all are there. Throws DataError when the
+// database cannot be asked.
+std::vector<MissingIndex> MissingIndexes(const QSqlDatabase& db, Alias alias);
+
 // The text shown for a failed statement or connection: `what` and the database's own words.
 std::string ErrorText(const QString& what, const QSqlError& error);
 

@@ -1,6 +1,7 @@
 #include "data/StatementBuilder.h"
 
 #include "common/Text.h"
+#include "data/Schema.h"
 #include "data/SqlLexer.h"
 #include "data/SqlText.h"
 
@@ -10,12 +11,6 @@
 namespace zelkon {
 
 namespace {
-
-std::string RightTrimmedBlanks(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
 
 std::string NumberText(double value) {
     char buf[40];
@@ -71,7 +66,7 @@ BoundSql MatchCondition(std::string_view column, ColumnType type, const SqlValue
         if (options.caseInsensitive)
             text = ToUpperAscii(text);
         if (type == ColumnType::Fixed) // CHAR compares without trailing blanks (the server drops them)
-            text = RightTrimmedBlanks(std::move(text));
+            text = RightTrimmed(std::move(text));
         if (!options.partialKey)
             return {target + " = ?", {text}};
         if (text.empty())
@@ -183,6 +178,19 @@ BoundSql PositionalParameters(std::string_view sql, std::vector<std::string>* na
         return std::string("?");
     });
     return out;
+}
+
+std::string OrderByClause(SqlDialect dialect, const std::vector<std::string_view>& columns, SortDirection direction) {
+    const bool descending = direction == SortDirection::Descending;
+    const std::string_view term = descending ? " DESC" : "";
+    const std::string_view nulls = dialect != SqlDialect::Postgres ? "" : descending ? " NULLS LAST" : " NULLS FIRST";
+    std::string clause = " ORDER BY ";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            clause += ", ";
+        clause.append(columns[i]).append(term).append(nulls);
+    }
+    return clause;
 }
 
 } // namespace zelkon

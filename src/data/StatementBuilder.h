@@ -75,6 +75,15 @@ class SelectBuilder {
     int offset_ = -1;
 };
 
+enum class SqlDialect;
+
+// " ORDER BY a, b, ..." in which nulls sort as SQLite sorts them on both engines: below every
+// value, so first in an ascending order and last in a descending one. PostgreSQL sorts them above
+// every value; its terms say where they go (" NULLS FIRST", " NULLS LAST").
+enum class SortDirection { Ascending, Descending };
+std::string OrderByClause(SqlDialect dialect, const std::vector<std::string_view>& columns,
+                          SortDirection direction = SortDirection::Ascending);
+
 // The statement with each placeholder replaced by its value as a literal (text in single quotes,
 // inner quotes doubled; numbers as written; NULL): for logs, messages and the text forms of the
 // helpers. Placeholders inside literals and quoted names are not placeholders.

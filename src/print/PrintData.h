@@ -1,52 +1,12 @@
 #pragma once
 
-#include "engine/Currency.h"
+#include "data/StockData.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zelkon {
-
-// A date and time as the database holds it; year 0 stands for no date.
-struct DateTime {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-
-    bool IsMidnight() const { return hour == 0 && minute == 0 && second == 0; }
-    // Comparable as one number: yyyymmddhhmmss.
-    long long Key() const {
-        return ((((year * 100LL + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;
-    }
-};
-
-// One visible item of the stock table (rows with a negative M_CS_ROW or M_CS_COL are never
-// returned). Texts are UTF-8 as the database gives them; null columns the model must tell apart
-// are optional.
-struct StockItem {
-    std::string linkId, pluCode, barcode, alu;
-    std::string description, shortDescription, otherDescription;
-    std::string department, category, group, brand;
-    std::optional<std::string> color, size, stockPack;
-    std::optional<DateTime> expire;
-};
-
-// One price row of an item (Mas_Stock_Price).
-struct PriceRow {
-    std::string level;
-    std::optional<Currency> price;
-    std::optional<Currency> discPrice;
-    double ofQty = 0, qty = 0;
-    std::optional<std::string> dateActive; // "T" or "F"
-    std::optional<DateTime> dateFrom, dateTo;
-};
-
-struct StoreRow {
-    std::string code, description, otherDescription, shortDescription, defaultPrice;
-};
-
-// The column an item is looked up by.
-enum class KeyField { PluCode, Barcode, Alu, PluLinkId };
-enum class CodeTable { Department, Category, Group, Brand, Supplier };
 
 // What the print rules read from the suite's database. Every lookup compares exactly and
 // case-sensitively. Implemented over the data module by the screens, and by fakes in tests.

@@ -394,18 +394,6 @@ void PrintScreenModel::ClearItem() {
     item.quantityText = "1";
 }
 
-Currency PriceOfRow(const PriceRow& row, int priceType, bool activeOffer, const DateTime& matchDate) {
-    if (priceType == PrintScreenModel::UnitPrice)
-        return row.price.value_or(Currency{});
-    if (priceType != PrintScreenModel::OfferPrice || !row.discPrice)
-        return {};
-    const bool rowActive = row.dateActive && *row.dateActive == "T";
-    const DateTime day{matchDate.year, matchDate.month, matchDate.day};
-    const long long from = row.dateFrom ? row.dateFrom->Key() : 0;
-    const long long to = row.dateTo ? row.dateTo->Key() : 0;
-    return rowActive == activeOffer && day.Key() >= from && day.Key() <= to ? *row.discPrice : Currency{};
-}
-
 // Rule P on the grid's current price row.
 void PrintScreenModel::ApplyPriceRule() {
     Currency price{};

@@ -75,11 +75,6 @@ struct SupplierChoice {
     std::string code, description;
 };
 
-// The price of one price row for the type of pricing (0 unit price, 1 offer price, anything else
-// none): the unit price, or the offer price when its active flag matches `activeOffer` and the
-// match date (its day only) lies within the offer period, both ends inclusive; 0 otherwise.
-Currency PriceOfRow(const PriceRow& row, int priceType, bool activeOffer, const DateTime& matchDate);
-
 // The print screen without its widgets: the item fields, the selectors and their settings, the
 // store and price level, the type of pricing, the scale input and the print action. Item texts
 // are Windows-1252 bytes, as they go into the label.

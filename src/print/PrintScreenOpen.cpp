@@ -1,5 +1,7 @@
 #include "print/PrintScreenOpen.h"
 
+#include "batch/DbBatchData.h"
+#include "batch/DbDocumentData.h"
 #include "batch/dlg_BatchLabel.h"
 #include "batch/dlg_CallReceive.h"
 #include "common/Errors.h"
@@ -8,6 +10,7 @@
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
 #include "print/DbPrintData.h"
+#include "print/PrintModelTargets.h"
 #include "print/frm_Print.h"
 #include "shell/QtMessages.h"
 #include "shell/SpinEdits.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/StockData.h"
 #include "engine/LabelItem.h"
 #include "formats/LabelFormat.h"
-#include "print/PrintData.h"
 #include "render/LabelDrawing.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "batch/BatchModel.h"
+#include "data/StockData.h"
 #include "engine/Currency.h"
-#include "print/PrintData.h"
 
 #include <functional>
 #include <memory>

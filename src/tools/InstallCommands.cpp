@@ -12,6 +12,7 @@
 #include "config/SettingsFiles.h"
 #include "config/SetupSettings.h"
 #include "data/Connections.h"
+#include "data/Query.h"
 #include "data/Schema.h"
 #include "data/SqlDemo.h"
 #include "engine/CupsPrintQueue.h"
@@ -25,9 +26,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <sys/stat.h>
@@ -368,12 +367,12 @@ bool Usable(ColumnType wanted, Holds holds, bool sqlite) {
 // The columns of a table with what each holds, by name in capitals.
 std::map<std::string, std::pair<Holds, std::string>> TableColumns(const QSqlDatabase& db, const QString& table) {
     std::map<std::string, std::pair<Holds, std::string>> columns;
-    if (db.driverName() == "QSQLITE") {
-        QSqlQuery q(db);
-        q.exec("PRAGMA table_info(\"" + table + "\")");
-        while (q.next()) {
-            const std::string declared = q.value(2).toString().toStdString();
-            columns[ToUpperAscii(q.value(1).toString().toStdString())] = {HoldsOfDeclared(declared), declared};
+    if (data::DialectOf(db) == SqlDialect::Sqlite) {
+        const QString sql = "PRAGMA table_info(\"" + table + "\")";
+        data::Query q(db, sql, sql);
+        while (q.Next()) {
+            const std::string declared = q.StoredText(2);
+            columns[ToUpperAscii(q.StoredText(1))] = {HoldsOfDeclared(declared), declared};
         }
         return columns;
     }
@@ -384,17 +383,6 @@ std::map<std::string, std::pair<Holds, std::string>> TableColumns(const QSqlData
             HoldsOfType(static_cast<QMetaType::Type>(type.id())), type.name() ? type.name() : "?"};
     }
     return columns;
-}
-
-// The index names of the open database, in capitals.
-std::set<std::string> IndexNames(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.exec(db.driverName() == "QPSQL" ? "SELECT indexname FROM pg_indexes"
-                                      : "SELECT name FROM sqlite_master WHERE type = 'index'");
-    std::set<std::string> names;
-    while (q.next())
-        names.insert(ToUpperAscii(q.value(0).toString().toStdString()));
-    return names;
 }
 
 void CheckTables(Report& report, const QSqlDatabase& db, Alias alias);
@@ -418,7 +406,14 @@ void CheckTables(Report& report, const QSqlDatabase& db, Alias alias) {
     std::map<std::string, std::string> tablesFound;
     for (const QString& t : db.tables())
         tablesFound[ToUpperAscii(t.toStdString())] = t.toStdString();
-    const std::set<std::string> indexes = IndexNames(db);
+    // The table indexes the database lacks, by table and name.
+    std::set<std::pair<std::string, std::string>> missingIndexes;
+    try {
+        for (const data::MissingIndex& missing : data::MissingIndexes(db, alias))
+            missingIndexes.emplace(missing.table, missing.index.name);
+    } catch (const UserError& e) {
+        report.Wrong(std::string("the indexes of ") + AliasName(alias) + " cannot be checked: " + e.what());
+    }
     const std::vector<std::string> creates = CreateIndexStatements(alias, dialect);
     for (const TableDef& table : SchemaTables()) {
         if (table.alias != alias)
@@ -428,7 +423,13 @@ void CheckTables(Report& report, const QSqlDatabase& db, Alias alias) {
             report.Wrong("table " + table.name + " of " + AliasName(alias) + " is missing");
             continue;
         }
-        const auto columns = TableColumns(db, QString::fromStdString(found->second));
+        std::map<std::string, std::pair<Holds, std::string>> columns;
+        try {
+            columns = TableColumns(db, QString::fromStdString(found->second));
+        } catch (const UserError& e) {
+            report.Wrong("table " + table.name + ": its columns cannot be read: " + e.what());
+            continue;
+        }
         std::vector<std::string> problems;
         for (const ColumnDef& column : table.columns) {
             const auto at = columns.find(ToUpperAscii(column.name));
@@ -443,7 +444,7 @@ void CheckTables(Report& report, const QSqlDatabase& db, Alias alias) {
         for (const std::string& p : problems)
             report.Wrong("table " + table.name + ": column " + p);
         for (const IndexDef& index : table.indexes) {
-            if (indexes.contains(ToUpperAscii(index.name)))
+            if (!missingIndexes.contains({table.name, index.name}))
                 continue;
             std::string create;
             for (const std::string& statement : creates)
@@ -472,19 +473,18 @@ void CheckDocumentWrites(Report& report, const std::string& folder) {
     const QString name = "check-ZelkStk-write";
     try {
         data::OpenConnection(folder, Alias::Stk, name, data::Access::ReadWrite);
-        QSqlQuery q(data::Connection(name));
-        const bool sqlite = data::Connection(name).driverName() == "QSQLITE";
-        const auto run = [&](const QString& sql) {
-            if (!q.exec(sql))
-                throw UserError(data::ErrorText(sql, q.lastError()));
-        };
-        run(sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
+        const QSqlDatabase db = data::Connection(name);
+        const auto run = [&db](const QString& sql) { data::Query q(db, sql, sql); };
+        run(data::DialectOf(db) == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
         try {
             run("UPDATE STK_MLEDGER SET S_PRINTLABEL = S_PRINTLABEL WHERE 1 = 0");
             run("UPDATE STK_SLEDGER SET S_LABELQTY = S_LABELQTY WHERE 1 = 0");
             run("DELETE FROM LBL_PRINTED WHERE 1 = 0");
         } catch (...) {
-            q.exec("ROLLBACK");
+            try {
+                run("ROLLBACK");
+            } catch (const UserError&) {
+            }
             throw;
         }
         run("ROLLBACK");

@@ -4,6 +4,8 @@
 #include "tools/Commands.h"
 
 #include "batch/BatchModel.h"
+#include "batch/DbBatchData.h"
+#include "batch/DbDocumentData.h"
 #include "batch/DocumentModel.h"
 #include "common/CodePage.h"
 #include "common/Errors.h"
@@ -14,6 +16,7 @@
 #include "engine/DeliveryDevices.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
+#include "print/PrintModelTargets.h"
 #include "print/RegionalDates.h"
 #include "render/Preflight.h"
 

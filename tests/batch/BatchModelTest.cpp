@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "print/FakePrintData.h"
 #include "print/PrintModel.h"
+#include "print/PrintModelTargets.h"
 #include "print/RecordingView.h"
 #include "support/RowName.h"
 #include "support/TempFolder.h"

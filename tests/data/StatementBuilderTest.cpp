@@ -1,5 +1,6 @@
 #include "data/StatementBuilder.h"
 #include "data/FilterParser.h"
+#include "data/Schema.h"
 
 #include "support/RowName.h"
 
@@ -138,6 +139,52 @@ TEST(FilterToBoundSql, ValuesFollowTheirPlaceholdersAndNumbersStayWritten) {
     EXPECT_EQ(otherDay.parameters,
               (std::vector<SqlValue>{std::string("2024-12-31 00:00:00"), std::string("2025-01-01 00:00:00")}));
 }
+
+struct OrderCase {
+    const char* name;
+    SqlDialect dialect;
+    std::vector<std::string_view> columns;
+    SortDirection direction;
+    const char* clause;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class OrderByRow : public ::testing::TestWithParam<OrderCase> {};
+
+// SQLite puts nulls below every value by itself; PostgreSQL must be told where they go.
+TEST_P(OrderByRow, PutsNullsWhereSqliteDoes) {
+    const OrderCase& c = GetParam();
+    EXPECT_EQ(OrderByClause(c.dialect, c.columns, c.direction), c.clause);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderByClause, OrderByRow,
+    ::testing::ValuesIn(std::vector<OrderCase>{
+        {"sqlite one column", SqlDialect::Sqlite, {"M_CODE"}, SortDirection::Ascending, " ORDER BY M_CODE"},
+        {"sqlite several columns",
+         SqlDialect::Sqlite,
+         {"M_PLULINKID", "M_LEVEL", "M_OFQTY"},
+         SortDirection::Ascending,
+         " ORDER BY M_PLULINKID, M_LEVEL, M_OFQTY"},
+        {"sqlite descending", SqlDialect::Sqlite, {"M_CODE"}, SortDirection::Descending, " ORDER BY M_CODE DESC"},
+        {"postgres one column",
+         SqlDialect::Postgres,
+         {"M_CODE"},
+         SortDirection::Ascending,
+         " ORDER BY M_CODE NULLS FIRST"},
+        {"postgres several columns",
+         SqlDialect::Postgres,
+         {"S.M_PLULINKID", "P.M_OFQTY"},
+         SortDirection::Ascending,
+         " ORDER BY S.M_PLULINKID NULLS FIRST, P.M_OFQTY NULLS FIRST"},
+        {"postgres descending",
+         SqlDialect::Postgres,
+         {"M_CODE", "M_DESC"},
+         SortDirection::Descending,
+         " ORDER BY M_CODE DESC NULLS LAST, M_DESC DESC NULLS LAST"},
+    }),
+    [](const auto& row) { return testing::RowName(row.param.name); });
 
 } // namespace
 } // namespace zelkon

@@ -123,5 +123,22 @@ TEST(DbShelfData, PricesAtALevelTakeTheFirstOfSeveralRowsInThePriceTablesOrder) 
     }
 }
 
+// Of an item's rows at the level, the first in level, of-quantity and quantity order, nulls first on
+// both engines as SQLite sorts them: a row without a level before one with an empty level, a row
+// without a quantity break before one from 1. Each item's better row is written last.
+TEST(DbShelfData, PricesAtALevelSortNullsFirstOnBothEngines) {
+    TestShop shop(1);
+    SCOPED_TRACE(BackendName());
+    for (const char* row : {"'NL', '', 2.5, 1, 1", "'NL', NULL, 1.25, 1, 1", "'NQ', 'X', 4, 1, 1",
+                            "'NQ', 'X', 3, NULL, 1", "'NQ', 'X', 5, NULL, NULL"})
+        shop.Exec(Alias::App,
+                  std::string("INSERT INTO Mas_Stock_Price (M_PLULINKID, M_LEVEL, M_PRICE, M_OFQTY, M_QTY) VALUES (") +
+                      row + ")");
+    DbShelfData data(shop.Folder());
+    EXPECT_EQ(data.Prices({"NL"}, "", ShelfPricing::Unit), (std::vector<std::optional<Currency>>{Currency{12500}}));
+    EXPECT_EQ(data.Prices({"NQ", "NL"}, "X  ", ShelfPricing::Unit),
+              (std::vector<std::optional<Currency>>{Currency{50000}, std::nullopt}));
+}
+
 } // namespace
 } // namespace zelkon::testing

@@ -7,6 +7,8 @@
 #include "print/PrintFixture.h"
 #include "print/PrintModel.h"
 #include "print/RecordingView.h"
+#include "print/PrintModelTargets.h"
+#include "batch/DbDocumentData.h"
 
 #include <gtest/gtest.h>
 
