@@ -18,6 +18,7 @@
 #include "data/LookDlg.h"
 #include "data/dm_Barcode.h"
 #include "engine/CupsPrintQueue.h"
+#include "formats/FormatKeys.h"
 #include "formats/frm_Fmt.h"
 #include "print/PrintScreenOpen.h"
 #include "render/LabelPreview.h"
@@ -213,7 +214,7 @@ int main(int argc, char** argv) {
     // The format editors only show the format set; nothing is stored.
     const auto saveEditor = [&](const std::string& code, const std::vector<int>& pages, const QString& name) {
         const zelkon::PrinterModel* model = zelkon::FindModelByCode(code);
-        if (!model || !model->format)
+        if (!model || !zelkon::FormatProfileOf(*model))
             model = zelkon::FindModelByCode("CX200");
         zelkon::TfrmFmt editor(mainScreen.Settings().CurrentFormatSet, *model, &mainScreen);
         editor.show();

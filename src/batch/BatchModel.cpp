@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "data/SqlText.h"
 #include "engine/TextHelpers.h"
 
 #include <algorithm>
@@ -16,20 +17,10 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// A bound as a string literal: single quotes, inner quotes doubled.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c;
-        if (c == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
-}
-
 // "M_Brand >= 'A' and M_Brand <= 'Z' and " (the trailing blank belongs to the line).
 std::string RangeLine(const char* column, const CodeRange& range) {
-    return std::string(column) + " >= " + Quoted(range.from) + " and " + column + " <= " + Quoted(range.to) + " and ";
+    return std::string(column) + " >= " + SqlQuoted(range.from) + " and " + column + " <= " + SqlQuoted(range.to) +
+           " and ";
 }
 
 constexpr const char* kColumnsLine = "Select M_PluLinkID, M_PluCode, M_Desc, M_Barcode, M_ALU From Mas_Stock Where";
@@ -42,8 +33,8 @@ std::string BatchSearchConditions(const BatchCriteria& c) {
     std::vector<std::string> lines;
     if (c.mode == BatchMode::Supplier) {
         lines.push_back("M_PluLinkID In (Select Distinct M_PluLinkID From Mas_Stock_Supp Where");
-        lines.push_back("M_Supplier >= " + Quoted(c.supplier.from) + " and " +
-                        "M_Supplier <= " + Quoted(c.supplier.to) + ") and ");
+        lines.push_back("M_Supplier >= " + SqlQuoted(c.supplier.from) + " and " +
+                        "M_Supplier <= " + SqlQuoted(c.supplier.to) + ") and ");
     } else if (c.mode == BatchMode::Linkage && c.pluOnly) {
         lines.push_back(RangeLine("M_PluCode", c.plu));
     } else {

@@ -22,7 +22,22 @@ enum class PrinterDialect {
 
 std::string_view DialectName(PrinterDialect dialect);
 
-struct FormatProfile; // formats/FormatProfile.h
+// Which format profile a model's label format and editor follow; formats/FormatKeys resolves it
+// (FormatProfileOf). None for SHELF, which prints no labels.
+enum class FormatProfileId {
+    None,
+    Sato,
+    Ring,
+    MetoMN4,
+    MetoMI4,
+    ArgoxR,
+    ToshibaBSA4T,
+    Code128,
+    Monarch9800,
+    Code128WithScale,
+    BixolonSRP770,
+    BixolonSLPT400,
+};
 
 // One constant row of the model catalogue. An empty text is an absent value.
 struct PrinterModel {
@@ -35,8 +50,8 @@ struct PrinterModel {
     std::string_view editorClass;
     std::string_view editorTitle;
     PrinterDialect dialect;
-    // What the model's label format holds and what its format editor shows; none for SHELF.
-    const FormatProfile* format;
+    // What the model's label format holds and what its format editor shows; None for SHELF.
+    FormatProfileId profile;
 };
 
 inline constexpr int PrinterModelCount = 22;

@@ -164,24 +164,24 @@ std::string PrintingLogText(std::string_view job) {
 
 void DeliverJob(const LabelJob& job, const DeliveryTargets& targets) {
     WriteJobFile("Barcode.Txt", targets.programFolder, job);
-    if (targets.printingLog)
-        targets.printingLog->ShowJob(job);
+    if (targets.devices.printingLog)
+        targets.devices.printingLog->ShowJob(job);
     // The check is cleared before it would be tested, so the job is never shown in a message box
     // and no box waits for a click in the middle of a batch run.
-    if (targets.viewPrintFormat)
-        targets.viewPrintFormat->checked = false;
+    if (targets.devices.viewPrintFormat)
+        targets.devices.viewPrintFormat->checked = false;
     if (IsSocketAddress(targets.printerDriver)) {
         SendToNetworkPrinter(ParseSocketAddress(targets.printerDriver), job, targets.networkTimeouts);
         return;
     }
     if (UsesPrinterQueue(targets.printerDriver)) {
-        if (!SendRawToPrinter(targets.printQueue, targets.printerDriver, job, targets.messages) &&
-            targets.refusalEndsAction)
+        if (!SendRawToPrinter(targets.devices.printQueue, targets.printerDriver, job, targets.devices.messages) &&
+            targets.devices.refusalEndsAction)
             throw SilentAbort{};
         return;
     }
-    targets.serialPort.Open(targets.port);
-    targets.serialPort.Write(job);
+    targets.devices.serialPort.Open(targets.port);
+    targets.devices.serialPort.Write(job);
 }
 
 } // namespace zelkon

@@ -124,11 +124,10 @@ struct ViewPrintFormat {
     void Toggle() { checked = !checked; }
 };
 
-// Everything a delivery reaches; the print screen owns all of it.
-struct DeliveryTargets {
-    std::string programFolder;
-    std::string printerDriver; // PRINTER_DRIVER of the current model
-    PortConfig port;           // as CheckPara loaded it
+// The devices the jobs go to, handed in by whoever prints: the label printer's serial port (kept
+// open between jobs), the raw print queue, the messages, and the printing log and the View Print
+// Format check of a print screen when there is one. A new kind of device is a member here.
+struct PrintDevices {
     SerialPort& serialPort;
     RawPrintQueue& printQueue;
     UserMessages& messages;
@@ -137,6 +136,14 @@ struct DeliveryTargets {
     // A refused job ends the print action with a SilentAbort after its message, so that a run
     // which writes back what was printed does not count it; the single label print goes on.
     bool refusalEndsAction = false;
+};
+
+// Everything a delivery reaches: the devices and what the settings say about them.
+struct DeliveryTargets {
+    std::string programFolder;
+    std::string printerDriver; // PRINTER_DRIVER of the current model
+    PortConfig port;           // as CheckPara loaded it
+    PrintDevices devices;
     NetworkTimeouts networkTimeouts{}; // for a "socket://" printer
 };
 
@@ -144,7 +151,7 @@ struct DeliveryTargets {
 // Format check, then the send: straight to the network printer when printerDriver is a
 // "socket://" address (waiting until the printer has taken the whole job), to the print queue when
 // printerDriver is another text that is not blank (a failure is shown and the caller goes on,
-// unless refusalEndsAction), else the serial port is (re)opened and the job written without
+// unless devices.refusalEndsAction), else the serial port is (re)opened and the job written without
 // waiting. A job file, network or port failure throws UserError and stops the print action; what
 // was done before it stays done.
 void DeliverJob(const LabelJob& job, const DeliveryTargets& targets);

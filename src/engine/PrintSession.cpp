@@ -64,12 +64,7 @@ DeliveryTargets PrintSession::Targets(const PrintDevices& devices) const {
     return {.programFolder = settings_.ProgramFolder,
             .printerDriver = printerDriver,
             .port = comm.port,
-            .serialPort = devices.serialPort,
-            .printQueue = devices.printQueue,
-            .messages = devices.messages,
-            .printingLog = devices.printingLog,
-            .viewPrintFormat = devices.viewPrintFormat,
-            .refusalEndsAction = devices.refusalEndsAction};
+            .devices = devices};
 }
 
 JobDelivery PrintSession::Delivery(const PrintDevices& devices) const {

@@ -17,20 +17,6 @@ class UserMessages;
 // places before the last character, 0 when the last character is "0"; nothing otherwise.
 std::optional<int> PictureDecimals(std::string_view picture);
 
-// What the jobs of a session go to, handed in by whoever prints: the label printer's serial port
-// (kept open between jobs), the raw print queue, the messages, and the printing log and the View
-// Print Format check of a print screen when there is one.
-struct PrintDevices {
-    SerialPort& serialPort;
-    RawPrintQueue& printQueue;
-    UserMessages& messages;
-    PrintingLog* printingLog = nullptr;
-    ViewPrintFormat* viewPrintFormat = nullptr;
-    // A job the print queue refused ends the print action quietly once its message is shown, for
-    // runs that record which labels went out (see DeliveryTargets).
-    bool refusalEndsAction = false;
-};
-
 // Everything that printing labels on the current model reads from the settings, loaded in one
 // place for the print screen, the command line and the batch and document runs: the communication
 // settings of the port, the label format, the print options, the amount pictures and the printer

@@ -1,6 +1,7 @@
 #include "formats/FormatKeys.h"
 
 #include "config/PrinterCatalogue.h"
+#include "formats/FormatProfiles.h"
 
 namespace zelkon {
 
@@ -184,9 +185,40 @@ const FormatKey& KeyOf(FormatSlot slot) {
     return kKeys.back(); // not reached: every slot has a key
 }
 
+const FormatProfile* FormatProfileOf(const PrinterModel& model) {
+    using Id = FormatProfileId;
+    switch (model.profile) {
+    case Id::None:
+        return nullptr;
+    case Id::Sato:
+        return &profiles::Sato;
+    case Id::Ring:
+        return &profiles::Ring;
+    case Id::MetoMN4:
+        return &profiles::MetoMN4;
+    case Id::MetoMI4:
+        return &profiles::MetoMI4;
+    case Id::ArgoxR:
+        return &profiles::ArgoxR;
+    case Id::ToshibaBSA4T:
+        return &profiles::ToshibaBSA4T;
+    case Id::Code128:
+        return &profiles::Code128;
+    case Id::Monarch9800:
+        return &profiles::Monarch9800;
+    case Id::Code128WithScale:
+        return &profiles::Code128WithScale;
+    case Id::BixolonSRP770:
+        return &profiles::BixolonSRP770;
+    case Id::BixolonSLPT400:
+        return &profiles::BixolonSLPT400;
+    }
+    return nullptr;
+}
+
 const FormatProfile* FormatProfileOf(std::string_view model) {
     const PrinterModel* row = FindModelByCode(model);
-    return row ? row->format : nullptr;
+    return row ? FormatProfileOf(*row) : nullptr;
 }
 
 bool Carries(const FormatProfile& profile, const FormatKey& key) {

@@ -9,6 +9,8 @@
 
 namespace zelkon {
 
+struct PrinterModel; // config/PrinterCatalogue.h
+
 enum class FormatKeyKind {
     Flag,     // the field is on for exactly "Y"; the editors store "Y" or "N"
     Template, // printer commands; the Sato models' escape prefix goes in front when loaded
@@ -64,6 +66,8 @@ const FormatKey& DiscountKey(int column, DiscountPart part);
 // The key of a slot that holds a single value (not Flag, Column1/2, Discount1/2).
 const FormatKey& KeyOf(FormatSlot slot);
 
+// The profile of a catalogue row; nothing for SHELF.
+const FormatProfile* FormatProfileOf(const PrinterModel& model);
 // The profile of a label printer model by code; nothing for SHELF and codes not in the catalogue.
 const FormatProfile* FormatProfileOf(std::string_view model);
 

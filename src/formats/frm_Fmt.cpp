@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/Dialects.h"
+#include "formats/FormatKeys.h"
 #include "render/EditorPreview.h"
 #include "render/LabelPreview.h"
 #include "render/SampleLabels.h"
@@ -128,7 +129,7 @@ QLabel* NewLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 } // namespace
 
 TfrmFmt::TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent)
-    : QDialog(parent), formatSet_(formatSet), model_(model.code), profile_(*model.format) {
+    : QDialog(parent), formatSet_(formatSet), model_(model.code), profile_(*FormatProfileOf(model)) {
     setObjectName(QString::fromLatin1(model.editorClass.data(), static_cast<qsizetype>(model.editorClass.size())));
     setWindowTitle(Caption(model.editorTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -489,7 +490,7 @@ void TfrmFmt::BitBtn1Click() {
 
 void OpenFormatEditor(QWidget* parent, AppSettings& settings, const std::string& editorClass) {
     const PrinterModel* model = ModelOfEditor(editorClass);
-    if (!model || !model->format)
+    if (!model || !FormatProfileOf(*model))
         return;
     TfrmFmt editor(settings.CurrentFormatSet, *model, parent);
     editor.exec();

@@ -1,5 +1,6 @@
 #include "render/Preflight.h"
 
+#include "common/CheckDigit.h"
 #include "common/CodePage.h"
 
 #include <algorithm>
@@ -34,16 +35,6 @@ bool Code39Char(char c) {
 }
 
 } // namespace
-
-char EanCheckDigit(std::string_view digits) {
-    int sum = 0;
-    // Weights 3 and 1 from the right end of the digits.
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int d = digits[digits.size() - 1 - i] - '0';
-        sum += (i % 2 == 0) ? 3 * d : d;
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
 
 std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const PreflightInput& input) {
     std::vector<std::string> out;

@@ -20,9 +20,6 @@ struct PreflightInput {
     std::vector<std::pair<std::string, std::string>> sourceTexts; // field name, UTF-8 text
 };
 
-// Check digit of the EAN digits `digits` (all of them, without the check digit).
-char EanCheckDigit(std::string_view digits);
-
 // The warnings for a label job before it is sent: barcode data that its symbology cannot carry,
 // text turned into "?" by the code page, a description cut by the first description's length,
 // content outside the label. Looks only: the job is never changed.

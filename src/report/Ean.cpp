@@ -62,15 +62,4 @@ std::string Ean8Modules(std::string_view d) {
     return out + "101";
 }
 
-char EanCheckDigit(std::string_view digits) {
-    const std::size_t n = digits.size() >= 12 ? 12 : 7;
-    int sum = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        // Weights 3 and 1 from the rightmost digit of the payload.
-        const int weight = (n - i) % 2 == 1 ? 3 : 1;
-        sum += (digits[i] - '0') * weight;
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
 } // namespace zelkon::report

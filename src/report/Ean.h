@@ -12,7 +12,4 @@ namespace zelkon::report {
 std::string Ean13Modules(std::string_view digits);
 std::string Ean8Modules(std::string_view digits);
 
-// The check digit of the first 12 (or 7) digits of an EAN code.
-char EanCheckDigit(std::string_view digits);
-
 } // namespace zelkon::report

@@ -1,5 +1,6 @@
 #include "report/ReportPainter.h"
 
+#include "common/CheckDigit.h"
 #include "common/Errors.h"
 #include "report/Ean.h"
 
@@ -28,7 +29,7 @@ BarcodeShape EanShape(const Element& e, std::string digits) {
     BarcodeShape shape;
     const bool ean13 = e.symbology == Symbology::Ean13;
     const std::size_t full = ean13 ? 13 : 8;
-    if (digits.size() == full - 1)
+    if (digits.size() == full - 1 && IsEanPayload(digits))
         digits += EanCheckDigit(digits);
     const std::string modules = ean13 ? Ean13Modules(digits) : Ean8Modules(digits);
     if (modules.empty())

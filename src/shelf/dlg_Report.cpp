@@ -1,6 +1,5 @@
 #include "shelf/dlg_Report.h"
 
-#include "common/CodePage.h"
 #include "log/dm_MMGroupAccess.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
@@ -8,24 +7,14 @@
 #include "report/TemplateFile.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
+#include "ui_dlg_Report.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zelkon {
 
 namespace {
-
-constexpr const char* kModule = "Barcode Module";
 
 QString Tr(const char* text) { return QCoreApplication::translate("zelkon::TdlgReport", text); }
 
@@ -35,18 +24,27 @@ QString Tr(const char* text) { return QCoreApplication::translate("zelkon::TdlgR
     QT_TRANSLATE_NOOP("zelkon::TdlgReport", "Default Format"),
 };
 
-std::string TemplateFolder(const std::string& folder) { return folder + "/Reports/Misc"; }
-
 } // namespace
 
-RegistryFiles ShelfTemplateRegistry(const std::string& layoutName) {
-    return {layoutName,
-            [layoutName](const std::string& folder, int index) {
-                return TemplateFolder(folder) + "/" + layoutName +
-                       (index == 0 ? std::string() : " " + std::to_string(index)) + ".rtm";
-            },
-            "A template name cannot hold a line break."};
-}
+// The model's engine: the dialog's report actions over the shelf tag screen's records, rewound for
+// each run.
+class TdlgReport::Engine : public ReportEngine {
+  public:
+    Engine(QWidget* dialog, report::DataSource& records, ReportActions actions)
+        : dialog_(dialog), records_(records), actions_(std::move(actions)) {}
+    void Preview(const std::string& path, const std::string& printer) override { Run(actions_.preview, path, printer); }
+    void Print(const std::string& path, const std::string& printer) override { Run(actions_.print, path, printer); }
+    void Design(const std::string& path, const std::string& printer) override { Run(actions_.design, path, printer); }
+
+  private:
+    template <typename Action> void Run(const Action& action, const std::string& path, const std::string& printer) {
+        records_.Rewind();
+        action(dialog_, path, records_, printer);
+    }
+    QWidget* dialog_;
+    report::DataSource& records_;
+    ReportActions actions_;
+};
 
 ReportActions EngineReportActions() {
     ReportActions actions;
@@ -71,95 +69,59 @@ ReportActions EngineReportActions() {
 
 TdlgReport::TdlgReport(int layout, AppSettings& settings, report::DataSource& records, ReportActions actions,
                        QWidget* parent, LogClock clock)
-    : QDialog(parent), settings_(settings), records_(records), actions_(std::move(actions)), clock_(std::move(clock)),
-      layoutName_("Print Shelf Tag " + std::to_string(layout)), caption_(layout <= 2 ? "Reporting" : "Listing"),
-      messages_(std::make_unique<QtMessages>(this)) {
-    if (!actions_.preview)
-        actions_ = EngineReportActions();
+    : QDialog(parent), ui_(std::make_unique<Ui::TdlgReport>()), messages_(std::make_unique<QtMessages>(this)) {
+    if (!actions.preview)
+        actions = EngineReportActions();
     const TdmMMGroupAccess* groupAccess = TdmMMGroupAccess::Current();
-    log_ = groupAccess ? groupAccess->Settings() : LoadLogSettings(settings_.ProgramFolder);
-    setObjectName(QString("TdlgPrintShelf0%1").arg(layout));
-    setWindowTitle(Tr(caption_.c_str()));
-    templates_ = std::make_unique<RegistryPanel>(
-        settings_.ProgramFolder, *messages_, Tr("Default Format").toStdString(), ShelfTemplateRegistry(layoutName_));
+    log_ = std::make_unique<ActivityReportLog>(groupAccess ? groupAccess->Settings()
+                                                           : LoadLogSettings(settings.ProgramFolder),
+                                               settings.ProgramFolder, std::move(clock));
+    model_ = std::make_unique<ReportDialogModel>(layout, settings.ProgramFolder, *messages_, *log_,
+                                                 Tr("Default Format").toStdString());
+    engine_ = std::make_unique<Engine>(this, records, std::move(actions));
 
-    rgDocument = new QGroupBox(tr("Document Type"), this);
-    rgDocument->setObjectName("rgDocument");
-    rgDocumentItem = new QRadioButton(QString::fromStdString(layoutName_), rgDocument);
-    rgDocumentItem->setChecked(true);
-    (new QVBoxLayout(rgDocument))->addWidget(rgDocumentItem);
-
-    CBoxReport = new QComboBox(this);
-    CBoxReport->setObjectName("CBoxReport");
-    CBoxReport->setMinimumWidth(220);
-    edtReport = new QLineEdit(this);
-    edtReport->setObjectName("edtReport");
+    ui_->setupUi(this);
+    rgDocument = ui_->rgDocument;
+    rgDocumentItem = ui_->rgDocumentItem;
+    CBoxReport = ui_->CBoxReport;
+    edtReport = ui_->edtReport;
+    SBtnNew = ui_->SBtnNew;
+    SBtnRename = ui_->SBtnRename;
+    SBtnDefault = ui_->SBtnDefault;
+    SBtnSave = ui_->SBtnSave;
+    SBtnCancel = ui_->SBtnCancel;
+    cbDesign = ui_->cbDesign;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn3 = ui_->BitBtn3;
+    BitBtn2 = ui_->BitBtn2;
+    setObjectName(QString::fromStdString(model_->WindowName()));
+    setWindowTitle(Tr(model_->Caption().c_str()));
+    rgDocumentItem->setText(QString::fromStdString(model_->LayoutName()));
     edtReport->hide();
-    const auto speed = [this](const char* name, const char* hint, const char* text) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setToolTip(tr(hint));
-        b->setText(text);
-        connect(b, &QToolButton::clicked, this, [this, b] { SBtnNewClick(b); });
-        return b;
-    };
-    SBtnNew = speed("SBtnNew", QT_TR_NOOP("New"), "+");
-    SBtnRename = speed("SBtnRename", QT_TR_NOOP("Rename"), "A");
-    SBtnDefault = speed("SBtnDefault", QT_TR_NOOP("Default"), "*");
-    SBtnSave = speed("SBtnSave", QT_TR_NOOP("Save"), "\u2713");
-    SBtnCancel = speed("SBtnCancel", QT_TR_NOOP("Cancel"), "\u2717");
-    cbDesign = new QCheckBox(tr("Report Designer"), this);
-    cbDesign->setObjectName("cbDesign");
-    connect(cbDesign, &QCheckBox::clicked, this, [this] { cbDesignClick(); });
 
-    BitBtn1 = new QPushButton(tr("Pre&view"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn3 = new QPushButton(tr("&Print"), this);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn3->setAutoDefault(false);
-    BitBtn2 = new QPushButton(tr("&Cancel"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAutoDefault(false);
+    for (QToolButton* b : {SBtnNew, SBtnRename, SBtnDefault, SBtnSave, SBtnCancel})
+        connect(b, &QToolButton::clicked, this, [this, b] { SBtnNewClick(b); });
+    connect(cbDesign, &QCheckBox::clicked, this, [this] { cbDesignClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn3); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(CBoxReport, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!templates_->Entering())
-            templates_->Select(index);
+        if (!model_->Templates().Entering())
+            model_->Templates().Select(index);
     });
 
-    auto* list = new QHBoxLayout;
-    list->addWidget(CBoxReport, 1);
-    list->addWidget(edtReport, 1);
-    for (QToolButton* b : {SBtnNew, SBtnRename, SBtnDefault, SBtnSave, SBtnCancel})
-        list->addWidget(b);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cbDesign);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(BitBtn2);
-    auto* layoutBox = new QVBoxLayout(this);
-    layoutBox->addWidget(rgDocument);
-    layoutBox->addLayout(list);
-    layoutBox->addLayout(buttons);
-
     // FormCreate: the template list with the default selected, the printer of the shelf mode.
-    RunUserAction(*messages_, [this] { templates_->ViewSubReport("D"); });
-    printer_ = Windows1252ToUtf8(settings_.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", ""));
+    RunUserAction(*messages_, [this] { model_->OpenTemplates(); });
+    model_->ReadPrinter(settings.CurrentFormatSet);
     ShowTemplates();
 }
 
 TdlgReport::~TdlgReport() = default;
 
-std::string TdlgReport::TemplatePath() const {
-    const int index = std::max(0, CBoxReport->currentIndex());
-    return ShelfTemplateRegistry(layoutName_).path(settings_.ProgramFolder, index);
-}
+std::string TdlgReport::TemplatePath() const { return model_->RunTemplatePath(); }
 
 void TdlgReport::ShowTemplates() {
-    const RegistryPanel& t = *templates_;
+    const RegistryPanel& t = model_->Templates();
     {
         const QSignalBlocker block(CBoxReport);
         CBoxReport->clear();
@@ -179,7 +141,7 @@ void TdlgReport::ShowTemplates() {
 }
 
 void TdlgReport::SBtnNewClick(QToolButton* sender) {
-    RegistryPanel& t = *templates_;
+    RegistryPanel& t = model_->Templates();
     RunUserAction(*messages_, [&] {
         if (sender == SBtnNew)
             t.New();
@@ -199,44 +161,22 @@ void TdlgReport::SBtnNewClick(QToolButton* sender) {
         edtReport->setFocus();
 }
 
-bool TdlgReport::Log(const std::string& code, const std::string& subject, const std::string& action,
-                     const std::string& detail) {
-    return RunUserAction(*messages_, [&] {
-        WriteActivityLog(log_, code, kModule, subject, action, settings_.ProgramFolder, detail, clock_);
-    });
+void TdlgReport::cbDesignClick() {
+    RunUserAction(*messages_, [this] { model_->DesignTicked(cbDesign->isChecked()); });
 }
 
-void TdlgReport::cbDesignClick() { Log("#3  ", layoutName_, "Design", cbDesign->isChecked() ? "Tick" : "Un-Tick"); }
-
 void TdlgReport::BitBtn1Click(QPushButton* sender) {
-    const bool preview = sender == BitBtn1;
-    if (!Log("#3  ", layoutName_, preview ? "Preview" : "Print", ""))
-        return;
-    const std::string path = TemplatePath();
-    RunUserAction(*messages_, [&] {
-        records_.Rewind();
-        if (cbDesign->isChecked())
-            actions_.design(this, path, records_, printer_);
-        else if (preview)
-            actions_.preview(this, path, records_, printer_);
-        else
-            actions_.print(this, path, records_, printer_);
-    });
+    const auto run = sender == BitBtn1 ? ReportDialogModel::Run::Preview : ReportDialogModel::Run::Print;
+    RunUserAction(*messages_, [&] { model_->RunReport(run, cbDesign->isChecked(), *engine_); });
 }
 
 void TdlgReport::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    Log("#2  ", caption_, "Activate", "");
+    RunUserAction(*messages_, [this] { model_->Activated(); });
 }
 
 void TdlgReport::done(int result) {
-    if (!closed_) {
-        closed_ = true;
-        Log("#2  ", caption_, "Close", "");
-    }
+    RunUserAction(*messages_, [this] { model_->Closed(); });
     QDialog::done(result);
 }
 

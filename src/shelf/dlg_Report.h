@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/SettingsFiles.h"
-#include "formats/FormatSets.h"
 #include "log/ActivityLog.h"
+#include "shelf/ReportDialogModel.h"
 
 #include <QDialog>
 
@@ -23,11 +23,10 @@ namespace zelkon {
 namespace report {
 class DataSource;
 }
+namespace Ui {
+class TdlgReport;
+}
 class QtMessages;
-
-// The shelf tag templates of a layout: Report.ini section L, the default template
-// "Reports/Misc/L.rtm" and copy i "Reports/Misc/L i.rtm".
-RegistryFiles ShelfTemplateRegistry(const std::string& layoutName);
 
 // What a report dialog does with its template; the program's report engine by default, other
 // hands in the tests. `printer` is the queue of PRINTER_DRIVER in section SHELF.
@@ -38,10 +37,11 @@ struct ReportActions {
 };
 ReportActions EngineReportActions();
 
-// The shelf tag report dialog of one layout: the template list and its registry buttons, the
-// "Report Designer" switch, preview and print over the shelf tag screen's records, and the
-// activity log entries of each of them (written before the action; an entry that cannot be written
-// stops a preview or print with its message).
+// The shelf tag report dialog of one layout (its rules in ReportDialogModel; the widgets in
+// dlg_Report.ui): the template list and its registry buttons, the "Report Designer" switch, preview
+// and print over the shelf tag screen's records, and the activity log entries of each of them
+// (written before the action; an entry that cannot be written stops a preview or print with its
+// message).
 class TdlgReport : public QDialog {
     Q_OBJECT
   public:
@@ -50,9 +50,10 @@ class TdlgReport : public QDialog {
                QWidget* parent = nullptr, LogClock clock = SystemLogMoment);
     ~TdlgReport() override;
 
-    const std::string& LayoutName() const { return layoutName_; }
-    const std::string& PrinterName() const { return printer_; }
-    RegistryPanel& Templates() { return *templates_; }
+    const std::string& LayoutName() const { return model_->LayoutName(); }
+    const std::string& PrinterName() const { return model_->PrinterName(); }
+    RegistryPanel& Templates() { return model_->Templates(); }
+    ReportDialogModel& Model() { return *model_; }
     // The template file of the selected entry.
     std::string TemplatePath() const;
 
@@ -76,22 +77,15 @@ class TdlgReport : public QDialog {
     void done(int result) override;
 
   private:
+    class Engine;
     void ShowTemplates();
-    bool Log(const std::string& code, const std::string& subject, const std::string& action, const std::string& detail);
 
-    AppSettings& settings_;
-    report::DataSource& records_;
-    ReportActions actions_;
-    LogClock clock_;
-    // The log settings the program read at start (read here once when it made none).
-    LogSettings log_;
-    std::string layoutName_;
-    std::string caption_;
-    std::string printer_;
+    std::unique_ptr<Ui::TdlgReport> ui_;
     std::unique_ptr<QtMessages> messages_;
-    std::unique_ptr<RegistryPanel> templates_;
-    bool shown_ = false;
-    bool closed_ = false;
+    // Over the log settings the program read at start (read here once when it made none).
+    std::unique_ptr<ActivityReportLog> log_;
+    std::unique_ptr<ReportDialogModel> model_;
+    std::unique_ptr<Engine> engine_;
 };
 
 // The four layouts' dialogs.

@@ -6,10 +6,10 @@
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
 #include "config/SettingsFiles.h"
-#include "config/SettingsReference.h"
 #include "engine/Delivery.h"
 #include "engine/PrintAction.h"
 #include "engine/PrintSession.h"
+#include "formats/SettingsReference.h"
 #ifdef ZELKON_LABEL_SEND
 #include "engine/DeliveryDevices.h"
 #endif

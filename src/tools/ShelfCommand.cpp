@@ -6,7 +6,6 @@
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Text.h"
-#include "config/IniFile.h"
 #include "config/SettingsFiles.h"
 #include "engine/CupsPrintQueue.h"
 #include "log/ActivityLog.h"
@@ -16,6 +15,7 @@
 #include "report/ReportOutput.h"
 #include "report/TemplateFile.h"
 #include "shelf/DbShelfData.h"
+#include "shelf/ReportDialogModel.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,6 +26,75 @@
 #include <ostream>
 
 namespace zelkon::tool {
+
+namespace {
+
+// The report dialog's Print on the command line: the tags into the file or folder given, or as a
+// PDF document to the page printer of the shelf tag mode. The template was read before the records
+// (its path resolved), so the path handed in is not read again.
+class ShelfOutput : public ReportEngine {
+  public:
+    ShelfOutput(CommandContext& ctx, const report::Report& run, std::optional<report::ExportFormat> format,
+                std::string outPath, const ReportDialogModel& dialog)
+        : ctx_(ctx), run_(run), format_(format), outPath_(std::move(outPath)), dialog_(dialog) {}
+
+    int pages = 0;
+
+    void Print(const std::string&, const std::string&) override {
+        if (format_)
+            Export(*format_);
+        else
+            SendToPrinter();
+    }
+    // No window to show here: a preview or the designer would print the same.
+    void Preview(const std::string& path, const std::string& printer) override { Print(path, printer); }
+    void Design(const std::string& path, const std::string& printer) override { Print(path, printer); }
+
+  private:
+    void Export(report::ExportFormat format) {
+        QString path = QString::fromStdString(outPath_);
+        if (format == report::ExportFormat::Png || format == report::ExportFormat::Html) {
+            if (!QDir().mkpath(path))
+                throw UserError("Cannot create the folder " + outPath_);
+            path = QDir(path).filePath(format == report::ExportFormat::Png ? "tags.png" : "tags.html");
+        }
+        const report::ExportResult result = report::ExportReport(run_, format, path);
+        pages = result.pages;
+        for (const QString& file : result.files)
+            ctx_.out << file.toStdString() << "\n";
+    }
+
+    // The page printer's queue of the shelf tag mode (empty: the default printer), sent as PDF.
+    void SendToPrinter() {
+        const std::string& queue = dialog_.PrinterSetting();
+        const std::string destination = CupsDestinationFor(Trim(queue));
+        const std::string notFound = "The printer \"" + Trim(queue) + "\" was not found.";
+        if (destination.empty())
+            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
+        QTemporaryDir scratch;
+        const QString pdf = scratch.filePath("tags.pdf");
+        pages = report::ExportReport(run_, report::ExportFormat::Pdf, pdf).pages;
+        std::ifstream in(pdf.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        CupsPrintQueue cups;
+        const RawPrintQueue::Result sent =
+            cups.SendDocument(destination, bytes, "application/pdf", dialog_.LayoutName().c_str());
+        if (sent.outcome == RawPrintQueue::Outcome::NoSuchQueue)
+            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
+        if (sent.outcome == RawPrintQueue::Outcome::Failed)
+            throw UserError(
+                "Error " + std::to_string(sent.status) +
+                (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));
+    }
+
+    CommandContext& ctx_;
+    const report::Report& run_;
+    std::optional<report::ExportFormat> format_;
+    std::string outPath_;
+    const ReportDialogModel& dialog_;
+};
+
+} // namespace
 
 int Shelf(CommandContext& ctx) {
     const std::string store = TakeOption(ctx.args, "--store");
@@ -83,22 +152,15 @@ int Shelf(CommandContext& ctx) {
 
     AppSettings settings = LoadAppSettings(ctx.folder);
     EnsureGuiApplication(); // fonts for the pages
-    const std::string layoutName = "Print Shelf Tag " + std::to_string(layout);
 
-    // The template: the registry's start entry unless one is named.
-    FormatSetListing templates;
-    ReadRegistryListing(ctx.folder, layoutName, templates, templateIndex < 0 ? "D" : std::to_string(templateIndex));
-    if (templates.selected < 0) {
-        // The index asked for: the one given, or the registry's start entry.
-        const std::string index =
-            templateIndex >= 0 ? templateText
-                               : IniFile(ReportIniPath(ctx.folder)).ReadString(layoutName, "DEFAULT_REPORT", "0");
-        throw UserError("There is no template " + index + " of " + layoutName);
-    }
-    const std::string misc = ctx.folder + "/Reports/Misc/";
-    const std::string templatePath =
-        ResolvePath(misc + layoutName +
-                    (templates.selected == 0 ? std::string() : " " + std::to_string(templates.selected)) + ".rtm");
+    // The report dialog of the layout, as its Print runs it.
+    StreamMessages messages(ctx.err);
+    ActivityReportLog log(LoadLogSettings(ctx.folder), ctx.folder);
+    ReportDialogModel dialog(layout, ctx.folder, messages, log);
+
+    // The template: the registry's start entry unless one is named, found whatever the letter case
+    // of its folders and file.
+    const std::string templatePath = ResolvePath(dialog.TemplatePath(dialog.ChooseTemplate(templateText)));
     const report::Template tmpl = report::ReadTemplateFile(templatePath);
 
     // The screen as opened, the ranges and choices as given, Refresh, every row ticked.
@@ -140,48 +202,15 @@ int Shelf(CommandContext& ctx) {
     if (!missing.empty())
         ctx.err << "warning: " << missing << "\n";
     report::TableSource source(records->columns, std::move(records->rows));
-    const report::Report run{tmpl, QString::fromStdString(ResolvePath(misc)), source};
+    const report::Report run{tmpl, QString::fromStdString(ResolvePath(ctx.folder + "/Reports/Misc/")), source};
 
-    // The entries the report dialog writes for a print, each before what it records.
-    const LogSettings log = LoadLogSettings(ctx.folder);
-    const std::string caption = layout <= 2 ? "Reporting" : "Listing";
-    WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Activate", ctx.folder, "");
-    WriteActivityLog(log, "#3  ", "Barcode Module", layoutName, "Print", ctx.folder, "");
-    int pages = 0;
-    if (format) {
-        QString path = QString::fromStdString(outPath);
-        if (*format == report::ExportFormat::Png || *format == report::ExportFormat::Html) {
-            if (!QDir().mkpath(path))
-                throw UserError("Cannot create the folder " + outPath);
-            path = QDir(path).filePath(*format == report::ExportFormat::Png ? "tags.png" : "tags.html");
-        }
-        const report::ExportResult result = report::ExportReport(run, *format, path);
-        pages = result.pages;
-        for (const QString& file : result.files)
-            ctx.out << file.toStdString() << "\n";
-    } else {
-        // The page printer's queue of the shelf tag mode (empty: the default printer), sent as PDF.
-        const std::string queue = settings.CurrentFormatSet.ReadString("SHELF", "PRINTER_DRIVER", "");
-        const std::string destination = CupsDestinationFor(Trim(queue));
-        const std::string notFound = "The printer \"" + Trim(queue) + "\" was not found.";
-        if (destination.empty())
-            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
-        QTemporaryDir scratch;
-        const QString pdf = scratch.filePath("tags.pdf");
-        pages = report::ExportReport(run, report::ExportFormat::Pdf, pdf).pages;
-        std::ifstream in(pdf.toStdString(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        CupsPrintQueue cups;
-        const RawPrintQueue::Result sent = cups.SendDocument(destination, bytes, "application/pdf", layoutName.c_str());
-        if (sent.outcome == RawPrintQueue::Outcome::NoSuchQueue)
-            throw UserError(queue.empty() ? "No default printer is set up." : notFound);
-        if (sent.outcome == RawPrintQueue::Outcome::Failed)
-            throw UserError(
-                "Error " + std::to_string(sent.status) +
-                (sent.reason.empty() ? "" : " (" + Windows1252ToUtf8(destination) + ": " + sent.reason + ")"));
-    }
-    WriteActivityLog(log, "#2  ", "Barcode Module", caption, "Close", ctx.folder, "");
-    ctx.err << tags << " tags on " << pages << " pages\n";
+    // The dialog opened, its Print pressed and the dialog closed: each entry before what it records.
+    dialog.ReadPrinter(settings.CurrentFormatSet);
+    ShelfOutput output(ctx, run, format, outPath, dialog);
+    dialog.Activated();
+    dialog.RunReport(ReportDialogModel::Run::Print, false, output);
+    dialog.Closed();
+    ctx.err << tags << " tags on " << output.pages << " pages\n";
     ctx.out << std::flush;
     return 0;
 }

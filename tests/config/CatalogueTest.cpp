@@ -23,7 +23,7 @@ TEST(Catalogue, RowsWhereTheColumnsDiffer) {
     EXPECT_EQ(shelf->printTitle, "");
     EXPECT_EQ(shelf->editorClass, "");
     EXPECT_EQ(shelf->dialect, PrinterDialect::ShelfTag);
-    EXPECT_EQ(shelf->format, nullptr); // no label format, no editor
+    EXPECT_EQ(shelf->profile, FormatProfileId::None); // no label format, no editor
 
     const PrinterModel* srp = FindModelByCode("SRP770");
     ASSERT_NE(srp, nullptr);
@@ -54,7 +54,7 @@ TEST(Catalogue, IndexMatchesPositionAndCodesAreUnique) {
         EXPECT_EQ(FindModelByIndex(m.index), &m);
         EXPECT_EQ(FindModelByCode(m.code), &m);
         EXPECT_TRUE(codes.insert(std::string(m.code)).second) << m.code;
-        EXPECT_EQ(m.format != nullptr, !m.editorClass.empty()) << m.code;
+        EXPECT_EQ(m.profile != FormatProfileId::None, !m.editorClass.empty()) << m.code;
     }
 }
 

@@ -365,11 +365,11 @@ struct DeliveryBench {
         return {.programFolder = dir.Path(),
                 .printerDriver = printerDriver,
                 .port = {3, 4800, Parity::None, 8, 1},
-                .serialPort = port,
-                .printQueue = queue,
-                .messages = messages,
-                .printingLog = &log,
-                .viewPrintFormat = &view};
+                .devices = {.serialPort = port,
+                            .printQueue = queue,
+                            .messages = messages,
+                            .printingLog = &log,
+                            .viewPrintFormat = &view}};
     }
 };
 
@@ -409,7 +409,7 @@ TEST_P(QueueOutcome, RefusalEndsTheActionWhenTheRunRecordsWhatWasPrinted) {
     DeliveryBench bench;
     bench.queue.result = GetParam().result;
     DeliveryTargets targets = bench.Targets(" Label 1 ");
-    targets.refusalEndsAction = true;
+    targets.devices.refusalEndsAction = true;
     if (GetParam().result.outcome == RawPrintQueue::Outcome::Sent)
         EXPECT_NO_THROW(DeliverJob("JOB", targets));
     else

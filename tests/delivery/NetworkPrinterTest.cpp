@@ -213,10 +213,7 @@ struct NetworkBench {
         return {.programFolder = dir.Path(),
                 .printerDriver = driver,
                 .port = {},
-                .serialPort = port,
-                .printQueue = queue,
-                .messages = messages,
-                .printingLog = &log,
+                .devices = {.serialPort = port, .printQueue = queue, .messages = messages, .printingLog = &log},
                 .networkTimeouts = timeouts};
     }
     // The printer's own time (5 s) for the jobs that arrive; the printers that never answer are

@@ -1,6 +1,7 @@
 // The label format editor on the offscreen platform: what each member shows, and what OK, Cancel
 // and a refused write leave in the format set.
 #include "config/PrinterCatalogue.h"
+#include "formats/FormatKeys.h"
 #include "formats/frm_Fmt.h"
 #include "render/LabelPreview.h"
 #include "support/ModalAnswer.h"
@@ -38,7 +39,7 @@ using testing::TempFolder;
 
 std::unique_ptr<TfrmFmt> OpenEditor(IniFile& formatSet, const char* code) {
     const PrinterModel* model = FindModelByCode(code);
-    if (!model || !model->format)
+    if (!model || !FormatProfileOf(*model))
         return nullptr;
     return std::make_unique<TfrmFmt>(formatSet, *model);
 }

@@ -17,8 +17,8 @@ using K = DeviceKeyUse;
 const FormatProfile& ProfileOf(const char* model) {
     const PrinterModel* row = FindModelByCode(model);
     EXPECT_NE(row, nullptr) << model;
-    EXPECT_NE(row->format, nullptr) << model;
-    return *row->format;
+    EXPECT_NE(FormatProfileOf(*row), nullptr) << model;
+    return *FormatProfileOf(*row);
 }
 
 // What an editor shows on Page 1 and in its rows of barcodes and prices.

@@ -68,8 +68,6 @@ TEST(Ean, BarsOfKnownSymbols) {
     EXPECT_EQ(Ean13Modules("4006381333932").substr(85, 7), "1101100");
     EXPECT_EQ(Ean13Modules("400638133393"), "");
     EXPECT_EQ(Ean13Modules("40063813339X1"), "");
-    EXPECT_EQ(EanCheckDigit("400638133393"), '1');
-    EXPECT_EQ(EanCheckDigit("9638507"), '4');
 }
 
 } // namespace

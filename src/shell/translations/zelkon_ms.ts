@@ -640,52 +640,52 @@ Sila cuba lagi.</translation>
         <translation>Format Lalai</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Document Type</source>
         <translation>Jenis Dokumen</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>New</source>
         <translation>Baru</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Rename</source>
         <translation>Tukar Nama</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Default</source>
         <translation>Lalai</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Report Designer</source>
         <translation>Pereka Laporan</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>Pre&amp;view</source>
         <translation>&amp;Pratonton</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>&amp;Print</source>
         <translation>&amp;Cetak</translation>
     </message>
     <message>
-        <location filename="../../shelf/dlg_Report.cpp"/>
+        <location filename="../../shelf/dlg_Report.ui"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Batal</translation>
     </message>

@@ -1,6 +1,6 @@
 // The settings reference: every key the program writes is in it, and the administrator's guide
 // carries it as the program makes it.
-#include "config/SettingsReference.h"
+#include "formats/SettingsReference.h"
 #include "config/IniFile.h"
 #include "config/SetupSettings.h"
 #include "support/TempFolder.h"

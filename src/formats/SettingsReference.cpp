@@ -1,4 +1,4 @@
-#include "config/SettingsReference.h"
+#include "formats/SettingsReference.h"
 
 #include "config/PrinterCatalogue.h"
 #include "config/SetupSettings.h"
@@ -52,9 +52,10 @@ std::string ModelsCarrying(const FormatKey& key) {
     std::string codes;
     bool all = true;
     for (const PrinterModel& model : PrinterModels()) {
-        if (!model.format)
+        const FormatProfile* profile = FormatProfileOf(model);
+        if (!profile)
             continue;
-        if (Carries(*model.format, key))
+        if (Carries(*profile, key))
             codes += (codes.empty() ? "" : ", ") + std::string(model.code);
         else
             all = false;
