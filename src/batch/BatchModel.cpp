@@ -2,12 +2,12 @@
 
 #include "common/CodePage.h"
 #include "common/Errors.h"
+#include "common/FirstFailure.h"
 #include "common/Text.h"
 #include "data/SqlText.h"
 #include "engine/TextHelpers.h"
 
 #include <algorithm>
-#include <exception>
 #include <unordered_set>
 #include <utility>
 
@@ -225,29 +225,23 @@ void BatchModel::PrintTicked(BatchRunView& view) {
             break;
         }
         const BatchRow row = rows[i]; // the list may be repainted while the row prints
-        std::exception_ptr failure;
-        try {
+        FirstFailure failure;
+        failure.Run([&] {
             target_.FillItem(row.linkId);
             if (serialMode)
                 target_.SetScanCode(row.caption);
             target_.SetQuantity(quantity);
             target_.Print();
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        });
         ++printed;
         progress();
-        try {
+        failure.Run([&] {
             const long long wait =
                 BatchWaitMilliseconds(quantity, target_.Quantity(), target_.Columns(), target_.DelayMsec());
             if (wait > 0)
                 view.Wait(static_cast<int>(std::min<long long>(wait, 0x7fffffff)));
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-        if (failure)
-            std::rethrow_exception(failure);
+        });
+        failure.Rethrow();
     }
     if (!stopped && !view.StopRequested())
         view.ShowInformation("Print Completed.");

@@ -2,13 +2,15 @@
 
 #include "common/CodePage.h"
 #include "common/Errors.h"
+#include "common/FirstFailure.h"
 #include "common/Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <exception>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace zelkon {
@@ -40,6 +42,15 @@ class InteractiveOff {
   private:
     DocumentTarget& target_;
 };
+
+// Whether the line, as it stands under the claim, still has labels to print: another workstation
+// may have printed and cleared or recorded it since it was listed. Its label quantity, or none.
+std::optional<double> StandingLabelQty(const LineClaim& claim, bool untick) {
+    const std::optional<double> standing = claim.LabelQty();
+    if (!standing || !(*standing > 0) || (untick && !claim.Marked()))
+        return std::nullopt;
+    return standing;
+}
 
 } // namespace
 
@@ -272,72 +283,61 @@ void DocumentModel::FillLine(const DocumentRow& document, const DocumentLine& li
 
 void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial,
                               bool zero, bool untick) {
+    if (serial)
+        PrintLineSerialNumbers(document, line, view, zero, untick);
+    else
+        PrintLineJob(document, line, view, zero, untick);
+}
+
+void DocumentModel::PrintLineJob(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool zero,
+                                 bool untick) {
     // Jobs are claimed whenever something is written back; with nothing written back every run
     // prints the line again, so there is nothing to claim.
     const bool hold = zero || untick;
-    // Whether the line, as it stands under the claim, still has labels to print: another
-    // workstation may have printed and cleared or recorded it since it was listed.
-    const auto wanted = [untick](const LineClaim& claim) -> std::optional<double> {
-        const std::optional<double> standing = claim.LabelQty();
-        if (!standing || !(*standing > 0) || (untick && !claim.Marked()))
-            return std::nullopt;
-        return standing;
-    };
-
-    if (!serial) {
-        std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
-        const std::optional<double> standing = wanted(*claim);
-        if (!standing)
-            return;
-        for (const std::string& unit : claim->Printed())
-            if (unit.empty())
-                return;
-        const double labelQty = *standing;
-        std::exception_ptr failure;
-        bool printed = false;
-        try {
-            FillLine(document, line);
-            target_.SetQuantity(ScreenQuantity(labelQty));
-            target_.Print();
-            printed = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // The line is written back only once its job went out, and released before the pacing
-        // wait so that other workstations are not held for it.
-        try {
-            if (printed && hold) {
-                if (zero)
-                    claim->Save(0);
-                else
-                    claim->Record("");
-                claim->Commit();
-                if (zero)
-                    LineSaved(document.id, line.seqNo, 0);
-            }
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-        claim.reset();
-        try {
-            const long long wait =
-                DocumentWaitMilliseconds(labelQty, target_.Quantity(), target_.Columns(), target_.DelayMsec());
-            if (wait > 0)
-                view.Wait(WaitArgument(wait));
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-        if (failure)
-            std::rethrow_exception(failure);
+    std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
+    const std::optional<double> standing = StandingLabelQty(*claim, untick);
+    if (!standing)
         return;
-    }
+    for (const std::string& unit : claim->Printed())
+        if (unit.empty())
+            return;
+    const double labelQty = *standing;
 
-    // One label per serial number, the item kept on the screen between them. Each serial number
-    // is claimed on its own: the line is read again, the first serial number without a label is
-    // printed and recorded, and the line is let go before the wait. With the quantity counted
-    // down, the line ends when it reaches 0.
+    FirstFailure failure;
+    const bool printed = failure.Run([&] {
+        FillLine(document, line);
+        target_.SetQuantity(ScreenQuantity(labelQty));
+        target_.Print();
+    });
+    // The line is written back only once its job went out, and released before the pacing wait so
+    // that other workstations are not held for it.
+    if (printed && hold)
+        failure.Run([&] {
+            if (zero)
+                claim->Save(0);
+            else
+                claim->Record("");
+            claim->Commit();
+            if (zero)
+                LineSaved(document.id, line.seqNo, 0);
+        });
+    claim.reset();
+    failure.Run([&] {
+        const long long wait =
+            DocumentWaitMilliseconds(labelQty, target_.Quantity(), target_.Columns(), target_.DelayMsec());
+        if (wait > 0)
+            view.Wait(WaitArgument(wait));
+    });
+    failure.Rethrow();
+}
+
+// One label per serial number, the item kept on the screen between them. Each serial number is
+// claimed on its own: the line is read again, the first serial number without a label is printed
+// and recorded, and the line is let go before the wait. With the quantity counted down, the line
+// ends when it reaches 0.
+void DocumentModel::PrintLineSerialNumbers(const DocumentRow& document, const DocumentLine& line, BatchRunView& view,
+                                           bool zero, bool untick) {
+    const bool hold = zero || untick;
     const std::vector<std::string> units = data_.SerialNumbers(line);
     std::vector<std::string> done; // printed by this walk (a claim that only reads records nothing)
     const auto next = [&](const LineClaim& claim) -> const std::string* {
@@ -350,7 +350,7 @@ void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& l
     };
     {
         std::unique_ptr<LineClaim> claim = data_.ClaimLine(document.id, line.seqNo, hold);
-        if (!wanted(*claim) || !next(*claim))
+        if (!StandingLabelQty(*claim, untick) || !next(*claim))
             return;
     }
     FillLine(document, line);
@@ -364,9 +364,10 @@ void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& l
         const std::string* unit = open ? next(*claim) : nullptr;
         if (!unit)
             return;
-        std::exception_ptr failure;
+
+        FirstFailure failure;
         bool left = true;
-        try {
+        failure.Run([&] {
             target_.SetScanCode(*unit);
             target_.Print();
             done.push_back(*unit);
@@ -380,20 +381,14 @@ void DocumentModel::PrintLine(const DocumentRow& document, const DocumentLine& l
                     left = *standing - 1 != 0;
                 }
             }
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        });
         claim.reset();
-        try {
+        failure.Run([&] {
             const int d = target_.DelayMsec();
             if (d > 0)
                 view.Wait(d);
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-        if (failure)
-            std::rethrow_exception(failure);
+        });
+        failure.Rethrow();
         if (!left)
             return;
     }

@@ -228,6 +228,11 @@ class DocumentModel {
     // Prints one line, holding it while each of its jobs is sent.
     void PrintLine(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool serial, bool zero,
                    bool untick);
+    // The line's labels as one job, or one job per serial number not printed yet.
+    void PrintLineJob(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool zero,
+                      bool untick);
+    void PrintLineSerialNumbers(const DocumentRow& document, const DocumentLine& line, BatchRunView& view, bool zero,
+                                bool untick);
     // Fills the print screen with the line's item and the document's date and supplier.
     void FillLine(const DocumentRow& document, const DocumentLine& line);
 
