@@ -2,6 +2,7 @@
 
 #include "batch/BatchModel.h"
 #include "batch/RunDialog.h"
+#include "shell/CodeRangeCombo.h"
 #include "shell/TickedRowsModel.h"
 
 #include <QDialog>
@@ -25,12 +26,13 @@ class QToolButton;
 
 namespace zelkon {
 
+namespace Ui {
+class TdlgBatchLabel;
+}
 class QtMessages;
 
 // One row of a code table as the range lists show it.
-struct BatchCodeRow {
-    std::string code, description, otherDescription;
-};
+using BatchCodeRow = CodeRangeRow;
 
 // What the batch dialog takes from the screen that opens it. Texts are UTF-8.
 struct BatchDialogServices {
@@ -63,7 +65,7 @@ class TdlgBatchLabel : public RunDialog {
     QLineEdit *LookupComboDg1, *LookupComboDg2;
     QToolButton *LookupComboDg1Button, *LookupComboDg2Button;
     // The code pairs: brand 3/4, category 5/6, group 7/8, department 9/10, supplier 11/12, shelf 1/2.
-    QComboBox *wwDBLookupCombo1, *wwDBLookupCombo2, *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5,
+    CodeRangeCombo *wwDBLookupCombo1, *wwDBLookupCombo2, *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5,
         *wwDBLookupCombo6, *wwDBLookupCombo7, *wwDBLookupCombo8, *wwDBLookupCombo9, *wwDBLookupCombo10,
         *wwDBLookupCombo11, *wwDBLookupCombo12;
     QLabel *LabelShelf, *LabelShelfTo;
@@ -103,6 +105,7 @@ class TdlgBatchLabel : public RunDialog {
     BatchModel model_;
     BatchDialogServices services_;
     std::unique_ptr<QtMessages> messages_;
+    std::unique_ptr<Ui::TdlgBatchLabel> ui_;
     bool shown_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "batch/dlg_CallReceive.h"
+#include "ui_dlg_CallReceive.h"
 
 #include "common/Errors.h"
 #include "shell/QtMessages.h"
@@ -7,18 +8,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -78,21 +75,6 @@ std::optional<double> ReadQuantity(const QString& typed) {
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-QTableView* Grid(QWidget* parent, const char* name) {
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-    return view;
 }
 
 } // namespace
@@ -209,10 +191,10 @@ void DocumentGridModel::Reset() {
 
 TdlgCallReceive::TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today,
                                  QWidget* parent)
-    : RunDialog(parent), model_(documents, target), messages_(std::make_unique<QtMessages>(this)) {
-    setObjectName("TdlgCallReceive");
-    setWindowTitle(Tr(DocumentModel::Caption));
+    : RunDialog(parent), model_(documents, target), messages_(std::make_unique<QtMessages>(this)),
+      ui_(std::make_unique<Ui::TdlgCallReceive>()) {
     BuildLayout();
+    setWindowTitle(Tr(DocumentModel::Caption));
     // FormCreate: the first of the month to today, receiving, the print screen driven by the
     // dialog.
     RunUserAction(*messages_, [&] { model_.FormCreate(today); });
@@ -233,21 +215,14 @@ TdlgCallReceive::~TdlgCallReceive() {
         delete grid;
 }
 
-QWidget* TdlgCallReceive::BuildPanel(DocumentKind kind, QTableView*& documents, QTableView*& lines,
-                                     QTableView*& serials) {
-    const bool receiving = kind == DocumentKind::Receiving;
-    auto* panel = new QWidget;
-    panel->setObjectName(receiving ? "Panel1" : "Panel2");
-    documents = Grid(panel, receiving ? "wwDBGrid1" : "wwDBGrid3");
-    lines = Grid(panel, receiving ? "wwDBGrid5" : "wwDBGrid4");
-    serials = Grid(panel, receiving ? "wwDBGrid2" : "wwDBGrid6");
-    serials->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
+void TdlgCallReceive::BindPanel(DocumentKind kind, QTableView* documents, QTableView* lines, QTableView* serials) {
     const std::pair<QTableView*, DocumentGridModel::Grid> views[] = {{documents, DocumentGridModel::Grid::Documents},
                                                                      {lines, DocumentGridModel::Grid::Lines},
                                                                      {serials, DocumentGridModel::Grid::Serials}};
     for (const auto& [view, grid] : views) {
+        // Rows as high as the font needs, whatever font the user has.
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
         auto* rows = new DocumentGridModel(model_, grid, kind, *messages_);
         grids_.push_back(rows);
         view->setModel(rows);
@@ -272,86 +247,40 @@ QWidget* TdlgCallReceive::BuildPanel(DocumentKind kind, QTableView*& documents, 
             if (c != description)
                 header->resizeSection(c, std::max(header->defaultSectionSize(), header->sectionSizeHint(c)));
     }
-
-    // Documents, then the current document's lines, then the current line's serial numbers.
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(documents, 3);
-    layout->addWidget(lines, 3);
-    layout->addWidget(serials, 2);
-    return panel;
 }
 
 void TdlgCallReceive::BuildLayout() {
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(Tr(text), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
+    ui_->setupUi(this);
+    ComboBox1 = ui_->ComboBox1;
+    wwDBDateTimePicker1 = ui_->wwDBDateTimePicker1;
+    wwDBDateTimePicker2 = ui_->wwDBDateTimePicker2;
+    panels = ui_->panels;
+    Panel1 = ui_->Panel1;
+    Panel2 = ui_->Panel2;
+    wwDBGrid1 = ui_->wwDBGrid1;
+    wwDBGrid5 = ui_->wwDBGrid5;
+    wwDBGrid2 = ui_->wwDBGrid2;
+    wwDBGrid3 = ui_->wwDBGrid3;
+    wwDBGrid4 = ui_->wwDBGrid4;
+    wwDBGrid6 = ui_->wwDBGrid6;
+    BitBtn7 = ui_->BitBtn7;
+    BitBtn3 = ui_->BitBtn3;
+    BitBtn4 = ui_->BitBtn4;
+    BitBtn5 = ui_->BitBtn5;
+    BitBtn6 = ui_->BitBtn6;
+    BitBtn8 = ui_->BitBtn8;
+    BitBtn9 = ui_->BitBtn9;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn2 = ui_->BitBtn2;
+
+    // The kinds and the buttons' captions are the model's.
     for (const char* caption : DocumentKindCaptions)
         ComboBox1->addItem(Tr(caption));
-    const auto picker = [this](const char* name) {
-        auto* date = new QDateEdit(this);
-        date->setObjectName(name);
-        date->setDisplayFormat("dd/MM/yyyy");
-        date->setCalendarPopup(true);
-        return date;
-    };
-    wwDBDateTimePicker1 = picker("wwDBDateTimePicker1");
-    wwDBDateTimePicker2 = picker("wwDBDateTimePicker2");
-    auto* fromLabel = new QLabel(tr("Doc.Date From"), this);
-    fromLabel->setBuddy(wwDBDateTimePicker1);
-    auto* toLabel = new QLabel(tr("Doc.Date To"), this);
-    toLabel->setBuddy(wwDBDateTimePicker2);
-
-    BitBtn7 = button("BitBtn7", DocumentButtonCaptions[0]);
-    BitBtn3 = button("BitBtn3", DocumentButtonCaptions[1]);
-    BitBtn4 = button("BitBtn4", DocumentButtonCaptions[2]);
-    BitBtn5 = button("BitBtn5", DocumentButtonCaptions[3]);
-    BitBtn6 = button("BitBtn6", DocumentButtonCaptions[4]);
-    BitBtn8 = button("BitBtn8", DocumentButtonCaptions[5]);
-    BitBtn9 = button("BitBtn9", DocumentButtonCaptions[6]);
-    BitBtn1 = button("BitBtn1", DocumentButtonCaptions[7]);
-    BitBtn2 = button("BitBtn2", DocumentButtonCaptions[8]);
-
-    auto* criteria = new QHBoxLayout;
-    criteria->addWidget(ComboBox1);
-    criteria->addSpacing(12);
-    criteria->addWidget(fromLabel);
-    criteria->addWidget(wwDBDateTimePicker1);
-    criteria->addWidget(toLabel);
-    criteria->addWidget(wwDBDateTimePicker2);
-    criteria->addWidget(BitBtn7);
-    criteria->addStretch();
-
-    panels = new QStackedWidget(this);
-    panels->setObjectName("panels");
-    Panel1 = BuildPanel(DocumentKind::Receiving, wwDBGrid1, wwDBGrid5, wwDBGrid2);
-    Panel2 = BuildPanel(DocumentKind::Transfer, wwDBGrid3, wwDBGrid4, wwDBGrid6);
-    panels->addWidget(Panel1);
-    panels->addWidget(Panel2);
-
-    auto* ticks = new QGridLayout;
-    ticks->addWidget(BitBtn3, 0, 0);
-    ticks->addWidget(BitBtn4, 1, 0);
-    ticks->addWidget(BitBtn5, 0, 1);
-    ticks->addWidget(BitBtn6, 1, 1);
-    ticks->addWidget(BitBtn8, 0, 2);
-    ticks->addWidget(BitBtn9, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addLayout(ticks);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1, 0, Qt::AlignBottom);
-    buttons->addWidget(BitBtn2, 0, Qt::AlignBottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(criteria);
-    layout->addWidget(panels, 1);
-    layout->addLayout(buttons);
-    resize(820, 600);
+    QPushButton* const buttons[] = {BitBtn7, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn8, BitBtn9, BitBtn1, BitBtn2};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        buttons[i]->setText(Tr(DocumentButtonCaptions[i]));
+    BindPanel(DocumentKind::Receiving, wwDBGrid1, wwDBGrid5, wwDBGrid2);
+    BindPanel(DocumentKind::Transfer, wwDBGrid3, wwDBGrid4, wwDBGrid6);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });

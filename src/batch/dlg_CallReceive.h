@@ -19,6 +19,9 @@ class QWidget;
 
 namespace zelkon {
 
+namespace Ui {
+class TdlgCallReceive;
+}
 class QtMessages;
 
 // One of the dialog's grids over the model's documents, lines or serial numbers. The documents'
@@ -92,7 +95,8 @@ class TdlgCallReceive : public RunDialog {
     void ShowProgress(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
 
-    QWidget* BuildPanel(DocumentKind kind, QTableView*& documents, QTableView*& lines, QTableView*& serials);
+    // One kind's grids over the model's rows.
+    void BindPanel(DocumentKind kind, QTableView* documents, QTableView* lines, QTableView* serials);
     void BuildLayout();
     void ReadControls();
     // Shows the model: the panel of its kind, the grids' rows and current rows, the buttons.
@@ -104,6 +108,7 @@ class TdlgCallReceive : public RunDialog {
 
     DocumentModel model_;
     std::unique_ptr<QtMessages> messages_;
+    std::unique_ptr<Ui::TdlgCallReceive> ui_;
     std::vector<DocumentGridModel*> grids_;
     bool shown_ = false;
     bool closedDown_ = false;

@@ -13,16 +13,23 @@ void AdjustQuantityForSingleRow(LabelItem& item) {
     item.quantityText = std::to_string(item.quantity);
 }
 
-bool RunPrintAction(LabelItem& item, const LabelFormat& format, const PrintOptions& options,
-                    const JobDelivery& deliver) {
+void CheckPrintable(const LabelItem& item, const LabelFormat& format) {
     if (item.pluCode.empty())
         throw SilentAbort();
     if (!format.unusable.empty())
         throw UserError(format.unusable);
+}
+
+LabelJob PrepareLabelJob(LabelItem& item, const LabelFormat& format, const PrintOptions& options) {
     if (options.singleRowForTwoColumns)
         AdjustQuantityForSingleRow(item);
-    const LabelJob job = BuildLabelJob(item, format, options.model, options.amountPicture);
-    deliver(job);
+    return BuildLabelJob(item, format, options.model, options.amountPicture);
+}
+
+bool RunPrintAction(LabelItem& item, const LabelFormat& format, const PrintOptions& options,
+                    const JobDelivery& deliver) {
+    CheckPrintable(item, format);
+    deliver(PrepareLabelJob(item, format, options));
     return options.interactiveMode;
 }
 

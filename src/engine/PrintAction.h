@@ -23,6 +23,14 @@ using JobDelivery = std::function<void(const LabelJob&)>;
 // raised by one (5 gives 3, 6 gives 3, 1 gives 1). quantityText follows.
 void AdjustQuantityForSingleRow(LabelItem& item);
 
+// What refuses the print action before anything is built: an empty pluCode (SilentAbort) and a
+// format that cannot carry a label (UserError with LabelFormat::unusable).
+void CheckPrintable(const LabelItem& item, const LabelFormat& format);
+
+// The job the print action sends for `item`; the quantity is first adjusted in `item` for single
+// rows of a two-column label.
+LabelJob PrepareLabelJob(LabelItem& item, const LabelFormat& format, const PrintOptions& options);
+
 // The print action without its screen: an empty pluCode ends it with SilentAbort (the screen puts
 // the focus on the PLU field); a format that cannot carry a label (LabelFormat::unusable) ends
 // it with that message and nothing is sent; otherwise the quantity is adjusted in `item`, the job built and

@@ -612,17 +612,28 @@ void PrintScreenModel::EnterWeight() {
     view_.SetFocus(PrintControl::NetPrice);
 }
 
+PrintScreenModel::PreparedLabel PrintScreenModel::PreparedJob() const {
+    PreparedLabel prepared{item, {}};
+    prepared.item.scaleMode = weighing;
+    prepared.item.weight = weightEntry;
+    prepared.job = PrepareLabelJob(prepared.item, session.format, session.Options(InteractiveMode));
+    return prepared;
+}
+
 void PrintScreenModel::Print(const JobDelivery& deliver) {
     item.scaleMode = weighing;
     item.weight = weightEntry;
-    bool reset = false;
     try {
-        reset = RunPrintAction(item, session.format, session.Options(InteractiveMode), deliver);
+        CheckPrintable(item, session.format);
+        // The screen keeps the item as printed (its quantity adjusted) while the job goes out.
+        PreparedLabel prepared = PreparedJob();
+        item = std::move(prepared.item);
+        deliver(prepared.job);
     } catch (const SilentAbort&) {
         view_.SetFocus(PrintControl::Key);
         throw;
     }
-    if (!reset)
+    if (!InteractiveMode)
         return;
     weightEntry.clear();
     item.weight.clear();

@@ -186,6 +186,15 @@ class PrintScreenModel {
     // Takes the weight entry. Entered again for the same item, the weight replaces the first one.
     void EnterWeight();
 
+    // The item as the print action takes it (weighing and weight from the scale input, the
+    // quantity adjusted for single rows of a two-column label) and the job Print sends for it.
+    // The model itself is left as it is: the preview shows this without printing.
+    struct PreparedLabel {
+        LabelItem item;
+        LabelJob job;
+    };
+    PreparedLabel PreparedJob() const;
+
     // The print action ("&OK"). Throws SilentAbort for an empty key (after the focus went there)
     // and lets delivery errors through; clears the screen afterwards in interactive use.
     void Print(const JobDelivery& deliver);

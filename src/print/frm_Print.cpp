@@ -1,4 +1,5 @@
 #include "print/frm_Print.h"
+#include "ui_frm_Print.h"
 
 #include "batch/dlg_SNEntry.h"
 #include "common/CodePage.h"
@@ -21,11 +22,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +42,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zelkon {
 
@@ -55,26 +52,17 @@ std::string B(const QString& text) { return QtMessages::FromQString(text); }
 
 QDate ToQDate(const DateTime& d) { return QDate(d.year, d.month, d.day); }
 
-QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
-                      QButtonGroup*& buttons) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    buttons = new QButtonGroup(box);
-    auto* layout = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], box);
-        buttons->addButton(radio, i);
-        layout->addWidget(radio);
-    }
-    return box;
+// The radio buttons of a group box as one group, numbered from 0 in their order.
+QButtonGroup* ButtonGroup(QGroupBox* box) {
+    auto* buttons = new QButtonGroup(box);
+    int id = 0;
+    for (QRadioButton* radio : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        buttons->addButton(radio, id++);
+    return buttons;
 }
 
-// Selects one item of a radio group (none for an index without an item). Tab enters the group at
-// its selected item, or at its first when none is selected; the arrow keys move within it.
 // A drop-down list shown as a table with these column titles; the box shows the first column.
-QComboBox* TableDropDown(QWidget* parent, const char* name, const QStringList& titles) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+void MakeTableDropDown(QComboBox* box, const QStringList& titles) {
     auto* rows = new QStandardItemModel(0, static_cast<int>(titles.size()), box);
     rows->setHorizontalHeaderLabels(titles);
     box->setModel(rows);
@@ -83,7 +71,6 @@ QComboBox* TableDropDown(QWidget* parent, const char* name, const QStringList& t
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     box->setView(view);
-    return box;
 }
 
 // The list of a table drop-down is as wide as its columns need to show their titles and values,
@@ -99,6 +86,8 @@ void FitDropDownList(QComboBox* box) {
     view->setMinimumWidth(width);
 }
 
+// Selects one item of a radio group (none for an index without an item). Tab enters the group at
+// its selected item, or at its first when none is selected; the arrow keys move within it.
 void Check(QButtonGroup* buttons, int index) {
     if (QAbstractButton* b = buttons->button(index)) {
         b->setChecked(true);
@@ -131,10 +120,8 @@ QString Date(const std::optional<DateTime>& value) {
 } // namespace
 
 TfrmPrint::TfrmPrint(AppSettings& settings, PrintScreenServices services, QWidget* parent)
-    : QDialog(parent), settings_(settings), services_(std::move(services)),
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmPrint>()), settings_(settings), services_(std::move(services)),
       messages_(std::make_unique<QtMessages>(this)) {
-    setObjectName("TfrmPrint");
-    setWindowTitle(tr("Print"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     model_ = std::make_unique<PrintScreenModel>(settings_, services_.data, static_cast<PrintView&>(*this));
@@ -146,19 +133,79 @@ TfrmPrint::TfrmPrint(AppSettings& settings, PrintScreenServices services, QWidge
 TfrmPrint::~TfrmPrint() = default;
 
 void TfrmPrint::BuildLayout() {
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        return e;
-    };
-    auto caption = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        captions[name] = l;
-        return l;
-    };
+    ui_->setupUi(this);
+    DBEdit1 = ui_->DBEdit1;
+    wwDBLookupComboDlg1 = ui_->wwDBLookupComboDlg1;
+    DBEdit2 = ui_->DBEdit2;
+    DBEdit3 = ui_->DBEdit3;
+    wwDBLookupCombo13 = ui_->wwDBLookupCombo13;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Label13 = ui_->Label13;
+    edtPlu = ui_->edtPlu;
+    LookupComboDg1 = ui_->LookupComboDg1;
+    edtDesc = ui_->edtDesc;
+    edtDesc_2 = ui_->edtDesc_2;
+    edtODesc = ui_->edtODesc;
+    edtSDesc = ui_->edtSDesc;
+    edtBar = ui_->edtBar;
+    EdtPluText = ui_->EdtPluText;
+    EdtBarText = ui_->EdtBarText;
+    EdtAluText = ui_->EdtAluText;
+    edtSNText = ui_->edtSNText;
+    edtDept = ui_->edtDept;
+    edtCat = ui_->edtCat;
+    edtGroup = ui_->edtGroup;
+    edtBrand = ui_->edtBrand;
+    edtColor = ui_->edtColor;
+    edtSize = ui_->edtSize;
+    edtPack = ui_->edtPack;
+    edtExpire = ui_->edtExpire;
+    edtDocumentDate = ui_->edtDocumentDate;
+    edtSupplier = ui_->edtSupplier;
+    CedtPrice = ui_->CedtPrice;
+    SedtQty = ui_->SedtQty;
+    GroupBox1 = ui_->GroupBox1;
+    cbWeight = ui_->cbWeight;
+    edtWeight = ui_->edtWeight;
+    CedtWPrice = ui_->CedtWPrice;
+    CedtDiscounted = ui_->CedtDiscounted;
+    Label16 = ui_->Label16;
+    PageControl1 = ui_->PageControl1;
+    dgPrice = ui_->dgPrice;
+    rgSearch = ui_->rgSearch;
+    rgDesc = ui_->rgDesc;
+    rgBar = ui_->rgBar;
+    rgPrice = ui_->rgPrice;
+    CheckBox1 = ui_->CheckBox1;
+    wwDBDateTimePicker1 = ui_->wwDBDateTimePicker1;
+    Memo1 = ui_->Memo1;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn2 = ui_->BitBtn2;
+    BitBtn3 = ui_->BitBtn3;
+    BitBtn4 = ui_->BitBtn4;
+    BitBtnPreview = ui_->BitBtnPreview;
+    lblCheck = ui_->lblCheck;
+    for (const char* name :
+         {"Label2", "Label3", "Label13", "Label21", "Label22", "Label24", "Label25", "Label26", "Label28", "Label10",
+          "Label8", "Label9", "Label5", "Label11", "Label12", "Label6", "Label7", "Label23", "Label29"})
+        captions[name] = findChild<QLabel*>(name);
 
-    // Menus.
+    // The quantity's caption at twice the size of the screen's font, whatever that is.
+    QFont big = ui_->lblQty->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    ui_->lblQty->setFont(big);
+    // The print price level: a drop-down table of the levels; the box shows the chosen code. The
+    // item's suppliers: code and description; the box holds the code.
+    MakeTableDropDown(wwDBLookupCombo13, {tr("Code"), tr("Description"), tr("Other Description")});
+    MakeTableDropDown(edtSupplier, {tr("Supplier"), tr("Description")});
+    searchButtons_ = ButtonGroup(rgSearch);
+    descButtons_ = ButtonGroup(rgDesc);
+    barButtons_ = ButtonGroup(rgBar);
+    priceButtons_ = ButtonGroup(rgPrice);
+
     auto* menuBar = new QMenuBar(this);
     QMenu* navigator = menuBar->addMenu(tr("Navigator"));
     Search1 = navigator->addAction(tr("Search Stock"));
@@ -174,283 +221,8 @@ void TfrmPrint::BuildLayout() {
     ViewPrintFormat1->setChecked(true);
     for (QAction* a : {Search1, SelectStore1, RetrieveDocument1})
         a->setShortcutContext(Qt::WindowShortcut);
+    ui_->layout->setMenuBar(menuBar);
 
-    // Store panel.
-    auto* Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setAutoFillBackground(true);
-    Panel1->setStyleSheet("#Panel1 { background: #1f3f9f; } #Panel1 QLabel { color: white; }");
-    DBEdit1 = edit("DBEdit1");
-    DBEdit1->setReadOnly(true);
-    DBEdit1->setFocusPolicy(Qt::ClickFocus);
-    wwDBLookupComboDlg1 = new QToolButton(this);
-    wwDBLookupComboDlg1->setObjectName("wwDBLookupComboDlg1");
-    wwDBLookupComboDlg1->setText("...");
-    wwDBLookupComboDlg1->setToolTip(tr("Select Store"));
-    wwDBLookupComboDlg1->setFocusPolicy(Qt::NoFocus);
-    DBEdit2 = edit("DBEdit2");
-    DBEdit2->setReadOnly(true);
-    DBEdit2->setFocusPolicy(Qt::ClickFocus);
-    DBEdit2->setToolTip(tr("Label Header"));
-    DBEdit3 = edit("DBEdit3");
-    DBEdit3->setReadOnly(true);
-    DBEdit3->setFocusPolicy(Qt::ClickFocus);
-    DBEdit3->setToolTip(tr("Price Level"));
-    // The print price level: a drop-down table of the levels; the box shows the chosen code.
-    wwDBLookupCombo13 =
-        TableDropDown(this, "wwDBLookupCombo13", {tr("Code"), tr("Description"), tr("Other Description")});
-    auto* store = new QGridLayout(Panel1);
-    store->addWidget(new QLabel(tr("Store Description"), Panel1), 0, 0);
-    store->addWidget(DBEdit1, 0, 1);
-    store->addWidget(wwDBLookupComboDlg1, 0, 2);
-    store->addWidget(new QLabel(tr("Short Description (Company)"), Panel1), 0, 3);
-    store->addWidget(DBEdit2, 0, 4);
-    store->addWidget(new QLabel(tr("Default P.Lvl"), Panel1), 1, 0);
-    store->addWidget(DBEdit3, 1, 1);
-    store->addWidget(new QLabel(tr("Print P.Lvl"), Panel1), 1, 3);
-    store->addWidget(wwDBLookupCombo13, 1, 4);
-
-    // Item fields.
-    Label1 = new QLabel(tr("Search By Plu Code"), this);
-    Label1->setObjectName("Label1");
-    edtPlu = edit("edtPlu");
-    LookupComboDg1 = new QToolButton(this);
-    LookupComboDg1->setObjectName("LookupComboDg1");
-    LookupComboDg1->setText("...");
-    LookupComboDg1->setFocusPolicy(Qt::NoFocus);
-    Label2 = new QLabel(tr("(Code For Scanning)"), this);
-    Label2->setObjectName("Label2");
-    captions["Label2"] = Label2;
-    edtBar = edit("edtBar");
-    Label3 = new QLabel(tr("Description"), this);
-    Label3->setObjectName("Label3");
-    captions["Label3"] = Label3;
-    edtDesc = edit("edtDesc");
-    edtDesc_2 = edit("edtDesc_2");
-    edtODesc = edit("edtODesc");
-    edtSDesc = edit("edtSDesc");
-    EdtPluText = edit("EdtPluText");
-    EdtBarText = edit("EdtBarText");
-    EdtAluText = edit("EdtAluText");
-    edtSNText = edit("edtSNText");
-    edtDept = edit("edtDept");
-    edtCat = edit("edtCat");
-    edtGroup = edit("edtGroup");
-    edtBrand = edit("edtBrand");
-    edtColor = edit("edtColor");
-    edtSize = edit("edtSize");
-    edtPack = edit("edtPack");
-    edtExpire = edit("edtExpire");
-    edtDocumentDate = edit("edtDocumentDate");
-    // The item's suppliers: a drop-down table of code and description; the box holds the code.
-    edtSupplier = TableDropDown(this, "edtSupplier", {tr("Supplier"), tr("Description")});
-    edtSupplier->setEditable(true);
-    Label13 = new QLabel(tr("Unit Price"), this);
-    Label13->setObjectName("Label13");
-    captions["Label13"] = Label13;
-    CedtPrice = new CurrencyEdit(this);
-    CedtPrice->setObjectName("CedtPrice");
-    SedtQty = new QSpinBox(this);
-    SedtQty->setObjectName("SedtQty");
-    SedtQty->setRange(1, 9999);
-    SedtQty->setValue(1);
-    auto* qtyCaption = new QLabel(tr("QTY :"), this);
-    QFont big = qtyCaption->font();
-    big.setPointSize(big.pointSize() * 2);
-    big.setBold(true);
-    qtyCaption->setFont(big);
-
-    auto* fields = new QGridLayout;
-    int row = 0;
-    auto put = [&](QWidget* label, QWidget* control, int column) {
-        fields->addWidget(label, row, column * 2);
-        fields->addWidget(control, row, column * 2 + 1);
-    };
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(edtPlu, 1);
-    searchRow->addWidget(LookupComboDg1);
-    fields->addWidget(Label1, row, 0);
-    fields->addLayout(searchRow, row, 1);
-    put(Label2, edtBar, 1);
-    ++row;
-    auto* descRow = new QHBoxLayout;
-    descRow->addWidget(edtDesc);
-    descRow->addWidget(edtDesc_2);
-    fields->addWidget(Label3, row, 0);
-    fields->addLayout(descRow, row, 1, 1, 3);
-    ++row;
-    put(caption("Label21", tr("Other Description")), edtODesc, 0);
-    put(caption("Label22", tr("Short Description")), edtSDesc, 1);
-    ++row;
-    put(caption("Label24", tr("Plu Code")), EdtPluText, 0);
-    put(caption("Label25", tr("Barcode")), EdtBarText, 1);
-    ++row;
-    put(caption("Label26", tr("Alu")), EdtAluText, 0);
-    put(caption("Label28", tr("Serial Number")), edtSNText, 1);
-    ++row;
-    put(caption("Label10", tr("Brand")), edtBrand, 0);
-    put(caption("Label8", tr("Category")), edtCat, 1);
-    ++row;
-    put(caption("Label9", tr("Group")), edtGroup, 0);
-    put(caption("Label5", tr("Department")), edtDept, 1);
-    ++row;
-    put(caption("Label11", tr("Attribute")), edtColor, 0);
-    put(caption("Label12", tr("Size")), edtSize, 1);
-    ++row;
-    put(caption("Label6", tr("UOM")), edtPack, 0);
-    put(caption("Label7", tr("Expiry Date")), edtExpire, 1);
-    ++row;
-    put(caption("Label23", tr("Supplier")), edtSupplier, 0);
-    put(caption("Label29", tr("Doc. Date")), edtDocumentDate, 1);
-    ++row;
-    put(Label13, CedtPrice, 0);
-
-    // Scale input: a frame whose first row is the check box with the group's caption.
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName("GroupBox1");
-    cbWeight = new QCheckBox(tr("Scale Input"), GroupBox1);
-    cbWeight->setObjectName("cbWeight");
-    cbWeight->setFocusPolicy(Qt::ClickFocus); // outside the Tab order; a click still takes the focus
-    edtWeight = new QLineEdit(GroupBox1);
-    edtWeight->setObjectName("edtWeight");
-    edtWeight->setText("100.00");
-    edtWeight->setEnabled(false);
-    CedtWPrice = new CurrencyEdit(GroupBox1);
-    CedtWPrice->setObjectName("CedtWPrice");
-    CedtWPrice->setReadOnly(true);
-    CedtWPrice->setFocusPolicy(Qt::ClickFocus);
-    CedtDiscounted = new CurrencyEdit(GroupBox1);
-    CedtDiscounted->setObjectName("CedtDiscounted");
-    CedtDiscounted->setFocusPolicy(Qt::ClickFocus);
-    Label16 = new QLabel(tr("Net Price"), GroupBox1);
-    Label16->setObjectName("Label16");
-    CedtDiscounted->hide();
-    Label16->hide();
-    auto* scale = new QGridLayout(GroupBox1);
-    scale->addWidget(cbWeight, 0, 0, 1, 2);
-    scale->addWidget(new QLabel(tr("Weight"), GroupBox1), 1, 0);
-    scale->addWidget(edtWeight, 1, 1);
-    scale->addWidget(new QLabel(tr("Price"), GroupBox1), 2, 0);
-    scale->addWidget(CedtWPrice, 2, 1);
-    scale->addWidget(Label16, 3, 0);
-    scale->addWidget(CedtDiscounted, 3, 1);
-
-    auto* quantityRow = new QHBoxLayout;
-    quantityRow->addWidget(GroupBox1);
-    quantityRow->addStretch();
-    quantityRow->addWidget(qtyCaption);
-    quantityRow->addWidget(SedtQty);
-    auto* Frame = new QGroupBox(this);
-    auto* frameLayout = new QVBoxLayout(Frame);
-    frameLayout->addLayout(fields);
-    frameLayout->addLayout(quantityRow);
-
-    // Pages.
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    dgPrice = new QTableWidget(0, 8, this);
-    dgPrice->setObjectName("dgPrice");
-    dgPrice->setHorizontalHeaderLabels({tr("Level"), tr("       Price"), tr("Offer Price"), tr("     Of Qty"),
-                                        tr("         Qty"), tr("Active"), tr("Date From"), tr("Date To")});
-    dgPrice->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgPrice->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgPrice->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dgPrice->verticalHeader()->hide();
-    dgPrice->resizeColumnsToContents();
-    dgPrice->hide();
-    auto* pricing = new QWidget(this);
-    (new QVBoxLayout(pricing))->addWidget(dgPrice);
-    PageControl1->addTab(pricing, tr("Pricing"));
-
-    rgSearch = RadioGroup(this, "rgSearch", tr("Type of Search Code"), {tr("Plu Code"), tr("Barcode"), tr("Alu")},
-                          searchButtons_);
-    auto* search = new QWidget(this);
-    (new QVBoxLayout(search))->addWidget(rgSearch);
-    PageControl1->addTab(search, tr("Search"));
-
-    rgDesc = RadioGroup(this, "rgDesc", tr("Type of Description"),
-                        {tr("Description"), tr("Short Description"), tr("Other Description")}, descButtons_);
-    rgBar = RadioGroup(this, "rgBar", tr("Type of Code Scan"),
-                       {tr("Plu Code"), tr("Barcode"), tr("ALU"), tr("Serial Number")}, barButtons_);
-    rgPrice = RadioGroup(this, "rgPrice", tr("Type of Pricing"), {tr("Unit Price"), tr("Offer Price")}, priceButtons_);
-    CheckBox1 = new QCheckBox(tr("Active"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setToolTip(tr("Match Active"));
-    wwDBDateTimePicker1 = new QDateEdit(this);
-    wwDBDateTimePicker1->setObjectName("wwDBDateTimePicker1");
-    wwDBDateTimePicker1->setDisplayFormat("dd/MM/yyyy");
-    wwDBDateTimePicker1->setToolTip(tr("Match Offer Date"));
-    auto* setting = new QWidget(this);
-    auto* settingLayout = new QHBoxLayout(setting);
-    settingLayout->addWidget(rgDesc);
-    settingLayout->addWidget(rgBar);
-    auto* priceColumn = new QVBoxLayout;
-    priceColumn->addWidget(rgPrice);
-    priceColumn->addWidget(CheckBox1);
-    priceColumn->addWidget(wwDBDateTimePicker1);
-    settingLayout->addLayout(priceColumn);
-    PageControl1->addTab(setting, tr("Setting"));
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* log = new QWidget(this);
-    (new QVBoxLayout(log))->addWidget(Memo1);
-    PageControl1->addTab(log, tr("Printing Log"));
-
-    BitBtn3 = new QPushButton(tr("&Document"), this);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn4 = new QPushButton(tr("&Batch"), this);
-    BitBtn4->setObjectName("BitBtn4");
-    BitBtn1 = new QPushButton(tr("&OK"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(tr("&Cancel"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtnPreview = new QPushButton(tr("Pre&view"), this);
-    BitBtnPreview->setObjectName("BitBtnPreview");
-    BitBtn3->setFocusPolicy(Qt::NoFocus);
-    BitBtn4->setFocusPolicy(Qt::NoFocus);
-    BitBtnPreview->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtnPreview})
-        b->setAutoDefault(false);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(BitBtn3, 0, 0);
-    buttons->addWidget(BitBtn4, 0, 1);
-    buttons->addWidget(BitBtn1, 1, 0);
-    buttons->addWidget(BitBtn2, 1, 1);
-    buttons->addWidget(BitBtnPreview, 2, 0, 1, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(PageControl1, 1);
-    auto* buttonColumn = new QVBoxLayout;
-    buttonColumn->addStretch();
-    buttonColumn->addLayout(buttons);
-    bottom->addLayout(buttonColumn);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // not resizable
-    layout->setMenuBar(menuBar);
-    layout->addWidget(Panel1);
-    layout->addWidget(Frame);
-    lblCheck = new QLabel(this);
-    lblCheck->setObjectName("lblCheck");
-    lblCheck->setWordWrap(true);
-    lblCheck->setStyleSheet("color: #a00000");
-    lblCheck->hide();
-    layout->addWidget(lblCheck);
-    layout->addLayout(bottom);
-
-    // The Tab order of the screen; the store buttons, the stock search button, "&Document" and
-    // "&Batch" stay outside it.
-    const QList<QWidget*> order = {edtPlu,    edtBar,    EdtPluText,     EdtBarText, EdtAluText,  edtDesc,
-                                   edtODesc,  edtSDesc,  edtBrand,       edtCat,     edtGroup,    edtDept,
-                                   edtColor,  edtSize,   edtPack,        edtExpire,  edtSupplier, CedtPrice,
-                                   SedtQty,   edtWeight, PageControl1,   BitBtn1,    BitBtn2,     wwDBLookupCombo13,
-                                   edtDesc_2, edtSNText, edtDocumentDate};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
     for (QWidget* w : std::initializer_list<QWidget*>{edtPlu, SedtQty, edtWeight, CedtDiscounted, wwDBDateTimePicker1})
         w->installEventFilter(this);
 }
@@ -702,18 +474,12 @@ void TfrmPrint::ShowCheck(const std::vector<std::string>& warnings) {
 
 void TfrmPrint::BitBtnPreviewClick() {
     ReadControls();
-    // The item as the print action would take it, on a copy: the screen keeps its values.
-    LabelItem item = model_->item;
-    item.scaleMode = model_->weighing;
-    item.weight = model_->weightEntry;
-    const PrintOptions options = model_->session.Options(model_->InteractiveMode);
-    if (options.singleRowForTwoColumns)
-        AdjustQuantityForSingleRow(item);
-    const LabelJob job = BuildLabelJob(item, model_->session.format, options.model, options.amountPicture);
-    const PreflightInput input{&item, &model_->session.format, ScreenTexts()};
+    // The item and the job as the print action would take them; the screen keeps its values.
+    const PrintScreenModel::PreparedLabel prepared = model_->PreparedJob();
+    const PreflightInput input{&prepared.item, &model_->session.format, ScreenTexts()};
     if (!previewWindow)
         previewWindow = new TdlgLabelPreview(this);
-    previewWindow->preview->ShowJob(job, std::string(options.model), input);
+    previewWindow->preview->ShowJob(prepared.job, std::string(model_->session.Options().model), input);
     ShowCheck(PreflightCheck(previewWindow->preview->Drawing(), input));
     previewWindow->show();
     previewWindow->raise();

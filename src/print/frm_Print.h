@@ -27,6 +27,9 @@ class QButtonGroup;
 
 namespace zelkon {
 
+namespace Ui {
+class TfrmPrint;
+}
 class TdlgLabelPreview;
 
 class CurrencyEdit;
@@ -162,6 +165,7 @@ class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
     // The width of the first description when it sits beside the second, in pixels.
     static constexpr int NarrowDescriptionWidth = 153;
 
+    std::unique_ptr<Ui::TfrmPrint> ui_;
     AppSettings& settings_;
     PrintScreenServices services_;
     std::unique_ptr<QtMessages> messages_;

@@ -1,18 +1,18 @@
 #include "shelf/frm_PrintShelf.h"
+#include "ui_frm_PrintShelf.h"
 
 #include "data/Dataset.h"
 #include "data/LookDlg.h"
 #include "report/DataSource.h"
 #include "shelf/DbShelfData.h"
+#include "shell/CodeRangeCombo.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zelkon {
 
@@ -47,24 +46,13 @@ QString RecordText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QComboBox* CodeList(QWidget* parent, const char* name, const std::vector<ShelfCode>& codes) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (const ShelfCode& c : codes)
-        box->addItem(QString::fromStdString(c.code));
-    box->setMinimumWidth(100);
-    return box;
-}
-
 } // namespace
 
 TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportActions actions, QWidget* parent,
                                PluChoice choosePlu)
     : QDialog(parent), settings_(settings), model_(shelf, settings.DefaultStore), actions_(std::move(actions)),
-      choosePlu_(std::move(choosePlu)), messages_(std::make_unique<QtMessages>(this)) {
-    setObjectName("TfrmPrintShelf");
+      choosePlu_(std::move(choosePlu)), messages_(std::make_unique<QtMessages>(this)),
+      ui_(std::make_unique<Ui::TfrmPrintShelf>()) {
     setWindowTitle(Tr(ShelfScreenModel::Caption));
     RunUserAction(*messages_, [this] { model_.FormCreate(); });
     std::vector<ShelfCode> levels;
@@ -79,15 +67,17 @@ TfrmPrintShelf::TfrmPrintShelf(AppSettings& settings, ShelfData& shelf, ReportAc
     for (const ShelfCode& level : levels)
         wwDBLookupCombo1->addItem(QString::fromStdString(level.code));
     wwDBLookupCombo1->setCurrentText(QString::fromStdString(model_.priceLevel));
-    QComboBox* pairs[][2] = {{wwDBLookupCombo3, wwDBLookupCombo4},   {wwDBLookupCombo5, wwDBLookupCombo6},
-                             {wwDBLookupCombo7, wwDBLookupCombo8},   {wwDBLookupCombo9, wwDBLookupCombo10},
-                             {wwDBLookupCombo11, wwDBLookupCombo12}, {wwDBLookupCombo13, wwDBLookupCombo14}};
+    CodeRangeCombo* pairs[][2] = {{wwDBLookupCombo3, wwDBLookupCombo4},   {wwDBLookupCombo5, wwDBLookupCombo6},
+                                  {wwDBLookupCombo7, wwDBLookupCombo8},   {wwDBLookupCombo9, wwDBLookupCombo10},
+                                  {wwDBLookupCombo11, wwDBLookupCombo12}, {wwDBLookupCombo13, wwDBLookupCombo14}};
     const ShelfRange* ranges[] = {&model_.criteria.brand,      &model_.criteria.category, &model_.criteria.group,
                                   &model_.criteria.department, &model_.criteria.supplier, &model_.criteria.shelf};
     for (std::size_t t = 0; t < 6; ++t) {
-        for (QComboBox* box : pairs[t])
-            for (const ShelfCode& c : codes[t])
-                box->addItem(QString::fromStdString(c.code));
+        std::vector<CodeRangeRow> list;
+        for (const ShelfCode& c : codes[t])
+            list.push_back({c.code, c.description, {}});
+        for (CodeRangeCombo* box : pairs[t])
+            box->AddRows(list);
         pairs[t][0]->setCurrentText(QString::fromStdString(ranges[t]->from));
         pairs[t][1]->setCurrentText(QString::fromStdString(ranges[t]->to));
     }
@@ -103,108 +93,56 @@ TfrmPrintShelf::~TfrmPrintShelf() {
 }
 
 void TfrmPrintShelf::BuildLayout() {
-    auto label = [this](const QString& text) { return new QLabel(text, this); };
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+    ui_->setupUi(this);
+    Panel1 = ui_->Panel1;
+    LookupComboDg1 = ui_->LookupComboDg1;
+    Label17 = ui_->Label17;
+    Label18 = ui_->Label18;
+    Label19 = ui_->Label19;
+    wwDBLookupCombo1 = ui_->wwDBLookupCombo1;
+    ComboBox1 = ui_->ComboBox1;
+    ComboBox2 = ui_->ComboBox2;
+    CheckBox1 = ui_->CheckBox1;
+    LookupComboDg2 = ui_->LookupComboDg2;
+    LookupComboDg3 = ui_->LookupComboDg3;
+    LookupComboDg2Button = ui_->LookupComboDg2Button;
+    LookupComboDg3Button = ui_->LookupComboDg3Button;
+    wwDBLookupCombo3 = ui_->wwDBLookupCombo3;
+    wwDBLookupCombo4 = ui_->wwDBLookupCombo4;
+    wwDBLookupCombo5 = ui_->wwDBLookupCombo5;
+    wwDBLookupCombo6 = ui_->wwDBLookupCombo6;
+    wwDBLookupCombo7 = ui_->wwDBLookupCombo7;
+    wwDBLookupCombo8 = ui_->wwDBLookupCombo8;
+    wwDBLookupCombo9 = ui_->wwDBLookupCombo9;
+    wwDBLookupCombo10 = ui_->wwDBLookupCombo10;
+    wwDBLookupCombo11 = ui_->wwDBLookupCombo11;
+    wwDBLookupCombo12 = ui_->wwDBLookupCombo12;
+    wwDBLookupCombo13 = ui_->wwDBLookupCombo13;
+    wwDBLookupCombo14 = ui_->wwDBLookupCombo14;
+    ListView1 = ui_->ListView1;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn2 = ui_->BitBtn2;
+    BitBtn3 = ui_->BitBtn3;
+    BitBtn4 = ui_->BitBtn4;
+    BitBtn5 = ui_->BitBtn5;
+    BitBtn6 = ui_->BitBtn6;
+    BitBtn7 = ui_->BitBtn7;
 
-    Panel1 = new QGroupBox(tr("Select Store "), this);
-    Panel1->setObjectName("Panel1");
-    LookupComboDg1 = new QLineEdit(QString::fromStdString(model_.storeCode), Panel1);
-    LookupComboDg1->setObjectName("LookupComboDg1");
-    Label18 = new QLabel(QString::fromStdString(model_.storeDescription), Panel1);
-    Label18->setObjectName("Label18");
-    Label19 = new QLabel(QString::fromStdString(model_.storeShortDescription), Panel1);
-    Label19->setObjectName("Label19");
-    auto* store = new QHBoxLayout(Panel1);
-    store->addWidget(LookupComboDg1);
-    store->addWidget(Label18, 1);
-    store->addWidget(Label19, 1);
-    Panel1->setEnabled(false);
-
-    wwDBLookupCombo1 = new QComboBox(this);
-    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->addItems({"1", "2", "3", "4"});
+    LookupComboDg1->setText(QString::fromStdString(model_.storeCode));
+    Label18->setText(QString::fromStdString(model_.storeDescription));
+    Label19->setText(QString::fromStdString(model_.storeShortDescription));
     ComboBox1->setCurrentIndex(model_.layout);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName("ComboBox2");
     for (const char* caption : ShelfPricingCaptions)
         ComboBox2->addItem(Tr(caption));
-    auto* choices = new QGridLayout;
-    choices->addWidget(label(tr("Select Price Level")), 0, 0);
-    choices->addWidget(wwDBLookupCombo1, 0, 1);
-    choices->addWidget(label(tr("Select Shelf Columns")), 1, 0);
-    choices->addWidget(ComboBox1, 1, 1);
-    choices->addWidget(label(tr("Type Of Pricing")), 2, 0);
-    choices->addWidget(ComboBox2, 2, 1);
-
-    CheckBox1 = new QCheckBox(tr("PLU Code"), this);
-    CheckBox1->setObjectName("CheckBox1");
-    const auto pluBox = [this](const char* name, QToolButton*& lookup) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        lookup = new QToolButton(this);
-        lookup->setObjectName(QString(name) + "Button");
-        lookup->setText("...");
-        lookup->setFocusPolicy(Qt::NoFocus);
-        connect(lookup, &QToolButton::clicked, this, [this, edit] {
+    for (const auto& [edit, lookup] :
+         {std::pair{LookupComboDg2, LookupComboDg2Button}, std::pair{LookupComboDg3, LookupComboDg3Button}})
+        connect(lookup, &QToolButton::clicked, this, [this, e = edit] {
             if (!choosePlu_)
                 return;
             if (const auto chosen = choosePlu_(this))
-                edit->setText(QString::fromStdString(*chosen));
+                e->setText(QString::fromStdString(*chosen));
         });
-        return edit;
-    };
-    LookupComboDg2 = pluBox("LookupComboDg2", LookupComboDg2Button);
-    LookupComboDg3 = pluBox("LookupComboDg3", LookupComboDg3Button);
-    wwDBLookupCombo3 = CodeList(this, "wwDBLookupCombo3", {});
-    wwDBLookupCombo4 = CodeList(this, "wwDBLookupCombo4", {});
-    wwDBLookupCombo5 = CodeList(this, "wwDBLookupCombo5", {});
-    wwDBLookupCombo6 = CodeList(this, "wwDBLookupCombo6", {});
-    wwDBLookupCombo7 = CodeList(this, "wwDBLookupCombo7", {});
-    wwDBLookupCombo8 = CodeList(this, "wwDBLookupCombo8", {});
-    wwDBLookupCombo9 = CodeList(this, "wwDBLookupCombo9", {});
-    wwDBLookupCombo10 = CodeList(this, "wwDBLookupCombo10", {});
-    wwDBLookupCombo11 = CodeList(this, "wwDBLookupCombo11", {});
-    wwDBLookupCombo12 = CodeList(this, "wwDBLookupCombo12", {});
-    wwDBLookupCombo13 = CodeList(this, "wwDBLookupCombo13", {});
-    wwDBLookupCombo14 = CodeList(this, "wwDBLookupCombo14", {});
-    auto* ranges = new QGridLayout;
-    ranges->addWidget(CheckBox1, 0, 0);
-    for (const auto& [edit, lookup, column] :
-         {std::tuple{LookupComboDg2, LookupComboDg2Button, 1}, std::tuple{LookupComboDg3, LookupComboDg3Button, 3}}) {
-        auto* box = new QHBoxLayout;
-        box->setSpacing(0);
-        box->addWidget(edit);
-        box->addWidget(lookup);
-        ranges->addLayout(box, 0, column);
-    }
-    ranges->addWidget(label(tr("To")), 0, 2);
-    const std::tuple<QString, QComboBox*, QComboBox*> pairs[] = {
-        {tr("Brand"), wwDBLookupCombo3, wwDBLookupCombo4},
-        {tr("Category"), wwDBLookupCombo5, wwDBLookupCombo6},
-        {tr("Group"), wwDBLookupCombo7, wwDBLookupCombo8},
-        {tr("Department"), wwDBLookupCombo9, wwDBLookupCombo10},
-        {tr("Default Supplier"), wwDBLookupCombo11, wwDBLookupCombo12},
-        {tr("Shelf"), wwDBLookupCombo13, wwDBLookupCombo14}};
-    int line = 1;
-    for (const auto& [caption, from, to] : pairs) {
-        ranges->addWidget(label(caption), line, 0);
-        ranges->addWidget(from, line, 1);
-        ranges->addWidget(label(tr("To")), line, 2);
-        ranges->addWidget(to, line, 3);
-        ++line;
-    }
-    ranges->setColumnStretch(1, 1);
-    ranges->setColumnStretch(3, 1);
 
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName("ListView1");
     static const char* const titles[] = {QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "PLU Code"),
                                          QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Short Description"),
                                          QT_TRANSLATE_NOOP("zelkon::TfrmPrintShelf", "Price"),
@@ -222,10 +160,6 @@ void TfrmPrintShelf::BuildLayout() {
         },
         [](int section) { return Tr(titles[section]); }, this);
     ListView1->setModel(rows);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ListView1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -238,31 +172,7 @@ void TfrmPrintShelf::BuildLayout() {
         ListView1->horizontalHeader()->resizeSection(
             column,
             std::max(metrics.horizontalAdvance(sample) + 24, ListView1->horizontalHeader()->sectionSizeHint(column)));
-    Label17 = label(RecordText(model_.recordText));
-    Label17->setObjectName("Label17");
-
-    BitBtn1 = button("BitBtn1", tr("Refresh"));
-    BitBtn2 = button("BitBtn2", tr("Clear All"));
-    BitBtn3 = button("BitBtn3", tr("Tick All"));
-    BitBtn4 = button("BitBtn4", tr("Un-Tick All"));
-    BitBtn5 = button("BitBtn5", tr("Un-Tick Zero Price"));
-    BitBtn6 = button("BitBtn6", tr("Print"));
-    BitBtn7 = button("BitBtn7", tr("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Label17);
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
-        buttons->addWidget(b);
-
-    auto* top = new QHBoxLayout;
-    top->addLayout(ranges, 1);
-    top->addLayout(choices);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Panel1);
-    layout->addLayout(top);
-    layout->addWidget(ListView1, 1);
-    layout->addLayout(buttons);
-    resize(1100, 660);
+    Label17->setText(RecordText(model_.recordText));
 
     loader_ = new QTimer(this);
     loader_->setInterval(0);

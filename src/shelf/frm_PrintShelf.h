@@ -3,6 +3,7 @@
 #include "config/SettingsFiles.h"
 #include "shelf/ShelfModel.h"
 #include "shelf/dlg_Report.h"
+#include "shell/CodeRangeCombo.h"
 #include "shell/TickedRowsModel.h"
 
 #include <QDialog>
@@ -24,6 +25,9 @@ class QWidget;
 
 namespace zelkon {
 
+namespace Ui {
+class TfrmPrintShelf;
+}
 class QtMessages;
 
 // The found items: the PLU code with its tick, then short description, price, barcode, ALU code,
@@ -55,7 +59,7 @@ class TfrmPrintShelf : public QDialog {
     QLineEdit *LookupComboDg2, *LookupComboDg3;
     QToolButton *LookupComboDg2Button, *LookupComboDg3Button;
     // The code pairs: brand 3/4, category 5/6, group 7/8, department 9/10, supplier 11/12, shelf 13/14.
-    QComboBox *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5, *wwDBLookupCombo6, *wwDBLookupCombo7,
+    CodeRangeCombo *wwDBLookupCombo3, *wwDBLookupCombo4, *wwDBLookupCombo5, *wwDBLookupCombo6, *wwDBLookupCombo7,
         *wwDBLookupCombo8, *wwDBLookupCombo9, *wwDBLookupCombo10, *wwDBLookupCombo11, *wwDBLookupCombo12,
         *wwDBLookupCombo13, *wwDBLookupCombo14;
     QTableView* ListView1;
@@ -78,6 +82,7 @@ class TfrmPrintShelf : public QDialog {
     ReportActions actions_;
     PluChoice choosePlu_;
     std::unique_ptr<QtMessages> messages_;
+    std::unique_ptr<Ui::TfrmPrintShelf> ui_;
     QTimer* loader_ = nullptr;
 };
 

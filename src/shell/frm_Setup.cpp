@@ -1,4 +1,5 @@
 #include "shell/frm_Setup.h"
+#include "ui_frm_Setup.h"
 
 #include "config/PrinterCatalogue.h"
 #include "engine/CupsPrintQueue.h"
@@ -12,11 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,40 +47,19 @@ class UpperCaseValidator : public QValidator {
 QString Q(const std::string& bytes) { return QtMessages::ToQString(bytes); }
 std::string Bytes(const QString& text) { return QtMessages::FromQString(text); }
 
-// A radio group whose items run down its columns, each column as full as the first.
-QGroupBox* RadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items, int columns,
-                      QButtonGroup*& buttons) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    buttons = new QButtonGroup(box);
-    auto* grid = new QGridLayout(box);
-    const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], box);
-        buttons->addButton(radio, i);
-        grid->addWidget(radio, i % perColumn, i / perColumn);
-    }
-    return box;
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
+// The radio buttons of a group box as one group, numbered from 0 in their order.
+QButtonGroup* ButtonGroup(QGroupBox* box) {
+    auto* buttons = new QButtonGroup(box);
+    int id = 0;
+    for (QRadioButton* radio : box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        buttons->addButton(radio, id++);
+    return buttons;
 }
 
 } // namespace
 
 TfrmSetup::TfrmSetup(AppSettings& settings, SetupScreenServices services, QWidget* parent)
-    : QDialog(parent), settings_(settings), services_(std::move(services)) {
-    setObjectName("TfrmSetup");
-    setWindowTitle(tr("Setup"));
+    : QDialog(parent), ui_(std::make_unique<Ui::TfrmSetup>()), settings_(settings), services_(std::move(services)) {
     BuildLayout();
     FormCreate();
 }
@@ -90,173 +67,56 @@ TfrmSetup::TfrmSetup(AppSettings& settings, SetupScreenServices services, QWidge
 TfrmSetup::~TfrmSetup() = default;
 
 void TfrmSetup::BuildLayout() {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    const auto page = [this](const char* name, const QString& caption) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(name);
-        PageControl1->addTab(sheet, caption);
-        return sheet;
-    };
+    ui_->setupUi(this);
+    PageControl1 = ui_->PageControl1;
+    TabSheet1 = ui_->TabSheet1;
+    TabSheet2 = ui_->TabSheet2;
+    TabSheet3 = ui_->TabSheet3;
+    TabSheet4 = ui_->TabSheet4;
+    TabSheet5 = ui_->TabSheet5;
+    rgComPort = ui_->rgComPort;
+    rgBaudrate = ui_->rgBaudrate;
+    rgParity = ui_->rgParity;
+    rgDataBits = ui_->rgDataBits;
+    rgStopBits = ui_->rgStopBits;
+    CheckBox9 = ui_->CheckBox9;
+    edtQtyPic = ui_->edtQtyPic;
+    edtAmtPic = ui_->edtAmtPic;
+    edtPrefix = ui_->edtPrefix;
+    seLength = ui_->seLength;
+    ComboBox1 = ui_->ComboBox1;
+    ComboBox2 = ui_->ComboBox2;
+    ComboBox3 = ui_->ComboBox3;
+    ComboBox4 = ui_->ComboBox4;
+    CheckBox10 = ui_->CheckBox10;
+    SpinEdit1 = ui_->SpinEdit1;
+    CheckBox1 = ui_->CheckBox1;
+    CheckBox2 = ui_->CheckBox2;
+    GroupBox6 = ui_->GroupBox6;
+    Edit1 = ui_->Edit1;
+    BitBtn3 = ui_->BitBtn3;
+    GroupBox4 = ui_->GroupBox4;
+    CheckBox3 = ui_->CheckBox3;
+    CheckBox4 = ui_->CheckBox4;
+    CheckBox5 = ui_->CheckBox5;
+    GroupBox5 = ui_->GroupBox5;
+    CheckBox6 = ui_->CheckBox6;
+    CheckBox7 = ui_->CheckBox7;
+    CheckBox8 = ui_->CheckBox8;
+    ComboEdit2 = ui_->ComboEdit2;
+    ComboEdit2Button = ui_->ComboEdit2Button;
+    BitBtn1 = ui_->BitBtn1;
+    BitBtn2 = ui_->BitBtn2;
+    bbtnApply = ui_->bbtnApply;
 
-    // Parameter: the serial line of the model.
-    TabSheet1 = page("TabSheet1", tr("Parameter"));
-    rgComPort = RadioGroup(
-        TabSheet1, "rgComPort", tr("Com Port"),
-        {tr("Com 1"), tr("Com 2"), tr("Com 3"), tr("Com 4"), tr("Com 5"), tr("Com 6"), tr("Com 7"), tr("Com 8")}, 4,
-        serialButtons_[0]);
-    rgBaudrate = RadioGroup(TabSheet1, "rgBaudrate", tr("Baudrate"),
-                            {"57600", "38400", "19200", "9600", "4800", "2400"}, 3, serialButtons_[1]);
-    rgParity =
-        RadioGroup(TabSheet1, "rgParity", tr("Parity"), {tr("None"), tr("Odd"), tr("Even")}, 3, serialButtons_[2]);
-    rgDataBits = RadioGroup(TabSheet1, "rgDataBits", tr("Data Bits"), {"7", "8"}, 1, serialButtons_[3]);
-    rgStopBits = RadioGroup(TabSheet1, "rgStopBits", tr("Stop Bits"), {"1", "2"}, 1, serialButtons_[4]);
-    CheckBox9 = CheckBox(TabSheet1, "CheckBox9", tr("Using Microsoft Windows XP / 2000"));
-    auto* parameter = new QGridLayout(TabSheet1);
-    parameter->addWidget(rgComPort, 0, 0, 1, 2);
-    parameter->addWidget(rgBaudrate, 1, 0);
-    parameter->addWidget(rgParity, 1, 1);
-    parameter->addWidget(rgDataBits, 2, 0);
-    parameter->addWidget(rgStopBits, 2, 1);
-    parameter->addWidget(CheckBox9, 3, 0, 1, 2);
-    parameter->setRowStretch(4, 1);
-
-    // General.
-    TabSheet2 = page("TabSheet2", tr("General"));
-    auto* pictures = new QGroupBox(tr("Figure Picture"), TabSheet2);
-    edtQtyPic = Edit(pictures, "edtQtyPic");
-    edtAmtPic = Edit(pictures, "edtAmtPic");
-    auto* picturesForm = new QFormLayout(pictures);
-    picturesForm->addRow(tr("Quantity Picture"), edtQtyPic);
-    picturesForm->addRow(tr("Amount Picture"), edtAmtPic);
-    auto* scale = new QGroupBox(tr("Barcode With Scale"), TabSheet2);
-    edtPrefix = Edit(scale, "edtPrefix");
-    seLength = new QSpinBox(scale);
-    seLength->setObjectName("seLength");
-    seLength->setRange(0, 99); // at most two digits
-    auto* scaleForm = new QFormLayout(scale);
-    scaleForm->addRow(tr("Prefix"), edtPrefix);
-    scaleForm->addRow(tr("Length"), seLength);
-    auto* codes = new QGroupBox(tr("Code / Description"), TabSheet2);
-    auto* codesForm = new QFormLayout(codes);
-    const std::array<const char*, CodeDescriptionCount> listNames{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
-    const std::array<QString, CodeDescriptionCount> listCaptions{tr("Brand"), tr("Category"), tr("Group"),
-                                                                 tr("Department")};
-    for (std::size_t i = 0; i < CodeDescriptionCount; ++i) {
-        auto* list = new QComboBox(codes);
-        list->setObjectName(listNames[i]);
-        list->addItems({tr("Code"), tr("Description")});
-        list->setCurrentIndex(-1);
-        codesForm->addRow(listCaptions[i], list);
-        codeDescriptionLists_[i] = list;
-    }
-    ComboBox1 = codeDescriptionLists_[0];
-    ComboBox2 = codeDescriptionLists_[1];
-    ComboBox3 = codeDescriptionLists_[2];
-    ComboBox4 = codeDescriptionLists_[3];
-    CheckBox10 = CheckBox(TabSheet2, "CheckBox10", tr("Print Single Row For Two Columns"));
-    auto* general = new QGridLayout(TabSheet2);
-    general->addWidget(pictures, 0, 0);
-    general->addWidget(scale, 1, 0);
-    general->addWidget(codes, 0, 1, 2, 1);
-    general->addWidget(CheckBox10, 2, 0, 1, 2);
-    general->setRowStretch(3, 1);
-
-    // Status.
-    TabSheet3 = page("TabSheet3", tr("Status"));
-    auto* delay = new QGroupBox(tr("Batch / Document Delay"), TabSheet3);
-    SpinEdit1 = new QSpinBox(delay);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(INT_MIN, INT_MAX);
-    auto* delayRow = new QHBoxLayout(delay);
-    delayRow->addWidget(SpinEdit1);
-    delayRow->addWidget(new QLabel(tr("Msec "), delay));
-    delayRow->addStretch();
-    auto* document = new QGroupBox(tr("Document"), TabSheet3);
-    CheckBox1 = CheckBox(document, "CheckBox1", tr("Un-Tick Print Label After Print"));
-    CheckBox2 = CheckBox(document, "CheckBox2", tr("Set Label Qty To Zero After Print"));
-    auto* documentColumn = new QVBoxLayout(document);
-    documentColumn->addWidget(CheckBox1);
-    documentColumn->addWidget(CheckBox2);
-    auto* status = new QVBoxLayout(TabSheet3);
-    status->addWidget(delay);
-    status->addWidget(document);
-    status->addStretch();
-
-    // Security: the access code shows the groups of the print screen's locks.
-    TabSheet4 = page("TabSheet4", tr("Security "));
-    GroupBox6 = new QGroupBox(tr("Password"), TabSheet4);
-    GroupBox6->setObjectName("GroupBox6");
-    Edit1 = Edit(GroupBox6, "Edit1");
-    Edit1->setValidator(new UpperCaseValidator(Edit1));
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit1->setStyleSheet("lineedit-password-character: 42"); // "*" for every character typed
-    BitBtn3 = new QPushButton(tr("Validate"), GroupBox6);
-    BitBtn3->setObjectName("BitBtn3");
-    BitBtn3->setDefault(true); // Enter on the page runs it
-    auto* passwordRow = new QHBoxLayout(GroupBox6);
-    passwordRow->addWidget(Edit1, 1);
-    passwordRow->addWidget(BitBtn3);
-    GroupBox4 = new QGroupBox(tr("Changable On Printing Module"), TabSheet4);
-    GroupBox4->setObjectName("GroupBox4");
-    CheckBox3 = CheckBox(GroupBox4, "CheckBox3", tr("Type of Description"));
-    CheckBox4 = CheckBox(GroupBox4, "CheckBox4", tr("Type of Barcode"));
-    CheckBox5 = CheckBox(GroupBox4, "CheckBox5", tr("Type of Pricing"));
-    auto* changeable = new QVBoxLayout(GroupBox4);
-    for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5})
-        changeable->addWidget(box);
-    GroupBox5 = new QGroupBox(tr("PLU Code"), TabSheet4);
-    GroupBox5->setObjectName("GroupBox5");
-    CheckBox6 = CheckBox(GroupBox5, "CheckBox6", tr("Details Changeable"));
-    CheckBox7 = CheckBox(GroupBox5, "CheckBox7", tr("Only Accept Existing PLU Code"));
-    CheckBox8 = CheckBox(GroupBox5, "CheckBox8", tr("Pricing Grid"));
-    auto* plu = new QVBoxLayout(GroupBox5);
-    for (QCheckBox* box : {CheckBox6, CheckBox7, CheckBox8})
-        plu->addWidget(box);
-    auto* security = new QVBoxLayout(TabSheet4);
-    security->addWidget(GroupBox6);
-    security->addWidget(GroupBox4);
-    security->addWidget(GroupBox5);
-    security->addStretch();
+    serialButtons_ = {ButtonGroup(rgComPort), ButtonGroup(rgBaudrate), ButtonGroup(rgParity), ButtonGroup(rgDataBits),
+                      ButtonGroup(rgStopBits)};
+    codeDescriptionLists_ = {ComboBox1, ComboBox2, ComboBox3, ComboBox4};
     optionBoxes_ = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8};
-
-    // Printer Driver: a print queue name, or nothing for the serial port.
-    TabSheet5 = page("TabSheet5", tr("Printer Driver"));
-    auto* controller = new QGroupBox(tr("Communication Controller"), TabSheet5);
-    auto* printerLabel = new QLabel(tr("Select Printer :"), controller);
-    ComboEdit2 = Edit(controller, "ComboEdit2");
-    ComboEdit2->setMinimumWidth(220);
-    printerLabel->setBuddy(ComboEdit2);
-    ComboEdit2Button = new QToolButton(controller);
-    ComboEdit2Button->setObjectName("ComboEdit2Button");
-    ComboEdit2Button->setText("...");
-    auto* printerRow = new QHBoxLayout;
-    printerRow->setSpacing(0);
-    printerRow->addWidget(ComboEdit2, 1);
-    printerRow->addWidget(ComboEdit2Button);
-    auto* controllerColumn = new QVBoxLayout(controller);
-    controllerColumn->addWidget(printerLabel);
-    controllerColumn->addLayout(printerRow);
-    auto* printer = new QVBoxLayout(TabSheet5);
-    printer->addWidget(controller);
-    printer->addStretch();
-
-    BitBtn1 = new QPushButton(tr("&OK"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(tr("&Cancel"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    bbtnApply = new QPushButton(tr("&Apply"), this);
-    bbtnApply->setObjectName("bbtnApply");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, bbtnApply})
-        buttons->addWidget(b);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(PageControl1);
-    outer->addLayout(buttons);
+    Edit1->setValidator(new UpperCaseValidator(Edit1));
 
     // A dialog border: the size that holds every page with its hidden groups shown.
-    outer->activate();
+    ui_->outer->activate();
     setFixedSize(sizeHint());
     GroupBox4->hide();
     GroupBox5->hide();

@@ -24,6 +24,9 @@ class QToolButton;
 
 namespace zelkon {
 
+namespace Ui {
+class TfrmSetup;
+}
 class UserMessages;
 
 // What the setup screen works with besides the settings.
@@ -96,6 +99,7 @@ class TfrmSetup : public QDialog {
     void ShowValues(const SetupValues& values);
     UserMessages& Messages();
 
+    std::unique_ptr<Ui::TfrmSetup> ui_;
     AppSettings& settings_;
     SetupScreenServices services_;
     std::unique_ptr<UserMessages> ownMessages_;

@@ -676,6 +676,48 @@ TEST_F(PrintRules, PrintClearsTheScreenInInteractiveUse) {
     EXPECT_THROW(m.Print([](const LabelJob&) {}), SilentAbort);
 }
 
+// The preview draws the job that "&OK" sends, without changing what the screen holds: a weighed
+// item on a two-column label printed as single rows, where the weight and the halved quantity go
+// into the job only on their way out.
+TEST_F(PrintRules, PreparedJobIsThePrintedJobAndLeavesTheModelAsItWas) {
+    settings.AmountPicture = "#,##0.00";
+    M& m = Find("1001");
+    m.session.singleRowForTwoColumns = true;
+    LabelFormat& f = m.session.format;
+    f.startPrint = "S";
+    f.quantity = "Q";
+    f.endPrint = "E";
+    f.columns = "2";
+    f.currency = "RM";
+    f.SetFlag(LabelField::UnitOfMeasure, true);
+    f.Template(1, LabelField::UnitOfMeasure) = "W";
+    m.weighing = true;
+    m.item.scaleMode = false; // the weight was switched on after the item was last filled
+    m.weightEntry = "1.250";
+    m.item.weightUnitPrice = Money("15.63");
+    m.item.netPrice = m.item.unitPrice; // sold at its unit price: no discount block
+    m.item.quantity = 5;
+    m.item.quantityText = "5";
+
+    const M::PreparedLabel prepared = m.PreparedJob();
+    // 5 labels as single rows are 3 on the screen, and 3 labels on two columns are 2 rows.
+    EXPECT_EQ(prepared.job, "S\r\nW1.250 PKT  RM 15.63\r\nQ2\r\nE\r\n");
+    EXPECT_EQ(prepared.item.quantity, 3);
+    EXPECT_TRUE(prepared.item.scaleMode);
+    EXPECT_EQ(m.item.quantity, 5);
+    EXPECT_FALSE(m.item.scaleMode);
+
+    m.InteractiveMode = false; // the screen keeps the item printed
+    std::vector<LabelJob> printed;
+    m.Print([&](const LabelJob& job) {
+        EXPECT_EQ(m.item.quantity, 3); // the item as printed while its job goes out
+        printed.push_back(job);
+    });
+    EXPECT_EQ(printed, std::vector<LabelJob>{prepared.job});
+    EXPECT_EQ(m.item.quantity, 3);
+    EXPECT_EQ(m.item.quantityText, "3");
+}
+
 TEST_F(PrintRules, TitleAndItsOutputSuffix) {
     IniFile ini(dir.File("Barcode.Ini"));
     ini.WriteString("CX200", "COM_PORT", "1");

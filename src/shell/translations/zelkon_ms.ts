@@ -225,6 +225,24 @@ tagnya disusun oleh laporan tag rak.</translation>
     </message>
 </context>
 <context>
+    <name>zelkon::CodeRangeCombo</name>
+    <message>
+        <location filename="../CodeRangeCombo.cpp"/>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <location filename="../CodeRangeCombo.cpp"/>
+        <source>Description</source>
+        <translation>Keterangan</translation>
+    </message>
+    <message>
+        <location filename="../CodeRangeCombo.cpp"/>
+        <source>Other Description</source>
+        <translation>Keterangan Lain</translation>
+    </message>
+</context>
+<context>
     <name>zelkon::LabelPreview</name>
     <message>
         <location filename="../../render/LabelPreview.cpp"/>
