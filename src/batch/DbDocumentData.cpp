@@ -59,7 +59,8 @@ QSqlDatabase Writer(const data::TdmBarcode& module) {
             for (const std::string& create : CreateTableStatements(Alias::Stk, data::DialectOf(db)))
                 if (create.starts_with("CREATE TABLE LBL_PRINTED ")) {
                     try {
-                        Query q(db, "LBL_PRINTED", QString::fromStdString("CREATE TABLE IF NOT EXISTS " + create.substr(13)));
+                        Query q(db, "LBL_PRINTED",
+                                QString::fromStdString("CREATE TABLE IF NOT EXISTS " + create.substr(13)));
                     } catch (const DataError&) {
                         // Left to the statements that need the table.
                     }
@@ -258,11 +259,11 @@ std::vector<DocumentRow> DbDocumentData::Documents(const DocumentSearch& search)
         values << DayText(search.from) << DayText(search.to);
     }
     Query s(TdmBarcode::dbStk, receiving ? "tblMLReceive" : "tblMLTransfer",
-             QString("SELECT S_ID, S_REFNO, S_STATUS, S_STORE_FROM, S_STORE_TO, S_SUPPLIER, S_DATE, S_PRINTLABEL "
-                     "FROM STK_MLEDGER WHERE S_DOCUMENT = ? AND %1 = ? AND %2")
-                     .arg(store, dates) +
-                 OrderBy(TdmBarcode::dbStk, {store, "S_DATE", "S_REFNO", "S_ID"}),
-             values);
+            QString("SELECT S_ID, S_REFNO, S_STATUS, S_STORE_FROM, S_STORE_TO, S_SUPPLIER, S_DATE, S_PRINTLABEL "
+                    "FROM STK_MLEDGER WHERE S_DOCUMENT = ? AND %1 = ? AND %2")
+                    .arg(store, dates) +
+                OrderBy(TdmBarcode::dbStk, {store, "S_DATE", "S_REFNO", "S_ID"}),
+            values);
     std::vector<DocumentRow> rows;
     std::vector<std::string> codes;
     while (s.Next()) {
@@ -293,9 +294,9 @@ std::vector<DocumentRow> DbDocumentData::Documents(const DocumentSearch& search)
 
 std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
     Query s(TdmBarcode::dbStk, "tblSLReceive",
-             "SELECT S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY FROM STK_SLEDGER WHERE S_ID = ?" +
-                 OrderBy(TdmBarcode::dbStk, {"S_ID", "S_SEQNO"}),
-             {TextKey(documentId)});
+            "SELECT S_ID, S_SEQNO, S_PLULINKID, S_PLUCODE, S_QTY, S_LABELQTY FROM STK_SLEDGER WHERE S_ID = ?" +
+                OrderBy(TdmBarcode::dbStk, {"S_ID", "S_SEQNO"}),
+            {TextKey(documentId)});
     std::vector<DocumentLine> lines;
     std::vector<std::string> links;
     while (s.Next()) {
@@ -338,9 +339,9 @@ std::vector<DocumentLine> DbDocumentData::Lines(const std::string& documentId) {
 
 std::vector<std::string> DbDocumentData::SerialNumbers(const DocumentLine& line) {
     Query s(TdmBarcode::dbStk, "tblSLedSN",
-             "SELECT S_SN FROM STK_SLEDGER_SN WHERE S_ID = ? AND S_SEQNO = ? AND S_PLULINKID = ?" +
-                 OrderBy(TdmBarcode::dbStk, {"S_SN"}),
-             {TextKey(line.documentId), line.seqNo, TextKey(line.linkId)});
+            "SELECT S_SN FROM STK_SLEDGER_SN WHERE S_ID = ? AND S_SEQNO = ? AND S_PLULINKID = ?" +
+                OrderBy(TdmBarcode::dbStk, {"S_SN"}),
+            {TextKey(line.documentId), line.seqNo, TextKey(line.linkId)});
     std::vector<std::string> units;
     while (s.Next())
         units.push_back(s.StoredText(0));

@@ -1,14 +1,14 @@
 // The document dialog's reads and writes over the real data module, on SQLite and on PostgreSQL
 // (see DataTestSupport.h), with the shop of PrintFixture.h and a few stock documents.
+#include "batch/DbDocumentData.h"
 #include "batch/DocumentModel.h"
 #include "data/Connections.h"
 #include "data/dm_Barcode.h"
 #include "print/DbPrintData.h"
 #include "print/PrintFixture.h"
 #include "print/PrintModel.h"
-#include "print/RecordingView.h"
 #include "print/PrintModelTargets.h"
-#include "batch/DbDocumentData.h"
+#include "print/RecordingView.h"
 
 #include <gtest/gtest.h>
 
