@@ -60,6 +60,13 @@ Query::Query(const QSqlDatabase& db, const QString& what, const QString& sql, co
 
 void Query::Run(const QString& sql, const QVariantList& values) {
     query_.setForwardOnly(true);
+    // A statement without values runs as it is: PostgreSQL prepares only queries and changes, not
+    // a transaction's BEGIN or a CREATE TABLE.
+    if (values.isEmpty()) {
+        if (!query_.exec(sql))
+            Fail();
+        return;
+    }
     if (!query_.prepare(sql))
         Fail();
     for (const QVariant& v : values)

@@ -5,17 +5,18 @@
 #include "data/SqlLexer.h"
 #include "data/SqlText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace zelkon {
 
 namespace {
 
+// The shortest text that reads back as the same double, with a point whatever the C library's locale.
 std::string NumberText(double value) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return buf;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, ec == std::errc{} ? end : buf);
 }
 
 } // namespace

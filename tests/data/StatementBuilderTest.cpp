@@ -2,11 +2,13 @@
 #include "data/FilterParser.h"
 #include "data/Schema.h"
 
+#include "support/CommaLocale.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zelkon {
@@ -83,6 +85,24 @@ TEST(NumberValue, WholeNumbersBindAsIntegers) {
     EXPECT_EQ(NumberValue(-3.0), SqlValue(std::int64_t{-3}));
     EXPECT_EQ(NumberValue(0.25), SqlValue(0.25));
     EXPECT_EQ(NumberValue(1e300), SqlValue(1e300));
+}
+
+// A number written into a statement reads back as the same value with a decimal point, also where
+// the C library's locale writes a comma (the program sets the locale from the environment).
+TEST(NumberValue, WrittenIntoAStatementWithAPointInAnyLocale) {
+    std::string why;
+    const std::string folder = testing::CommaLocaleFolder(why);
+    ASSERT_FALSE(folder.empty()) << why;
+    BoundSql half, tenth;
+    {
+        testing::ScopedCommaLocale comma(folder);
+        ASSERT_TRUE(comma.active);
+        half = EqualTo("M_CS_COL", ColumnType::Integer, 2.5);
+        tenth = MatchCondition("M_DESC", ColumnType::Text, 0.1, {});
+    }
+    EXPECT_EQ(half.sql, "M_CS_COL = 2.5");
+    ASSERT_EQ(tenth.parameters.size(), 1u);
+    EXPECT_EQ(tenth.parameters.front(), SqlValue(std::string("0.1")));
 }
 
 TEST(SelectBuilder, ParametersFollowThePlaceholdersInTextOrder) {
