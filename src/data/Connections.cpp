@@ -9,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <set>
@@ -131,16 +130,15 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
         QStringList session{"SET standard_conforming_strings = on"};
         if (access == Access::ReadOnly)
             session << "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
-        for (const QString& statement : session) {
-            QSqlQuery q(db);
-            if (!q.exec(statement)) {
-                const std::string text = ErrorText("Cannot connect to " + aliasName, q.lastError());
-                q = QSqlQuery();
-                db.close();
-                db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(connectionName);
-                throw DataError(text, DataError::Kind::Connection);
-            }
+        try {
+            for (const QString& statement : session)
+                Query(db, "Cannot connect to " + aliasName, statement);
+        } catch (const DataError& e) {
+            const std::string text = e.what();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+            throw DataError(text, DataError::Kind::Connection);
         }
     }
 }

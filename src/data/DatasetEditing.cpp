@@ -4,9 +4,9 @@
 
 #include "data/DatasetStatements.h"
 #include "data/DatasetSupport.h"
+#include "data/Query.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace zelkon::data {
 
@@ -71,19 +71,18 @@ void Dataset::post() {
     QSqlDatabase writer = Connection(writerConnection_());
     if (!writer.transaction())
         throw DataError(ErrorText(name_ + ": cannot save", writer.lastError()), DataError::Kind::Connection);
-    QSqlQuery q(writer);
-    if (!detail::Run(q, UpdateStatement(table_.toStdString(), changed, AllOf(keys)))) {
-        const QSqlError error = q.lastError();
-        q = QSqlQuery();
+    int updated = 0;
+    try {
+        updated = Query(writer, name_ + ": cannot save", UpdateStatement(table_.toStdString(), changed, AllOf(keys)))
+                      .RowsAffected();
+    } catch (const DataError&) {
         writer.rollback();
-        throw DataError(ErrorText(name_ + ": cannot save", error), FailureKind(writer, error));
+        throw;
     }
-    if (q.numRowsAffected() != 1) {
-        q = QSqlQuery();
+    if (updated != 1) {
         writer.rollback();
         throw DataError(name_.toStdString() + ": Record/Key deleted.", DataError::Kind::Rejected);
     }
-    q = QSqlQuery();
     if (!writer.commit()) {
         const QSqlError error = writer.lastError();
         writer.rollback();

@@ -4,9 +4,9 @@
 
 #include "data/DatasetStatements.h"
 #include "data/DatasetSupport.h"
+#include "data/Query.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace zelkon::data {
 
@@ -159,12 +159,8 @@ int Dataset::position() {
         match = AllOf(keyMatch);
     }
     const BoundSql sql = statements().position(match);
-    const QSqlDatabase database = db();
-    QSqlQuery q(database);
-    q.setForwardOnly(true);
-    if (!detail::Run(q, sql))
-        throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
-    position_ = q.next() ? q.value(0).toInt() - 1 : 0;
+    Query q(db(), name_, sql);
+    position_ = q.Next() ? static_cast<int>(q.Integer(0)) - 1 : 0;
     return position_;
 }
 
@@ -178,12 +174,8 @@ int Dataset::recordCount() {
         return 0;
     if (!recordCount_) {
         const BoundSql count = statements().count();
-        const QSqlDatabase database = db();
-        QSqlQuery q(database);
-        q.setForwardOnly(true);
-        if (!detail::Run(q, count) || !q.next())
-            throw DataError(ErrorText(name_, q.lastError()), FailureKind(database, q.lastError()));
-        recordCount_ = q.value(0).toInt();
+        Query q(db(), name_, count);
+        recordCount_ = q.Next() ? static_cast<int>(q.Integer(0)) : 0;
     }
     return *recordCount_;
 }

@@ -4,10 +4,10 @@
 
 #include "data/DatasetStatements.h"
 #include "data/DatasetSupport.h"
+#include "data/Query.h"
 
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace zelkon::data {
@@ -17,22 +17,22 @@ namespace {
 // How many distinct values the item table's column holds, by the statistics the database keeps
 // (ANALYZE), when an index starts with the column (so that each value is one step along it);
 // nothing when there are no statistics or no such index.
-std::optional<double> DistinctValueCount(const QSqlDatabase& db, SqlDialect dialect, const std::string& column) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+// A statistics table that is not there (no ANALYZE yet) counts as no statistics.
+std::optional<double> DistinctValueCount(const QSqlDatabase& db, SqlDialect dialect, const std::string& column) try {
+    const QVariantList values{QString::fromStdString(column)};
     if (dialect == SqlDialect::Postgres) {
         // n_distinct: the count, or minus the fraction of the rows when it grows with the table.
-        q.prepare(
-            "SELECT s.n_distinct, c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-            "JOIN pg_stats s ON s.schemaname = n.nspname AND s.tablename = c.relname "
-            "WHERE c.oid = to_regclass('mas_stock') AND s.attname = lower(?) AND EXISTS (SELECT 1 FROM pg_index i "
-            "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] "
-            "JOIN pg_class ic ON ic.oid = i.indexrelid JOIN pg_am am ON am.oid = ic.relam "
-            "WHERE i.indrelid = c.oid AND a.attname = s.attname AND am.amname = 'btree' AND i.indpred IS NULL)");
-        q.addBindValue(QString::fromStdString(column));
-        if (!q.exec() || !q.next())
+        Query q(db, "statistics",
+                "SELECT s.n_distinct, c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "JOIN pg_stats s ON s.schemaname = n.nspname AND s.tablename = c.relname "
+                "WHERE c.oid = to_regclass('mas_stock') AND s.attname = lower(?) AND EXISTS (SELECT 1 FROM pg_index i "
+                "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0] "
+                "JOIN pg_class ic ON ic.oid = i.indexrelid JOIN pg_am am ON am.oid = ic.relam "
+                "WHERE i.indrelid = c.oid AND a.attname = s.attname AND am.amname = 'btree' AND i.indpred IS NULL)",
+                values);
+        if (!q.Next())
             return std::nullopt;
-        const double distinct = q.value(0).toDouble(), rows = q.value(1).toDouble();
+        const double distinct = q.Number(0), rows = q.Number(1);
         if (distinct > 0)
             return distinct;
         if (distinct < 0 && rows >= 0)
@@ -40,18 +40,21 @@ std::optional<double> DistinctValueCount(const QSqlDatabase& db, SqlDialect dial
         return std::nullopt;
     }
     // sqlite_stat1 holds, per index, the rows and the rows per value of its first column.
-    q.prepare("SELECT s.stat FROM sqlite_stat1 s, pragma_index_info(s.idx) i WHERE s.tbl = 'MAS_STOCK' COLLATE NOCASE "
-              "AND i.seqno = 0 AND i.name = ? COLLATE NOCASE");
-    q.addBindValue(QString::fromStdString(column));
-    if (!q.exec() || !q.next())
+    Query q(db, "statistics",
+            "SELECT s.stat FROM sqlite_stat1 s, pragma_index_info(s.idx) i WHERE s.tbl = 'MAS_STOCK' COLLATE NOCASE "
+            "AND i.seqno = 0 AND i.name = ? COLLATE NOCASE",
+            values);
+    if (!q.Next())
         return std::nullopt;
-    const QStringList numbers = q.value(0).toString().split(' ', Qt::SkipEmptyParts);
+    const QStringList numbers = q.Value(0).toString().split(' ', Qt::SkipEmptyParts);
     if (numbers.size() < 2)
         return std::nullopt;
     const double rows = numbers[0].toDouble(), perValue = numbers[1].toDouble();
     if (perValue <= 0)
         return std::nullopt;
     return rows / perValue;
+} catch (const DataError&) {
+    return std::nullopt;
 }
 
 QString CleanStatement(const QString& sql) {
@@ -76,11 +79,8 @@ BoundSql Dataset::boundSql() const {
         }
         bool fewCandidates(const std::string& countStatement) override {
             if (!d_.fewCandidates_) {
-                QSqlQuery q(d_.db());
-                q.setForwardOnly(true);
-                if (!q.exec(QString::fromStdString(countStatement)) || !q.next())
-                    throw DataError(ErrorText(d_.name_, q.lastError()), FailureKind(d_.db(), q.lastError()));
-                d_.fewCandidates_ = q.value(0).toLongLong() <= d_.indexedSearchLimit_;
+                Query q(d_.db(), d_.name_, QString::fromStdString(countStatement));
+                d_.fewCandidates_ = q.Next() && q.Integer(0) <= d_.indexedSearchLimit_;
             }
             return *d_.fewCandidates_;
         }
@@ -160,10 +160,7 @@ BoundSql Dataset::pageSql(int offset, int count) {
         if (known != orderedColumnCount_.constEnd()) {
             columns = *known;
         } else {
-            QSqlQuery probe(db());
-            if (!detail::Run(probe, sql.noRows()))
-                throw DataError(ErrorText(name_, probe.lastError()), FailureKind(db(), probe.lastError()));
-            columns = probe.record().count();
+            columns = Query(db(), name_, sql.noRows()).ColumnCount();
             orderedColumnCount_.insert(sql_, columns);
         }
     }
@@ -171,16 +168,9 @@ BoundSql Dataset::pageSql(int offset, int count) {
 }
 
 QVector<Row> Dataset::runRows(const BoundSql& sql, const QString& what) {
-    const QSqlDatabase database = db();
-    QSqlQuery q(database);
-    q.setForwardOnly(true);
-    if (!detail::Run(q, sql)) {
-        const QSqlError error = q.lastError();
-        throw DataError(ErrorText(what.isEmpty() ? name_ : name_ + " (" + what + ")", error),
-                        FailureKind(database, error));
-    }
+    Query q(db(), what.isEmpty() ? name_ : name_ + " (" + what + ")", sql);
     if (isQuery() && fieldsSql_ != sql_) {
-        const QSqlRecord record = q.record();
+        const QSqlRecord record = q.Record();
         QStringList names;
         QList<QMetaType> types;
         for (int i = 0; i < record.count(); ++i) {
@@ -191,9 +181,9 @@ QVector<Row> Dataset::runRows(const BoundSql& sql, const QString& what) {
         fieldsSql_ = sql_;
     }
     QVector<Row> rows;
-    while (q.next())
-        rows.append(normaliseRow(q.record()));
-    q.finish();
+    while (q.Next())
+        rows.append(normaliseRow(q.Record()));
+    q.Finish();
     return rows;
 }
 

@@ -58,6 +58,15 @@ Query::Query(const QSqlDatabase& db, const QString& what, const QString& sql, co
     Run(sql, values);
 }
 
+Query::Query(const QSqlDatabase& db, const QString& what, const BoundSql& statement)
+    : database_(db), query_(database_), what_(what) {
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(statement.parameters.size()));
+    for (const SqlValue& value : statement.parameters)
+        values << BoundValue(value);
+    Run(QString::fromStdString(statement.sql), values);
+}
+
 void Query::Run(const QString& sql, const QVariantList& values) {
     query_.setForwardOnly(true);
     // A statement without values runs as it is: PostgreSQL prepares only queries and changes, not
@@ -84,6 +93,7 @@ bool Query::Next() { return query_.next(); }
 int Query::RowsAffected() const { return query_.numRowsAffected(); }
 void Query::Finish() { query_.finish(); }
 
+QSqlRecord Query::Record() const { return query_.record(); }
 int Query::ColumnCount() const { return query_.record().count(); }
 QString Query::ColumnName(int column) const { return query_.record().fieldName(column); }
 int Query::ColumnIndex(const QString& name) const { return query_.record().indexOf(name); }
@@ -129,6 +139,16 @@ QString OrderBy(const QString& connectionName, const std::vector<std::string_vie
 }
 
 QVariant FixedKey(const std::string& code) { return QString::fromStdString(RightTrimmed(code)); }
+QVariant BoundValue(const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return QVariant(static_cast<qlonglong>(*whole));
+    if (const auto* fraction = std::get_if<double>(&value))
+        return *fraction;
+    return QVariant(QMetaType::fromType<QString>());
+}
+
 QVariant TextKey(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace zelkon::data

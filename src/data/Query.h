@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -37,6 +38,8 @@ class Query {
   public:
     Query(const QString& connectionName, const QString& what, const QString& sql, const QVariantList& values = {});
     Query(const QSqlDatabase& db, const QString& what, const QString& sql, const QVariantList& values = {});
+    // A composed statement with its bound values (see StatementBuilder).
+    Query(const QSqlDatabase& db, const QString& what, const BoundSql& statement);
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -47,6 +50,8 @@ class Query {
     // Ends the read early and lets the engine release what the statement holds.
     void Finish();
 
+    // The columns of the result: names and the types the driver reports.
+    QSqlRecord Record() const;
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // The position of a column by name (as the driver compares names); -1 when there is none.
@@ -84,6 +89,8 @@ QString OrderBy(const QString& connectionName, const std::vector<std::string_vie
 // A bound value for a fixed-width (CHAR) column: the databases compare CHAR without trailing
 // blanks, and a text parameter compared with a CHAR column may not.
 QVariant FixedKey(const std::string& code);
+// A composed statement's value as Qt SQL binds it (a null as a null text).
+QVariant BoundValue(const SqlValue& value);
 // A bound value for a text column, as given.
 QVariant TextKey(const std::string& text);
 

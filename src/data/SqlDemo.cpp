@@ -2,9 +2,11 @@
 
 #include "data/Connections.h"
 
+#include "data/Query.h"
+#include "data/SqlText.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <unordered_map>
 
@@ -12,11 +14,8 @@ namespace zelkon::data {
 
 void ExecStatements(const QString& connection, const std::vector<std::string>& statements) {
     QSqlDatabase db = Connection(connection);
-    QSqlQuery q(db);
     for (const std::string& sql : statements)
-        if (!q.exec(QString::fromStdString(sql)))
-            throw DataError(ErrorText(QString::fromStdString(sql.substr(0, 60)), q.lastError()),
-                            DataError::Kind::Rejected);
+        Query(db, QString::fromStdString(sql.substr(0, 60)), QString::fromStdString(sql));
 }
 
 namespace {
@@ -44,12 +43,9 @@ class BatchSink : public DemoSink {
             case DemoValue::Int:
                 sql += std::to_string(v.i);
                 break;
-            case DemoValue::Real: {
-                char buf[40];
-                std::snprintf(buf, sizeof buf, "%.17g", v.d);
-                sql += buf;
+            case DemoValue::Real:
+                sql += SqlNumber(v.d);
                 break;
-            }
             case DemoValue::Text:
                 sql += SqlQuoted(v.s);
                 break;

@@ -20,6 +20,12 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 } // namespace
 
+std::string SqlNumber(double value) {
+    char buf[40];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, ec == std::errc{} ? end : buf);
+}
+
 std::string SqlQuoted(std::string_view value) {
     std::string out;
     out.reserve(value.size() + 2);

@@ -19,6 +19,10 @@ namespace zelkon {
 // The value as an SQL string literal: in single quotes, each single quote inside doubled.
 std::string SqlQuoted(std::string_view value);
 
+// A number as an SQL literal: the shortest text that reads back as the same double, with a point
+// whatever the C library's locale.
+std::string SqlNumber(double value);
+
 // Every occurrence of `what`, scanned from the left without overlap, replaced by `by`.
 // An empty `what` leaves the text as it is.
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view by);

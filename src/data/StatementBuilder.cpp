@@ -5,21 +5,9 @@
 #include "data/SqlLexer.h"
 #include "data/SqlText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace zelkon {
-
-namespace {
-
-// The shortest text that reads back as the same double, with a point whatever the C library's locale.
-std::string NumberText(double value) {
-    char buf[40];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, ec == std::errc{} ? end : buf);
-}
-
-} // namespace
 
 SqlValue NumberValue(double value) {
     // Every whole double below 2^63 in magnitude converts exactly.
@@ -62,7 +50,7 @@ BoundSql MatchCondition(std::string_view column, ColumnType type, const SqlValue
         else if (const auto* i = std::get_if<std::int64_t>(&value))
             text = std::to_string(*i);
         else
-            text = NumberText(std::get<double>(value));
+            text = SqlNumber(std::get<double>(value));
         const std::string target = options.caseInsensitive ? "UPPER(" + name + ")" : name;
         if (options.caseInsensitive)
             text = ToUpperAscii(text);
@@ -86,7 +74,7 @@ BoundSql MatchCondition(std::string_view column, ColumnType type, const SqlValue
 BoundSql EqualTo(std::string_view column, ColumnType type, const SqlValue& value) {
     const std::string name(column);
     if (const auto* d = std::get_if<double>(&value); d && (type == ColumnType::Integer || type == ColumnType::SmallInt))
-        return {name + " = " + NumberText(*d), {}};
+        return {name + " = " + SqlNumber(*d), {}};
     return {name + " = ?", {value}};
 }
 
@@ -160,7 +148,7 @@ std::string InlineParameters(const BoundSql& statement) {
             else if (const auto* n = std::get_if<std::int64_t>(&v))
                 out += std::to_string(*n);
             else if (const auto* d = std::get_if<double>(&v))
-                out += NumberText(*d);
+                out += SqlNumber(*d);
             else
                 out += "NULL";
         } else {
