@@ -244,7 +244,7 @@ void BatchModel::PrintTicked(BatchRunView& view) {
         failure.Rethrow();
     }
     if (!stopped && !view.StopRequested())
-        view.ShowInformation("Print Completed.");
+        view.ShowInformation(QT_TRANSLATE_NOOP("Messages", "Print Completed."));
 }
 
 } // namespace zelkon

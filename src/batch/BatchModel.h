@@ -107,7 +107,7 @@ class BatchRunView {
     virtual void ShowProgress(const std::string& text) = 0;
     // Asked between rows: the user wants the run to stop.
     virtual bool StopRequested() = 0;
-    virtual void ShowInformation(const std::string& text) = 0;
+    virtual void ShowInformation(const Message& message) = 0;
 };
 
 // One row of the result list.

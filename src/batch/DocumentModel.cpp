@@ -17,7 +17,7 @@ namespace zelkon {
 
 namespace {
 
-constexpr const char* kPrintCompleted = "Print Completed.";
+constexpr const char* kPrintCompleted = QT_TRANSLATE_NOOP("Messages", "Print Completed.");
 
 int WaitArgument(long long milliseconds) {
     return static_cast<int>(std::clamp<long long>(milliseconds, 0, 0x7fffffff));

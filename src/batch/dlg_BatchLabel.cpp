@@ -312,6 +312,6 @@ void TdlgBatchLabel::ShowProgress(const std::string& text) {
     QCoreApplication::processEvents();
 }
 
-void TdlgBatchLabel::ShowInformation(const std::string& text) { messages_->ShowInformation(text); }
+void TdlgBatchLabel::ShowInformation(const Message& message) { messages_->ShowInformation(message); }
 
 } // namespace zelkon

@@ -93,7 +93,7 @@ class TdlgBatchLabel : public RunDialog {
   private:
     // BatchRunView
     void ShowProgress(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
+    void ShowInformation(const Message& message) override;
 
     void BuildLayout();
     void ReadControls();

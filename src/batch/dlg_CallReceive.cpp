@@ -156,7 +156,8 @@ bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value,
         const std::optional<double> quantity = ReadQuantity(value.toString());
         saved = RunUserAction(messages_, [&] {
             if (!quantity)
-                throw UserError("'" + QtMessages::FromQString(value.toString()) + "' is not a valid label quantity");
+                throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid label quantity"),
+                                        {QtMessages::FromQString(value.toString())}));
             model_.SetLabelQty(index.row(), *quantity);
         });
     }
@@ -417,6 +418,6 @@ void TdlgCallReceive::FormClose() {
 
 void TdlgCallReceive::ShowProgress(const std::string&) { QCoreApplication::processEvents(); }
 
-void TdlgCallReceive::ShowInformation(const std::string& text) { messages_->ShowInformation(text); }
+void TdlgCallReceive::ShowInformation(const Message& message) { messages_->ShowInformation(message); }
 
 } // namespace zelkon

@@ -93,7 +93,7 @@ class TdlgCallReceive : public RunDialog {
   private:
     // BatchRunView
     void ShowProgress(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
+    void ShowInformation(const Message& message) override;
 
     // One kind's grids over the model's rows.
     void BindPanel(DocumentKind kind, QTableView* documents, QTableView* lines, QTableView* serials);

@@ -218,7 +218,9 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes, std::optio
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string folderPath = folder.empty() ? "/" : folder;
-    const auto fail = [&path](int error) { throw FileWriteError("Unable to write to " + path, error); };
+    const auto fail = [&path](int error) {
+        throw FileWriteError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}), error);
+    };
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;

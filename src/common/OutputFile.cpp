@@ -16,7 +16,8 @@ namespace zelkon {
 namespace {
 
 [[noreturn]] void Throw(const std::string& path, int error) {
-    throw FileWriteError("Unable to write to " + path + ": " + std::strerror(error), error);
+    throw FileWriteError(
+        Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1: %2"), {path, std::strerror(error)}), error);
 }
 
 // 0666 less the umask, read without changing it (umask() sets as it reads, which races with

@@ -7,10 +7,11 @@
 
 namespace zelkon {
 
-InvalidInteger::InvalidInteger(const std::string& text) : UserError("'" + text + "' is not a valid integer value") {}
+InvalidInteger::InvalidInteger(const std::string& text)
+    : UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"), {text})) {}
 
 InvalidInteger::InvalidInteger(const std::string& text, const std::string& where)
-    : UserError("'" + text + "' is not a valid integer value\r\n" + where) {}
+    : UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value\r\n%2"), {text, where})) {}
 
 std::string_view TrimView(std::string_view text) {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

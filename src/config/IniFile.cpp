@@ -199,7 +199,8 @@ int IniFile::ReadStrictInteger(std::string_view section, std::string_view key, s
 void RequireOneLine(std::string_view section, std::string_view key, std::string_view value) {
     const auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
     if (breaks(section) || breaks(key) || breaks(value))
-        throw UserError(std::string(TrimBlanks(key)) + " cannot hold a line break.");
+        throw UserError(
+            Message(QT_TRANSLATE_NOOP("Messages", "%1 cannot hold a line break."), {std::string(TrimBlanks(key))}));
 }
 
 std::string IniTextWithValue(std::string text, std::string_view section, std::string_view key, std::string_view value) {
@@ -242,7 +243,7 @@ std::string TextToWrite(const std::string& path) {
     int readError = 0;
     std::string text = ReadFileBytes(path, &readError).value_or(std::string());
     if (readError != 0 && readError != ENOENT)
-        throw FileWriteError("Unable to write to " + path, readError);
+        throw FileWriteError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}), readError);
     return text;
 }
 

@@ -100,7 +100,8 @@ std::string ReportIniAccess(const std::string& folder, const std::string& sectio
     if (!PathExists(ResolvePath(path))) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f)
-            throw UserError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+            throw UserError(
+                Message(QT_TRANSLATE_NOOP("Messages", "Cannot create file \"%1\". %2"), {path, std::strerror(errno)}));
         std::fclose(f);
     }
     IniFile ini(path);
@@ -116,17 +117,21 @@ std::string ReportIniAccess(const std::string& folder, const std::string& sectio
 bool CopyDefaultReport(const std::string& source, const std::string& target, UserMessages& messages) {
     const std::string from = ResolvePath(source);
     if (!PathExists(from)) {
-        messages.ShowError("Default Report Not Exists !\r\nNo additional report to be create.\r\n" + source);
+        messages.ShowError(Message(
+            QT_TRANSLATE_NOOP("Messages", "Default Report Not Exists !\r\nNo additional report to be create.\r\n%1"),
+            {source}));
         return false;
     }
     if (PathExists(ResolvePath(target))) {
-        messages.ShowInformation("Report Exists ! \r\nThe existing report will be use.\r\n" + target);
+        messages.ShowInformation(Message(
+            QT_TRANSLATE_NOOP("Messages", "Report Exists ! \r\nThe existing report will be use.\r\n%1"), {target}));
         return true;
     }
     int readError = 0;
     auto bytes = ReadFileBytes(from, &readError);
     if (!bytes) {
-        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(readError));
+        messages.ShowError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Unable to copy to %1\r\n%2"), {target, std::strerror(readError)}));
         return false;
     }
     // The copy is as private as the file it copies (a set kept from other users stays so).
@@ -137,7 +142,8 @@ bool CopyDefaultReport(const std::string& source, const std::string& target, Use
     try {
         AtomicWriteFile(target, *bytes, mode);
     } catch (const FileWriteError& e) {
-        messages.ShowError("Unable to copy to " + target + "\r\n" + std::strerror(e.SystemError()));
+        messages.ShowError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to copy to %1\r\n%2"),
+                                   {target, std::strerror(e.SystemError())}));
         return false;
     }
     return true;

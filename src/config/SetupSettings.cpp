@@ -12,11 +12,11 @@ namespace {
 constexpr std::string_view General = "GENERAL";
 
 // Runs one strict read; a value that is not a whole number is recorded and the read skipped.
-void ReadWholeNumber(std::vector<std::string>& errors, const std::function<void()>& read) {
+void ReadWholeNumber(std::vector<Message>& errors, const std::function<void()>& read) {
     try {
         read();
     } catch (const InvalidInteger& e) {
-        errors.emplace_back(e.what());
+        errors.push_back(e.GetMessage());
     }
 }
 

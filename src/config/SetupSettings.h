@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "config/IniFile.h"
 
 #include <array>
@@ -82,7 +83,7 @@ struct SetupLoad {
     // code/description key), in reading order. Such a value keeps its state before loading (0, or
     // none chosen), so that storing the record writes what the user was shown, and every other
     // value is loaded all the same.
-    std::vector<std::string> errors;
+    std::vector<Message> errors;
 };
 
 // Reads the settings from one snapshot of the format set, `model` naming the model section.

@@ -73,9 +73,10 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
     const ConnectionSettings s = ReadConnectionSettings(programFolder, alias);
     const QString aliasName = AliasName(alias);
     if (!QSqlDatabase::isDriverAvailable(s.driver))
-        throw DataError("Cannot connect to " + aliasName.toStdString() + ": the database driver " +
-                            s.driver.toStdString() + " is not installed",
-                        DataError::Kind::Connection);
+        throw DataError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Cannot connect to %1: the database driver %2 is not installed"),
+                    {aliasName.toStdString(), s.driver.toStdString()}),
+            DataError::Kind::Connection);
     if (QSqlDatabase::contains(connectionName))
         CloseConnection(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(s.driver, connectionName);
@@ -93,9 +94,10 @@ void OpenConnection(const std::string& programFolder, Alias alias, const QString
         else if (!QFileInfo::exists(path)) {
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connectionName);
-            throw DataError("Cannot connect to " + aliasName.toStdString() + ":\nthe database file " +
-                                path.toStdString() + " does not exist",
-                            DataError::Kind::Connection);
+            throw DataError(
+                Message(QT_TRANSLATE_NOOP("Messages", "Cannot connect to %1:\nthe database file %2 does not exist"),
+                        {aliasName.toStdString(), path.toStdString()}),
+                DataError::Kind::Connection);
         }
         db.setDatabaseName(path);
         if (access == Access::ReadOnly)

@@ -22,7 +22,7 @@ namespace zelkon::data {
 class DataError : public UserError {
   public:
     enum class Kind { Connection, Rejected };
-    DataError(const std::string& message, Kind kind) : UserError(message), kind_(kind) {}
+    DataError(const Message& message, Kind kind) : UserError(message), kind_(kind) {}
     Kind GetKind() const { return kind_; }
     bool Rejected() const { return kind_ == Kind::Rejected; }
 

@@ -21,13 +21,11 @@ using Connection = std::unique_ptr<http_t, HttpClose>;
 
 bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
-constexpr const char* kNotRunning = "the print service is not running";
-
 // The words for a failed status: the scheduler's own message when it gave one, else the status
 // name ("server-error-busy"). A scheduler that cannot be reached or went away is not running.
 std::string Reason(ipp_status_t status) {
     if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return kNotRunning;
+        return kPrintServiceNotRunning;
     const char* message = cupsLastErrorString();
     if (message && *message && std::string_view(message) != ippErrorString(cupsLastError()))
         return message;
@@ -83,7 +81,7 @@ RawPrintQueue::Result CupsPrintQueue::SendDocument(const std::string& queueSetti
     const std::string queue = Windows1252ToUtf8(queueSetting);
     const Connection http = Connect(server_);
     if (!http)
-        return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, kNotRunning};
+        return {Outcome::Failed, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, kPrintServiceNotRunning};
 
     const ipp_status_t found = AskForQueue(http.get(), queue);
     if (found == IPP_STATUS_ERROR_NOT_FOUND)

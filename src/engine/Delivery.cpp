@@ -40,7 +40,7 @@ void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& s
     if (comPort.size() == 1 && comPort[0] >= '1' && comPort[0] <= '8')
         port.port = comPort[0] - '0';
     else
-        messages.ShowError("Port Not Defined !\r\nPlease define the port.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Port Not Defined !\r\nPlease define the port."));
 
     static constexpr std::array<std::string_view, 6> rates{"57600", "38400", "19200", "9600", "4800", "2400"};
     bool rateFound = false;
@@ -51,7 +51,7 @@ void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& s
         }
     }
     if (!rateFound)
-        messages.ShowError("Baudrate Not Defined !\r\nPlease define the baudrate.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Baudrate Not Defined !\r\nPlease define the baudrate."));
 
     if (parity == "E")
         port.parity = Parity::Even;
@@ -60,17 +60,17 @@ void CheckPara(const IniFile& formatSet, std::string_view model, CommSettings& s
     else if (parity == "N")
         port.parity = Parity::None;
     else
-        messages.ShowError("Parity Not Defined !\r\nPlease define the parity.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Parity Not Defined !\r\nPlease define the parity."));
 
     if (dataBits == "7" || dataBits == "8")
         port.dataBits = dataBits[0] - '0';
     else
-        messages.ShowError("Data Bits Not Defined !\r\nPlease define the data bits.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Data Bits Not Defined !\r\nPlease define the data bits."));
 
     if (stopBits == "1" || stopBits == "2")
         port.stopBits = stopBits[0] - '0';
     else
-        messages.ShowError("Stop Bits Not Defined !\r\nPlease define the stop bits.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Stop Bits Not Defined !\r\nPlease define the stop bits."));
 
     settings.escapePrefix = usingWinXp ? "\x1b" : "";
 }
@@ -94,7 +94,7 @@ std::chrono::milliseconds WriteTimeout(std::size_t bytes) {
 void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content) {
     const std::string jobFolder = ResolvePath(folder + "/Log/Temp");
     if (!IsFolder(jobFolder) && !MakeFolders(jobFolder))
-        throw UserError("Cannot create " + jobFolder + "/");
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Cannot create %1/"), {jobFolder}));
 
     const std::string path = ResolvePath(jobFolder + "/" + fileName);
     std::string bytes(content);
@@ -109,26 +109,28 @@ bool SendRawToPrinter(RawPrintQueue& queue, const std::string& printerName, cons
     case RawPrintQueue::Outcome::Sent:
         return true;
     case RawPrintQueue::Outcome::NoSuchQueue:
-        messages.ShowError("Printer name does not exists.");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Printer name does not exists."));
         return false;
     case RawPrintQueue::Outcome::Failed:
         break;
     }
-    std::string text = "Error " + std::to_string(result.status);
-    if (!result.reason.empty())
-        text += " (" + printerName + ": " + result.reason + ")";
-    messages.ShowError(text);
+    const std::string status = std::to_string(result.status);
+    if (result.reason.empty())
+        messages.ShowError(Message(QT_TRANSLATE_NOOP("Messages", "Error %1"), {status}));
+    else if (result.reason == kPrintServiceNotRunning)
+        messages.ShowError(Message(QT_TRANSLATE_NOOP("Messages", "Error %1 (%2: the print service is not running)"),
+                                   {status, printerName}));
+    else
+        messages.ShowError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Error %1 (%2: %3)"), {status, printerName, result.reason}));
     return false;
 }
 
-std::string DeviceErrorText(std::string_view text, int error, std::string_view device) {
+Message DeviceError(const char* pattern, int error, std::string_view device) {
     char buffer[256];
     // The GNU strerror_r: the reason in the process locale's language, thread-safe.
     const char* reason = ::strerror_r(error, buffer, sizeof buffer);
-    std::string out = std::string(text) + std::to_string(error) + " (";
-    if (!device.empty())
-        out += std::string(device) + ": ";
-    return out + reason + ")";
+    return Message(pattern, {std::to_string(error), device.empty() ? reason : std::string(device) + ": " + reason});
 }
 
 std::string PrintingLogText(std::string_view job) {

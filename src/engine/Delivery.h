@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "config/IniFile.h"
 #include "engine/LabelItem.h"
 #include "engine/NetworkPrinter.h"
@@ -72,11 +73,14 @@ class PrintingLog {
     virtual void ShowJob(const LabelJob& job) = 0;
 };
 
-// A failure of a device as the user sees it: `text` ("Unable to open com port: "), the system's
-// error number in decimal, then the device and the system's reason in parentheses:
+// The reason a raw print queue gives when the print service cannot be reached.
+inline constexpr const char* kPrintServiceNotRunning = "the print service is not running";
+
+// A failure of a device as the user sees it: `pattern` ("Unable to open com port: %1 (%2)") with
+// the system's error number in decimal for %1 and the device and the system's reason for %2:
 // "Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)"; without a device, the
 // reason alone.
-std::string DeviceErrorText(std::string_view text, int error, std::string_view device);
+Message DeviceError(const char* pattern, int error, std::string_view device);
 
 // The label printer's serial port. The owner keeps it open between jobs and closes it at the end.
 class SerialPort {

@@ -96,10 +96,14 @@ struct Session {
     NetworkTimeouts timeouts;
 
     [[noreturn]] void NoAnswer(bool jobStarted) const {
-        throw UserError("Printer does not answer: " + where + (jobStarted ? " (the job was not printed whole)" : ""));
+        throw UserError(Message(
+            jobStarted ? QT_TRANSLATE_NOOP("Messages", "Printer does not answer: %1 (the job was not printed whole)")
+                       : QT_TRANSLATE_NOOP("Messages", "Printer does not answer: %1"),
+            {where}));
     }
     [[noreturn]] void Lost() const {
-        throw UserError("Connection to printer lost: " + where + " (the job was not printed whole)");
+        throw UserError(Message(
+            QT_TRANSLATE_NOOP("Messages", "Connection to printer lost: %1 (the job was not printed whole)"), {where}));
     }
 };
 
@@ -112,7 +116,7 @@ Socket Connect(const SocketAddress& address, const Session& session) {
     const std::string service = std::to_string(address.port);
     if (const int rc = ::getaddrinfo(address.host.c_str(), service.c_str(), &hints, &found); rc != 0) {
         const std::string reason = rc == EAI_SYSTEM ? std::string(std::strerror(errno)) : ::gai_strerror(rc);
-        throw UserError("Printer not found: " + address.host + " (" + reason + ")");
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Printer not found: %1 (%2)"), {address.host, reason}));
     }
     std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> list(found, &::freeaddrinfo);
 
@@ -144,7 +148,8 @@ Socket Connect(const SocketAddress& address, const Session& session) {
     }
     if (timedOut)
         session.NoAnswer(false);
-    throw UserError(DeviceErrorText("Unable to connect to printer: ", lastError, session.where));
+    throw UserError(
+        DeviceError(QT_TRANSLATE_NOOP("Messages", "Unable to connect to printer: %1 (%2)"), lastError, session.where));
 }
 
 // Reads what the printer sent back and drops it. False when the printer has closed its direction.
@@ -220,7 +225,9 @@ bool IsSocketAddress(std::string_view printerDriver) {
 
 SocketAddress ParseSocketAddress(std::string_view printerDriver) {
     const std::string_view value = TrimView(printerDriver);
-    const auto invalid = [&] { return UserError("Printer address not valid: " + std::string(value)); };
+    const auto invalid = [&] {
+        return UserError(Message(QT_TRANSLATE_NOOP("Messages", "Printer address not valid: %1"), {std::string(value)}));
+    };
     if (!IsSocketAddress(value))
         throw invalid();
     std::string_view rest = value.substr(kScheme.size());

@@ -16,8 +16,8 @@ void AdjustQuantityForSingleRow(LabelItem& item) {
 void CheckPrintable(const LabelItem& item, const LabelFormat& format) {
     if (item.pluCode.empty())
         throw SilentAbort();
-    if (!format.unusable.empty())
-        throw UserError(format.unusable);
+    if (format.unusable)
+        throw UserError(*format.unusable);
 }
 
 LabelJob PrepareLabelJob(LabelItem& item, const LabelFormat& format, const PrintOptions& options) {

@@ -17,6 +17,10 @@ namespace zelkon {
 
 namespace {
 
+constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("Messages", "Unable to open com port: %1 (%2)");
+constexpr const char* kCannotSet = QT_TRANSLATE_NOOP("Messages", "Unable to set com state: %1 (%2)");
+constexpr const char* kWriteFailed = QT_TRANSLATE_NOOP("Messages", "Operation failed: %1 (%2)");
+
 using Clock = std::chrono::steady_clock;
 
 // QSerialPort reports its own error kinds only; this is the errno that stands for one when the
@@ -122,7 +126,7 @@ void QtSerialPort::Open(const PortConfig& config) {
     errno = 0;
     const int probe = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0)
-        throw UserError(DeviceErrorText("Unable to open com port: ", errno, device));
+        throw UserError(DeviceError(kCannotOpen, errno, device));
     ::close(probe);
 
     port_ = std::make_unique<QSerialPort>();
@@ -136,26 +140,25 @@ void QtSerialPort::Open(const PortConfig& config) {
         const bool locked = port_->error() == QSerialPort::PermissionError;
         const int error = locked ? EBUSY : CurrentErrno(*port_);
         port_.reset();
-        throw UserError(
-            DeviceErrorText(locked ? "Unable to open com port: " : "Unable to set com state: ", error, device));
+        throw UserError(DeviceError(locked ? kCannotOpen : kCannotSet, error, device));
     }
 
     errno = 0;
     if (!ApplyLine(port_->handle(), config)) {
         const int error = errno != 0 ? errno : EINVAL;
         Discard();
-        throw UserError(DeviceErrorText("Unable to set com state: ", error, device));
+        throw UserError(DeviceError(kCannotSet, error, device));
     }
     device_ = device;
 }
 
 void QtSerialPort::Write(std::string_view bytes) {
     if (!IsOpen())
-        throw UserError(DeviceErrorText("Operation failed: ", EBADF, device_));
+        throw UserError(DeviceError(kWriteFailed, EBADF, device_));
     errno = 0;
     const auto size = static_cast<qint64>(bytes.size());
     if (port_->write(bytes.data(), size) != size)
-        throw UserError(DeviceErrorText("Operation failed: ", CurrentErrno(*port_), device_));
+        throw UserError(DeviceError(kWriteFailed, CurrentErrno(*port_), device_));
     if (bytes.empty())
         return;
     // Start the write now, as far as the device takes bytes without waiting; the rest follows
@@ -167,7 +170,7 @@ void QtSerialPort::Write(std::string_view bytes) {
         const int number = CurrentErrno(*port_);
         const std::string device = device_;
         Discard();
-        throw UserError(DeviceErrorText("Operation failed: ", number, device));
+        throw UserError(DeviceError(kWriteFailed, number, device));
     }
     port_->clearError();
 }

@@ -31,7 +31,7 @@ LoadedEditorFormat LoadEditorFormat(const IniSnapshot& formatSet, std::string_vi
                 length = std::clamp(formatSet.ReadStrictInteger(model, key->name, key->defaultValue),
                                     MinFirstDescriptionLength, MaxFirstDescriptionLength);
             } catch (const InvalidInteger& e) {
-                loaded.lengthError = e.what();
+                loaded.lengthError = e.GetMessage();
             }
             value = std::to_string(length);
         } else {
@@ -93,7 +93,8 @@ void SaveEditorFormat(IniFile& formatSet, std::string_view model, const FormatVa
         if (const std::optional<std::string>& value = values[*key]) {
             // A line break would end the key's line and make the rest a line of its own.
             if (value->find_first_of("\r\n") != std::string::npos)
-                throw UserError(std::string(key->name) + " cannot hold a line break.");
+                throw UserError(
+                    Message(QT_TRANSLATE_NOOP("Messages", "%1 cannot hold a line break."), {std::string(key->name)}));
             writes.emplace_back(key->name, *value);
         }
     formatSet.WriteStrings(model, writes);

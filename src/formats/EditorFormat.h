@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "config/IniFile.h"
 #include "config/PrinterCatalogue.h"
 #include "formats/FormatKeys.h"
@@ -30,7 +31,7 @@ struct LoadedEditorFormat {
     FormatValues values;
     // The strict conversion's message when 1ST_DESCRIPTION (present, or "40" when absent) is not a
     // whole number; the length is then 40 and every other value is loaded all the same.
-    std::string lengthError;
+    std::optional<Message> lengthError;
 };
 
 // Loads the keys of EditorFormatKeys(model) from one reading of the model's section, as the

@@ -9,7 +9,9 @@
 
 namespace zelkon {
 
-RegistryFiles FormatSetRegistry() { return {"BARCODE", &FormatSetPath, "A format name cannot hold a line break."}; }
+RegistryFiles FormatSetRegistry() {
+    return {"BARCODE", &FormatSetPath, QT_TRANSLATE_NOOP("Messages", "A format name cannot hold a line break.")};
+}
 
 RegistryPanel::RegistryPanel(std::string folder, UserMessages& messages, std::string defaultName,
                              RegistryFiles registry)
@@ -56,7 +58,7 @@ void RegistryPanel::Rename() {
     if (!CanRename())
         return;
     if (selected_ == 0) {
-        messages_.ShowInformation("Default Report Not Allow To Rename !");
+        messages_.ShowInformation(QT_TRANSLATE_NOOP("Messages", "Default Report Not Allow To Rename !"));
         return;
     }
     entryText_ = entries_[static_cast<std::size_t>(selected_)];
@@ -117,7 +119,8 @@ void RegistryPanel::Default() {
     if (!CanSetDefault())
         return;
     const int index = selected_;
-    if (!messages_.Confirm(entries_[static_cast<std::size_t>(index)] + " Set As Default Report ?"))
+    if (!messages_.Confirm(Message(QT_TRANSLATE_NOOP("Messages", "%1 Set As Default Report ?"),
+                                   {entries_[static_cast<std::size_t>(index)]})))
         return;
     ReportIniAccess(folder_, registry_.section, "DEFAULT_REPORT", "W", std::to_string(index));
 }

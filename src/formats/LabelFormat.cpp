@@ -100,10 +100,11 @@ std::vector<std::string> LabelFormatKeys(std::string_view model) {
     return keys;
 }
 
-std::string MissingSectionMessage(std::string_view model, const std::string& formatSetPath) {
-    const std::string name(TrimBlanks(model));
-    return "No label format: the format set has no section for this printer model.\r\n[" + name + "]\r\n" +
-           formatSetPath;
+Message MissingSectionMessage(std::string_view model, const std::string& formatSetPath) {
+    return Message(
+        QT_TRANSLATE_NOOP("Messages",
+                          "No label format: the format set has no section for this printer model.\r\n[%1]\r\n%2"),
+        {std::string(TrimBlanks(model)), formatSetPath});
 }
 
 namespace {
@@ -114,7 +115,8 @@ template <typename... Fns> Overloaded(Fns...) -> Overloaded<Fns...>;
 void LoadFrom(const IniSnapshot& formatSet, std::string_view model, bool escapePrefix, LabelFormat& format,
               LoadedKeys* loaded) {
     format.flags.fill(false);
-    format.unusable = formatSet.SectionExists(model) ? "" : MissingSectionMessage(model, formatSet.Path());
+    if (!formatSet.SectionExists(model))
+        format.unusable = MissingSectionMessage(model, formatSet.Path());
 
     if (const FormatProfile* profile = FormatProfileOf(model)) {
         const std::string prefix =

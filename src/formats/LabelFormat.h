@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/Message.h"
 #include "config/IniFile.h"
 #include "formats/FormatKeys.h"
 #include "formats/LabelField.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,9 +42,9 @@ struct LabelFormat {
     int delayMsec = 0;
     bool untickPrintLabel = false, setLabelQtyZero = false;
     bool typeOfDescription = false, typeOfBarcode = false, typeOfPricing = false, detailsChangeable = false;
-    // Why no label can be printed from this format, or empty: the format set has no section for
+    // Why no label can be printed from this format, if so: the format set has no section for
     // the model, so every template is empty and a job would carry nothing but its frame.
-    std::string unusable;
+    std::optional<Message> unusable;
 
     bool Flag(LabelField f) const { return flags[static_cast<std::size_t>(f)]; }
     void SetFlag(LabelField f, bool on) { flags[static_cast<std::size_t>(f)] = on; }
@@ -70,7 +72,7 @@ std::vector<std::string> LabelFormatKeys(std::string_view model);
 
 // The message of a format set that has no section for `model`: then, on lines of their own, the
 // section and the file.
-std::string MissingSectionMessage(std::string_view model, const std::string& formatSetPath);
+Message MissingSectionMessage(std::string_view model, const std::string& formatSetPath);
 
 // Loads `format` for `model` from the format set. `escapePrefix` is the model's USING_WINXP_2000
 // (it only matters for the Sato models). A strict-integer failure throws InvalidInteger at that

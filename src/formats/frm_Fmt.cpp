@@ -455,8 +455,8 @@ void TfrmFmt::FormCreate() {
         }
     }
     PageControl1->setCurrentIndex(0);
-    if (!loaded.lengthError.empty())
-        QtMessages(this).ShowError(loaded.lengthError);
+    if (loaded.lengthError)
+        QtMessages(this).ShowError(*loaded.lengthError);
 }
 
 FormatValues TfrmFmt::Values() const {

@@ -99,7 +99,7 @@ void WriteActivityLog(const LogSettings& settings, std::string_view code, std::s
     const LogMoment moment = clock();
     const std::string folder = ActivityLogFolder(settings, baseFolder, moment);
     if (!MakeFolders(folder))
-        throw UserError("Cannot create " + folder);
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Cannot create %1"), {folder}));
     const std::string line = ActivityLogLine(code, module, subject, action, detail, moment.Time) + "\r\n";
     WriteFileBytes(ResolvePath(folder + ActivityLogFileName(settings, moment)), line, WriteMode::Append);
 }

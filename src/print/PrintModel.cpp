@@ -51,11 +51,11 @@ void PrintScreenModel::FormCreate() {
         session.LoadFormat();
         ApplyFormatSwitches();
     } catch (const UserError& e) {
-        view_.ShowError(e.what()); // the screen still opens, its fields as designed
+        view_.ShowError(e.GetMessage()); // the screen still opens, its fields as designed
     }
     // Said at once as well as at every print action, which refuses such a format.
-    if (!session.format.unusable.empty())
-        view_.ShowError(session.format.unusable);
+    if (session.format.unusable)
+        view_.ShowError(*session.format.unusable);
     DialogDriven = false;
     InteractiveMode = true;
 }
@@ -235,7 +235,8 @@ void PrintScreenModel::SearchKey() {
             if (auto owner = data_.FindItem(KeyField::PluLinkId, *link)) {
                 const std::string mainBarcode = Label(owner->barcode);
                 if (item.pluCode != mainBarcode) {
-                    view_.ShowMessage("Multiple Barcode Found!\n\r" + item.pluCode + " -> " + mainBarcode);
+                    view_.ShowMessage(Message(QT_TRANSLATE_NOOP("Messages", "Multiple Barcode Found!\n\r%1 -> %2"),
+                                              {item.pluCode, mainBarcode}));
                     item.pluCode = mainBarcode;
                 }
             }
@@ -578,7 +579,7 @@ void PrintScreenModel::EnterWeight() {
     const std::string& entry = weightEntry;
     const std::string& prefix = session.format.weightPrefix;
     if (entry.compare(0, prefix.size(), prefix) != 0) {
-        view_.ShowError("Invalid Input !\r\nWeight input format error define.");
+        view_.ShowError(QT_TRANSLATE_NOOP("Messages", "Invalid Input !\r\nWeight input format error define."));
         view_.SetFocus(PrintControl::Weight);
         return;
     }

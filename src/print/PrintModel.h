@@ -54,8 +54,8 @@ class PrintView {
   public:
     virtual ~PrintView() = default;
     // A plain box with an OK button.
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowMessage(const Message& message) = 0;
+    virtual void ShowError(const Message& message) = 0;
     virtual void SetFocus(PrintControl control) = 0;
     // The serial number dialog over the item's free units; nothing when the user cancels.
     virtual std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) = 0;

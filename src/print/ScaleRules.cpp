@@ -129,7 +129,8 @@ std::optional<std::int64_t> ToInt64(const std::string& digits) {
 
 DecimalNumber ReadWeight(std::string_view text, char decimalSeparator) {
     if (!IsNumeric(text, decimalSeparator))
-        throw UserError("'" + std::string(text) + "' is not a valid floating point value");
+        throw UserError(
+            Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid floating point value"), {std::string(text)}));
     DecimalNumber n;
     std::size_t i = 0;
     while (text[i] == ' ')

@@ -701,13 +701,13 @@ void TfrmPrint::ShowPriceGrid() {
         dgPrice->clearSelection();
 }
 
-void TfrmPrint::ShowMessage(const std::string& text) {
+void TfrmPrint::ShowMessage(const Message& message) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
-                    QtMessages::Translated(text).replace("\r\n", "\n"), QMessageBox::Ok, this);
+                    QtMessages::Translated(message).replace("\r\n", "\n"), QMessageBox::Ok, this);
     box.exec();
 }
 
-void TfrmPrint::ShowError(const std::string& text) { messages_->ShowError(text); }
+void TfrmPrint::ShowError(const Message& message) { messages_->ShowError(message); }
 
 void TfrmPrint::SetFocus(PrintControl control) {
     QWidget* target = nullptr;

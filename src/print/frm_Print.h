@@ -135,8 +135,8 @@ class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
 
   private:
     // PrintView
-    void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
+    void ShowError(const Message& message) override;
     void SetFocus(PrintControl control) override;
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override;
     std::string RegionalDateTimeText(const DateTime& value) override;

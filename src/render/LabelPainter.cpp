@@ -238,7 +238,8 @@ QStringList WriteLabelPictures(const JobDrawing& drawing, const QString& base, Q
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "PNG");
         if (!writer.write(PaintLabel(label, problems)))
-            throw UserError("Unable to write to " + file.toStdString() + ": " + writer.errorString().toStdString());
+            throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1: %2"),
+                                    {file.toStdString(), writer.errorString().toStdString()}));
         outputs.emplace_back(file.toStdString());
         outputs.back().Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         files.append(file);

@@ -24,7 +24,9 @@ namespace zelkon::report {
 
 namespace {
 
-[[noreturn]] void CannotWrite(const QString& path) { throw UserError("Unable to write to " + path.toStdString()); }
+[[noreturn]] void CannotWrite(const QString& path) {
+    throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path.toStdString()}));
+}
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -43,7 +45,8 @@ QByteArray EncodedPicture(const QImage& image, const char* format, const QString
     QImageWriter writer(&buffer, format);
     writer.setQuality(90);
     if (!writer.write(image))
-        throw UserError("Unable to write to " + path.toStdString() + ": " + writer.errorString().toStdString());
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1: %2"),
+                                {path.toStdString(), writer.errorString().toStdString()}));
     return bytes;
 }
 
@@ -63,7 +66,9 @@ ExportResult WriteImages(const Report& report, const QString& path, const char* 
         const QString file = PagePath(path, page->number);
         const QImage image = painter.Render(report.tmpl, *page, dpi);
         if (image.isNull())
-            throw UserError("Unable to write to " + file.toStdString() + ": there is not enough memory for the page");
+            throw UserError(
+                Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1: there is not enough memory for the page"),
+                        {file.toStdString()}));
         const QByteArray bytes = EncodedPicture(image, format, file);
         files.emplace_back(file.toStdString());
         Write(files.back(), bytes);
@@ -309,7 +314,8 @@ ExportResult WriteXlsx(const Report& report, const QString& path) {
         }
     }
     if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
-        throw UserError("Unable to write to " + path.toStdString() + ": " + lxw_strerror(error));
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Unable to write to %1: %2"),
+                                {path.toStdString(), lxw_strerror(error)}));
     file.Commit();
     result.records = row;
     result.files << path;

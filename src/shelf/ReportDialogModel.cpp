@@ -29,7 +29,7 @@ RegistryFiles ShelfTemplateRegistry(const std::string& layoutName) {
                 return folder + "/Reports/Misc/" + layoutName +
                        (index == 0 ? std::string() : " " + std::to_string(index)) + ".rtm";
             },
-            "A template name cannot hold a line break."};
+            QT_TRANSLATE_NOOP("Messages", "A template name cannot hold a line break.")};
 }
 
 ActivityReportLog::ActivityReportLog(LogSettings settings, std::string programFolder, LogClock clock)

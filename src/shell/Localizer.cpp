@@ -16,14 +16,15 @@ QTranslator* Localizer::Load(QApplication& app, const QString& programFolder, Us
         return nullptr;
     const QString folder = QString::fromStdString(ResolvePath(programFolder.toStdString() + "/Language"));
     if (!PathExists(folder.toStdString())) {
-        messages.ShowError("Language folder not found:\r\n" + QtMessages::FromQString(folder));
+        messages.ShowError(Message(QT_TRANSLATE_NOOP("Messages", "Language folder not found:\r\n%1"),
+                                   {QtMessages::FromQString(folder)}));
         return nullptr;
     }
     auto* translator = new QTranslator(&app);
     if (!translator->load("zelkon_" + language, folder)) {
         delete translator;
-        messages.ShowError("The language \"" + QtMessages::FromQString(language) + "\" cannot be loaded from\r\n" +
-                           QtMessages::FromQString(folder));
+        messages.ShowError(Message(QT_TRANSLATE_NOOP("Messages", "The language \"%1\" cannot be loaded from\r\n%2"),
+                                   {QtMessages::FromQString(language), QtMessages::FromQString(folder)}));
         return nullptr;
     }
     app.installTranslator(translator);

@@ -17,7 +17,7 @@ namespace zelkon {
 int RunProgram(QApplication& app, const std::string& programFolder, UserMessages& messages, WorkingScreens screens) {
     SingleInstanceGuard guard(SingleInstanceName);
     if (guard.GetState() == SingleInstanceGuard::State::AlreadyRunning) {
-        messages.ShowError("Program Already Running !");
+        messages.ShowError(QT_TRANSLATE_NOOP("Messages", "Program Already Running !"));
         return 0;
     }
     Localizer::Load(app, QString::fromStdString(programFolder), messages);

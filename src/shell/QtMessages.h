@@ -14,9 +14,9 @@ inline constexpr const char* ApplicationTitle = "Zelkon POS Barcode Module";
 class QtMessages : public UserMessages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-    void ShowError(const std::string& text) override;
-    void ShowInformation(const std::string& text) override;
-    bool Confirm(const std::string& text) override;
+    void ShowError(const Message& message) override;
+    void ShowInformation(const Message& message) override;
+    bool Confirm(const Message& message) override;
 
     // For texts of the screens themselves (already translated).
     static void Error(QWidget* parent, const QString& text);
@@ -24,9 +24,9 @@ class QtMessages : public UserMessages {
     static bool Question(QWidget* parent, const QString& text);
 
     // Texts of core code are Windows-1252 bytes.
-    // A message of the rules in the user's language (fixed messages and the fixed parts of
-    // messages that carry a value).
-    static QString Translated(const std::string& text);
+    // A message of the rules in the user's language: its text translated as a whole (context
+    // "Messages"), then its values put in; English when the translation has no such text.
+    static QString Translated(const Message& message);
     static QString ToQString(const std::string& bytes);
     static std::string FromQString(const QString& text);
 

@@ -22,7 +22,8 @@ double ShownValue(const QDoubleSpinBox& box) {
     bool ok = false;
     const double value = box.locale().toDouble(text, &ok);
     if (!ok || value < box.minimum() || value > box.maximum())
-        throw UserError("'" + QtMessages::FromQString(text) + "' is not a valid floating point value");
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid floating point value"),
+                                {QtMessages::FromQString(text)}));
     return value;
 }
 

@@ -11,7 +11,7 @@ bool RunUserAction(UserMessages& messages, const std::function<void()>& action) 
         return true;
     } catch (const SilentAbort&) {
     } catch (const UserError& e) {
-        messages.ShowError(e.what());
+        messages.ShowError(e.GetMessage());
     }
     return false;
 }

@@ -325,12 +325,13 @@ void TfrmBarcode::BitBtn1Click() {
     SaveModel();
     const PrinterModel* model = FindModelByCode(settings_.CurrentModel);
     if (!model) {
-        messages_.ShowInformation("No printer model is selected.\r\nChoose one with Model first.");
+        messages_.ShowInformation(
+            QT_TRANSLATE_NOOP("Messages", "No printer model is selected.\r\nChoose one with Model first."));
         return;
     }
     if (model->editorClass.empty()) {
-        messages_.ShowInformation(
-            "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports.");
+        messages_.ShowInformation(QT_TRANSLATE_NOOP(
+            "Messages", "The shelf tag mode has no label format:\r\nits tags are laid out by the shelf tag reports."));
         return;
     }
     if (screens_.format)

@@ -142,7 +142,7 @@ void TfrmSetup::FormCreate() {
     PageControl1->setCurrentWidget(TabSheet1);
     const SetupLoad load = LoadSetupValues(settings_.CurrentFormatSet.Load(), settings_.CurrentModel);
     ShowValues(load.values);
-    for (const std::string& error : load.errors)
+    for (const Message& error : load.errors)
         Messages().ShowError(error);
 }
 

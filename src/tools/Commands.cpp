@@ -154,8 +154,8 @@ int SetFormat(const AppSettings& settings, const std::string& modelOption, const
         lengthSet = lengthSet || ToUpperAscii(TrimBlanks(key)) == KeyOf(FormatSlot::FirstDescriptionLength).name;
     }
     // The editor would show this and then store 40; a script is told and nothing is stored.
-    if (!loaded.lengthError.empty() && !lengthSet)
-        throw UserError(loaded.lengthError);
+    if (loaded.lengthError && !lengthSet)
+        throw UserError(*loaded.lengthError);
     SaveEditorFormat(formatSet, model, loaded.values);
     return 0;
 }

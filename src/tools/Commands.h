@@ -61,14 +61,14 @@ class StreamMessages : public UserMessages {
     explicit StreamMessages(std::ostream& out, bool answer = false) : out_(out), answer_(answer) {}
     // An error was shown since the last call.
     bool TakeError() { return std::exchange(error_, false); }
-    void ShowError(const std::string& text) override {
+    void ShowError(const Message& message) override {
         error_ = true;
-        Write(text);
+        Write(message.Text());
     }
-    void ShowInformation(const std::string& text) override { Write(text); }
-    bool Confirm(const std::string& text) override {
+    void ShowInformation(const Message& message) override { Write(message.Text()); }
+    bool Confirm(const Message& message) override {
         if (!answer_)
-            Write(text);
+            Write(message.Text());
         return answer_;
     }
 

@@ -275,9 +275,9 @@ class Report {
 class Collected : public UserMessages {
   public:
     std::vector<std::string> errors;
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-    void ShowInformation(const std::string&) override {}
-    bool Confirm(const std::string&) override { return false; }
+    void ShowError(const Message& message) override { errors.push_back(message.Text()); }
+    void ShowInformation(const Message&) override {}
+    bool Confirm(const Message&) override { return false; }
 };
 
 void CheckFile(Report& report, const std::string& path, bool written) {
@@ -535,8 +535,8 @@ int Check(CommandContext& ctx) {
                 report.Wrong("communication settings of " + settings->CurrentModel + ": " + e);
             try {
                 session.LoadFormat();
-                if (!session.format.unusable.empty())
-                    report.Wrong("label format of " + settings->CurrentModel + ": " + session.format.unusable);
+                if (session.format.unusable)
+                    report.Wrong("label format of " + settings->CurrentModel + ": " + session.format.unusable->Text());
                 else
                     report.Ok("label format of " + settings->CurrentModel + " loads");
             } catch (const UserError& e) {

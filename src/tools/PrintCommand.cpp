@@ -56,14 +56,14 @@ class ConsoleView : public PrintView, public UserMessages {
     // The store whose free units the serial number must be among.
     std::string store;
 
-    void ShowMessage(const std::string& text) override { Write(text); }
-    void ShowError(const std::string& text) override {
+    void ShowMessage(const Message& message) override { Write(message.Text()); }
+    void ShowError(const Message& message) override {
         error_ = true;
-        Write(text);
+        Write(message.Text());
     }
-    void ShowInformation(const std::string& text) override { Write(text); }
-    bool Confirm(const std::string& text) override {
-        Write(text);
+    void ShowInformation(const Message& message) override { Write(message.Text()); }
+    bool Confirm(const Message& message) override {
+        Write(message.Text());
         return false;
     }
     void SetFocus(PrintControl) override {}
@@ -262,7 +262,7 @@ class ConsoleRun : public BatchRunView {
     }
     void ShowProgress(const std::string& text) override { err_ << text << '\n' << std::flush; }
     bool StopRequested() override { return false; }
-    void ShowInformation(const std::string& text) override { err_ << text << '\n' << std::flush; }
+    void ShowInformation(const Message& message) override { err_ << message.Text() << '\n' << std::flush; }
 
   private:
     std::ostream& err_;

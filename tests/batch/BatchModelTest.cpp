@@ -149,7 +149,7 @@ struct FakeRunView : BatchRunView {
     }
     void ShowProgress(const std::string& text) override { progress.push_back(text); }
     bool StopRequested() override { return stopAfterPrints >= 0 && target->prints >= stopAfterPrints; }
-    void ShowInformation(const std::string& text) override { information.push_back(text); }
+    void ShowInformation(const Message& message) override { information.push_back(message.Text()); }
 };
 
 BatchItem Found(const std::string& n, std::string plu = {}) {

@@ -335,7 +335,7 @@ TEST_F(DbDocumentDataTest, ASerialNumberRunHoldsNoLineAcrossItsWaits) {
         void Wait(int ms) override { events.push_back("wait " + std::to_string(ms) + (free() ? "" : " held")); }
         void ShowProgress(const std::string&) override {}
         bool StopRequested() override { return false; }
-        void ShowInformation(const std::string& text) override { events.push_back(text); }
+        void ShowInformation(const Message& message) override { events.push_back(message.Text()); }
     } view;
     view.free = [this] { return OthersCanTake("R1", 1); };
     PrintModelDocumentTarget target(
@@ -357,7 +357,7 @@ struct RunView : BatchRunView {
     void Wait(int ms) override { events.push_back("wait " + std::to_string(ms)); }
     void ShowProgress(const std::string&) override {}
     bool StopRequested() override { return false; }
-    void ShowInformation(const std::string& text) override { events.push_back(text); }
+    void ShowInformation(const Message& message) override { events.push_back(message.Text()); }
 };
 
 TEST(DocumentRunOverDb, PrintsMarkedDocumentsOfTheStoreAndClearsWhatItPrinted) {

@@ -212,7 +212,7 @@ struct LoggingRunView : BatchRunView {
     }
     void ShowProgress(const std::string&) override {}
     bool StopRequested() override { return stopAfterWaits >= 0 && waits >= stopAfterWaits; }
-    void ShowInformation(const std::string& text) override { log_.push_back("info " + text); }
+    void ShowInformation(const Message& message) override { log_.push_back("info " + message.Text()); }
 
   private:
     EventLog& log_;

@@ -357,8 +357,8 @@ TEST_P(BadWholeNumber, IsReportedAndEveryOtherValueLoads) {
     full.WriteString("GENERAL", c.key, c.text);
     const SetupLoad load = LoadFrom(full.Path(), "OS214");
     ASSERT_EQ(load.errors.size(), 1u);
-    EXPECT_EQ(load.errors[0], std::string("'") + c.text + "' is not a valid integer value\r\n[GENERAL] " + c.key +
-                                  "\r\n" + full.Path());
+    EXPECT_EQ(load.errors[0].Text(), std::string("'") + c.text + "' is not a valid integer value\r\n[GENERAL] " +
+                                         c.key + "\r\n" + full.Path());
     SetupValues expected = FullSetValues();
     c.initial(expected);
     EXPECT_EQ(load.values, expected);
@@ -390,9 +390,9 @@ TEST(SetupSettings, SeveralBadNumbersAreReportedInReadingOrder) {
         "Barcode.Ini", "[GENERAL]\r\nGROUP_CODE_DESC=g\r\nWEIGHT_LENGTH=w\r\nDELAY_MSEC=d\r\nQTY_PICTURE=0\r\n");
     const SetupLoad load = LoadFrom(path, "CX200");
     ASSERT_EQ(load.errors.size(), 3u);
-    EXPECT_EQ(load.errors[0].substr(0, 4), "'w' ");
-    EXPECT_EQ(load.errors[1].substr(0, 4), "'d' ");
-    EXPECT_EQ(load.errors[2].substr(0, 4), "'g' ");
+    EXPECT_EQ(load.errors[0].Text().substr(0, 4), "'w' ");
+    EXPECT_EQ(load.errors[1].Text().substr(0, 4), "'d' ");
+    EXPECT_EQ(load.errors[2].Text().substr(0, 4), "'g' ");
     EXPECT_EQ(load.values.qtyPicture, "0");
     EXPECT_EQ(load.values.codeDescription, (std::array<int, 4>{0, 0, -1, 0}));
 }

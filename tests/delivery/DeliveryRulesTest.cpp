@@ -530,10 +530,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LogCase{"EmptyJob", "", ""}),
     [](const ::testing::TestParamInfo<LogCase>& row) { return std::string(row.param.name); });
 
-TEST(DeviceErrorText, KeepsTheTextAndTheNumberAndAddsTheDeviceAndTheReason) {
-    EXPECT_EQ(DeviceErrorText("Unable to open com port: ", ENOENT, "/dev/ttyUSB9"),
+TEST(DeviceError, KeepsTheTextAndTheNumberAndAddsTheDeviceAndTheReason) {
+    EXPECT_EQ(DeviceError("Unable to open com port: %1 (%2)", ENOENT, "/dev/ttyUSB9").Text(),
               "Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)");
-    EXPECT_EQ(DeviceErrorText("Operation failed: ", EBADF, ""), "Operation failed: 9 (Bad file descriptor)");
+    EXPECT_EQ(DeviceError("Operation failed: %1 (%2)", EBADF, "").Text(), "Operation failed: 9 (Bad file descriptor)");
 }
 
 } // namespace

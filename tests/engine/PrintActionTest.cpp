@@ -103,7 +103,7 @@ TEST(PrintActionTest, FormatSetWithoutTheModelsSectionSendsNothing) {
     LabelFormat missing, empty;
     CheckFmt(set, "CX208", missing);
     CheckFmt(set, "MN4", empty);
-    EXPECT_EQ(empty.unusable, "");
+    EXPECT_FALSE(empty.unusable);
 
     LabelItem item = Item(3);
     int deliveries = 0;

@@ -58,7 +58,7 @@ TEST_P(EveryKeyOfTheSection, SurvivesLoadAndSaveByteForByte) {
     const std::string file = kHead + section + kTail;
     TempFolder dir;
     const LoadedEditorFormat loaded = LoadAndSave(dir, model, file);
-    EXPECT_EQ(loaded.lengthError, "");
+    EXPECT_FALSE(loaded.lengthError);
     EXPECT_EQ(dir.Read("Barcode.Ini"), file);
 }
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Members, EveryKeyOfTheSection,
 TEST(EditorLoad, MissingSectionIsCreatedInTheEditorsOrder) {
     TempFolder dir;
     const LoadedEditorFormat loaded = LoadAndSave(dir, "CX200", kHead);
-    EXPECT_EQ(loaded.lengthError, "");
+    EXPECT_FALSE(loaded.lengthError);
     EXPECT_FALSE(loaded.values[KeyOf(FormatSlot::Columns)].has_value());
     EXPECT_FALSE(loaded.values[KeyOf(FormatSlot::WithScale)].has_value());
     EXPECT_EQ(dir.Read("Barcode.Ini"), kHead + "[CX200]\r\n"
@@ -134,9 +134,10 @@ TEST_P(OddValue, IsShownAndStoredAsTheEditorDoes) {
     EXPECT_EQ(loaded.values[*key], c.shown ? std::optional<std::string>(c.shown) : std::nullopt);
     EXPECT_EQ(loaded.values[KeyOf(FormatSlot::Currency)], "RM");
     EXPECT_EQ(loaded.values[FlagKey(F::Company)], "Y");
-    EXPECT_EQ(loaded.lengthError, c.lengthError ? "'" + std::string(c.stored) + "' is not a valid integer value\r\n[" +
-                                                      c.model + "] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini")
-                                                : "");
+    EXPECT_EQ(loaded.lengthError ? loaded.lengthError->Text() : "",
+              c.lengthError ? "'" + std::string(c.stored) + "' is not a valid integer value\r\n[" + c.model +
+                                  "] 1ST_DESCRIPTION\r\n" + dir.File("Barcode.Ini")
+                            : "");
     const std::string text = dir.Read("Barcode.Ini");
     const std::string line = "\r\n" + std::string(c.key) + "=" + c.saved + "\r\n";
     EXPECT_NE(text.find(section), std::string::npos);

@@ -17,8 +17,8 @@ struct RecordingView : PrintView {
     std::vector<PrintControl> focus;
     std::vector<std::vector<std::string>> offered;
     std::optional<std::string> pick;
-    void ShowMessage(const std::string& t) override { messages.push_back(t); }
-    void ShowError(const std::string& t) override { errors.push_back(t); }
+    void ShowMessage(const Message& m) override { messages.push_back(m.Text()); }
+    void ShowError(const Message& m) override { errors.push_back(m.Text()); }
     void SetFocus(PrintControl c) override { focus.push_back(c); }
     std::optional<std::string> PickSerialNumber(const std::vector<std::string>& units) override {
         offered.push_back(units);

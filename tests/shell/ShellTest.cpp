@@ -1,3 +1,8 @@
+#include "common/Errors.h"
+#include "engine/Delivery.h"
+#include "engine/NetworkPrinter.h"
+#include "formats/LabelFormat.h"
+#include "print/ScaleRules.h"
 #include "shell/Localizer.h"
 #include "shell/Program.h"
 #include "shell/QtMessages.h"
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -461,28 +467,48 @@ TEST_F(StartTest, MalayTranslationShowsTheScreensInMalay) {
         EXPECT_EQ(setup.windowTitle(), "Tetapan");
         EXPECT_EQ(setup.PageControl1->tabText(3), "Keselamatan ");
         EXPECT_EQ(setup.bbtnApply->text(), "&Guna");
-        // A device failure: the fixed part and the program's own words translated, the number,
-        // the device and the system's words kept.
-        EXPECT_EQ(QtMessages::Translated("Error 1282 (label: the print service is not running)").toStdString(),
-                  "Ralat 1282 (label: perkhidmatan cetakan tidak berjalan)");
-        EXPECT_EQ(QtMessages::Translated("Unable to open com port: 2 (/dev/ttyUSB9: No such file or directory)")
-                      .toStdString(),
+        // A message is translated as a whole by its English text, its values put in as they
+        // are: a number, a device, a file, the system's words.
+        const auto malay = [](const Message& message) { return QtMessages::Translated(message).toStdString(); };
+        struct Queue : RawPrintQueue {
+            Result SendRaw(const std::string&, std::string_view) override {
+                return {Outcome::Failed, 1282, kPrintServiceNotRunning};
+            }
+        } stopped;
+        struct Said : UserMessages {
+            std::vector<Message> errors;
+            void ShowError(const Message& m) override { errors.push_back(m); }
+            void ShowInformation(const Message&) override {}
+            bool Confirm(const Message&) override { return false; }
+        } said;
+        EXPECT_FALSE(SendRawToPrinter(stopped, "label", "job", said));
+        ASSERT_EQ(said.errors.size(), 1u);
+        EXPECT_EQ(malay(said.errors[0]), "Ralat 1282 (label: perkhidmatan cetakan tidak berjalan)");
+        EXPECT_EQ(malay(DeviceError(QT_TRANSLATE_NOOP("Messages", "Unable to open com port: %1 (%2)"), ENOENT,
+                                    "/dev/ttyUSB9")),
                   "Tidak dapat membuka port com: 2 (/dev/ttyUSB9: No such file or directory)");
-        // A network printer that stopped taking the job: the address kept, the rest translated.
-        EXPECT_EQ(QtMessages::Translated("Printer does not answer: 10.0.0.5:9100 (the job was not printed whole)")
-                      .toStdString(),
-                  "Pencetak tidak menjawab: 10.0.0.5:9100 (kerja cetakan tidak dicetak sepenuhnya)");
-        EXPECT_EQ(QtMessages::Translated("Connection to printer lost: [::1]:9100 (the job was not printed whole)")
-                      .toStdString(),
+        try {
+            ParseSocketAddress("tcp:shelf printer");
+            ADD_FAILURE() << "an address with a blank is refused";
+        } catch (const UserError& e) {
+            EXPECT_EQ(malay(e.GetMessage()), "Alamat pencetak tidak sah: tcp:shelf printer");
+        }
+        EXPECT_EQ(malay(Message(
+                      QT_TRANSLATE_NOOP("Messages", "Connection to printer lost: %1 (the job was not printed whole)"),
+                      {"[::1]:9100"})),
                   "Sambungan ke pencetak terputus: [::1]:9100 (kerja cetakan tidak dicetak sepenuhnya)");
         // A model without its section: the first line translated, the section and the file kept.
-        EXPECT_EQ(
-            QtMessages::Translated("No label format: the format set has no section for this printer model.\r\n"
-                                   "[CX208]\r\n/shop/Barcode.Ini")
-                .toStdString(),
-            "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n/shop/Barcode.Ini");
-        EXPECT_EQ(QtMessages::Translated("'' is not a valid floating point value").toStdString(),
-                  "'' bukan nilai titik apung yang sah");
+        EXPECT_EQ(malay(MissingSectionMessage("CX208 ", "/shop/Barcode.Ini")),
+                  "Tiada format label: set format tiada bahagian untuk model pencetak ini.\r\n[CX208]\r\n"
+                  "/shop/Barcode.Ini");
+        try {
+            ReadWeight("", '.');
+            ADD_FAILURE() << "an empty weight is refused";
+        } catch (const UserError& e) {
+            EXPECT_EQ(malay(e.GetMessage()), "'' bukan nilai titik apung yang sah");
+        }
+        // Text that is no message of the program's own (a database server's words) stays English.
+        EXPECT_EQ(malay(Message("Error 7: disk I/O error")), "Error 7: disk I/O error");
     }
     QApplication::removeTranslator(translator);
     delete translator;

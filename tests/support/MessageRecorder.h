@@ -16,10 +16,10 @@ class MessageRecorder : public UserMessages {
         bool operator==(const Message&) const = default;
     };
 
-    void ShowError(const std::string& text) override { shown.push_back({"error", text}); }
-    void ShowInformation(const std::string& text) override { shown.push_back({"information", text}); }
-    bool Confirm(const std::string& text) override {
-        shown.push_back({"confirm", text});
+    void ShowError(const zelkon::Message& message) override { shown.push_back({"error", message.Text()}); }
+    void ShowInformation(const zelkon::Message& message) override { shown.push_back({"information", message.Text()}); }
+    bool Confirm(const zelkon::Message& message) override {
+        shown.push_back({"confirm", message.Text()});
         return answer;
     }
 

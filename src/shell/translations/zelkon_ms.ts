@@ -4,224 +4,232 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../QtMessages.cpp" line="16"/>
         <source>Program Already Running !</source>
         <translation>Program Sudah Berjalan !</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="17"/>
         <source>Port Not Defined !<byte value="xd"/>
 Please define the port.</source>
         <translation>Port Tidak Ditetapkan !<byte value="xd"/>
 Sila tetapkan port.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="18"/>
         <source>Baudrate Not Defined !<byte value="xd"/>
 Please define the baudrate.</source>
         <translation>Kadar Baud Tidak Ditetapkan !<byte value="xd"/>
 Sila tetapkan kadar baud.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="19"/>
         <source>Parity Not Defined !<byte value="xd"/>
 Please define the parity.</source>
         <translation>Pariti Tidak Ditetapkan !<byte value="xd"/>
 Sila tetapkan pariti.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="20"/>
         <source>Data Bits Not Defined !<byte value="xd"/>
 Please define the data bits.</source>
         <translation>Bit Data Tidak Ditetapkan !<byte value="xd"/>
 Sila tetapkan bit data.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="21"/>
         <source>Stop Bits Not Defined !<byte value="xd"/>
 Please define the stop bits.</source>
         <translation>Bit Henti Tidak Ditetapkan !<byte value="xd"/>
 Sila tetapkan bit henti.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="22"/>
         <source>Invalid Input !<byte value="xd"/>
 Weight input format error define.</source>
         <translation>Input Tidak Sah !<byte value="xd"/>
 Format input berat tidak betul.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="23"/>
         <source>Printer name does not exists.</source>
         <translation>Nama pencetak tidak wujud.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="24"/>
         <source>Default Report Not Exists !<byte value="xd"/>
 No additional report to be create.<byte value="xd"/>
-</source>
+%1</source>
         <translation>Laporan Lalai Tidak Wujud !<byte value="xd"/>
 Tiada laporan tambahan akan dibuat.<byte value="xd"/>
-</translation>
+%1</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="25"/>
         <source>Report Exists ! <byte value="xd"/>
 The existing report will be use.<byte value="xd"/>
-</source>
+%1</source>
         <translation>Laporan Wujud ! <byte value="xd"/>
 Laporan sedia ada akan digunakan.<byte value="xd"/>
-</translation>
+%1</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="28"/>
-        <source>Multiple Barcode Found!
-<byte value="xd"/></source>
-        <translation>Berbilang Kod Bar Ditemui!
-<byte value="xd"/></translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="29"/>
-        <source>Unable to open com port: </source>
-        <translation>Tidak dapat membuka port com: </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="30"/>
-        <source>Unable to set com state: </source>
-        <translation>Tidak dapat menetapkan keadaan com: </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="31"/>
-        <source>Operation failed: </source>
-        <translation>Operasi gagal: </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="32"/>
-        <source>Unable to write to </source>
-        <translation>Tidak dapat menulis ke </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="33"/>
-        <source>Unable to copy to </source>
-        <translation>Tidak dapat menyalin ke </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="34"/>
-        <source>Cannot create </source>
-        <translation>Tidak dapat mencipta </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="35"/>
-        <source>Cannot connect to </source>
-        <translation>Tidak dapat menyambung ke </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="36"/>
-        <source>Language folder not found:<byte value="xd"/>
-</source>
-        <translation>Folder bahasa tidak ditemui:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="37"/>
-        <source>Error </source>
-        <translation>Ralat </translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="40"/>
-        <source>&apos; is not a valid integer value</source>
-        <translation>&apos; bukan nilai integer yang sah</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp"/>
-        <source>&apos; is not a valid label quantity</source>
-        <translation>&apos; bukan kuantiti label yang sah</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="55"/>
-        <source>&apos; is not a valid floating point value</source>
-        <translation>&apos; bukan nilai titik apung yang sah</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="44"/>
-        <source>the print service is not running</source>
-        <translation>perkhidmatan cetakan tidak berjalan</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="28"/>
         <source>Default Report Not Allow To Rename !</source>
         <translation>Format Lalai Tidak Boleh Ditukar Nama !</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="29"/>
         <source>A format name cannot hold a line break.</source>
         <translation>Nama format tidak boleh mengandungi baris baharu.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="30"/>
+        <source>A template name cannot hold a line break.</source>
+        <translation>Nama templat tidak boleh mengandungi baris baharu.</translation>
+    </message>
+    <message>
         <source>No printer model is selected.<byte value="xd"/>
 Choose one with Model first.</source>
         <translation>Tiada model pencetak dipilih.<byte value="xd"/>
 Pilih satu dengan Model dahulu.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="31"/>
         <source>The shelf tag mode has no label format:<byte value="xd"/>
 its tags are laid out by the shelf tag reports.</source>
         <translation>Mod tag rak tiada format label:<byte value="xd"/>
 tagnya disusun oleh laporan tag rak.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="43"/>
-        <source> Set As Default Report ?</source>
-        <translation> Dijadikan Format Lalai ?</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="46"/>
-        <source> cannot hold a line break.</source>
-        <translation> tidak boleh mengandungi baris baharu.</translation>
-    </message>
-    <message>
-        <location filename="../QtMessages.cpp" line="31"/>
         <source>Print Completed.</source>
         <translation>Cetakan Selesai.</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="44"/>
-        <source>Printer address not valid: </source>
-        <translation>Alamat pencetak tidak sah: </translation>
+        <source>Multiple Barcode Found!
+<byte value="xd"/>%1 -&gt; %2</source>
+        <translation>Berbilang Kod Bar Ditemui!
+<byte value="xd"/>%1 -&gt; %2</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="45"/>
-        <source>Printer not found: </source>
-        <translation>Pencetak tidak ditemui: </translation>
+        <source>Unable to open com port: %1 (%2)</source>
+        <translation>Tidak dapat membuka port com: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="46"/>
-        <source>Unable to connect to printer: </source>
-        <translation>Tidak dapat menyambung ke pencetak: </translation>
+        <source>Unable to set com state: %1 (%2)</source>
+        <translation>Tidak dapat menetapkan keadaan com: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="47"/>
-        <source>Printer does not answer: </source>
-        <translation>Pencetak tidak menjawab: </translation>
+        <source>Operation failed: %1 (%2)</source>
+        <translation>Operasi gagal: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="48"/>
-        <source>Connection to printer lost: </source>
-        <translation>Sambungan ke pencetak terputus: </translation>
+        <source>Unable to write to %1</source>
+        <translation>Tidak dapat menulis ke %1</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="49"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Tidak dapat menulis ke %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: there is not enough memory for the page</source>
+        <translation>Tidak dapat menulis ke %1: memori tidak mencukupi untuk halaman</translation>
+    </message>
+    <message>
+        <source>Unable to copy to %1<byte value="xd"/>
+%2</source>
+        <translation>Tidak dapat menyalin ke %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Tidak dapat mencipta %1</translation>
+    </message>
+    <message>
+        <source>Cannot create %1/</source>
+        <translation>Tidak dapat mencipta %1/</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Tidak dapat mencipta fail &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1: the database driver %2 is not installed</source>
+        <translation>Tidak dapat menyambung ke %1: pemacu pangkalan data %2 tidak dipasang</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1:
+the database file %2 does not exist</source>
+        <translation>Tidak dapat menyambung ke %1:
+fail pangkalan data %2 tidak wujud</translation>
+    </message>
+    <message>
+        <source>Language folder not found:<byte value="xd"/>
+%1</source>
+        <translation>Folder bahasa tidak ditemui:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The language &quot;%1&quot; cannot be loaded from<byte value="xd"/>
+%2</source>
+        <translation>Bahasa &quot;%1&quot; tidak dapat dimuatkan dari<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Ralat %1</translation>
+    </message>
+    <message>
+        <source>Error %1 (%2: the print service is not running)</source>
+        <translation>Ralat %1 (%2: perkhidmatan cetakan tidak berjalan)</translation>
+    </message>
+    <message>
+        <source>Error %1 (%2: %3)</source>
+        <translation>Ralat %1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Printer address not valid: %1</source>
+        <translation>Alamat pencetak tidak sah: %1</translation>
+    </message>
+    <message>
+        <source>Printer not found: %1 (%2)</source>
+        <translation>Pencetak tidak ditemui: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to connect to printer: %1 (%2)</source>
+        <translation>Tidak dapat menyambung ke pencetak: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Printer does not answer: %1</source>
+        <translation>Pencetak tidak menjawab: %1</translation>
+    </message>
+    <message>
+        <source>Printer does not answer: %1 (the job was not printed whole)</source>
+        <translation>Pencetak tidak menjawab: %1 (kerja cetakan tidak dicetak sepenuhnya)</translation>
+    </message>
+    <message>
+        <source>Connection to printer lost: %1 (the job was not printed whole)</source>
+        <translation>Sambungan ke pencetak terputus: %1 (kerja cetakan tidak dicetak sepenuhnya)</translation>
+    </message>
+    <message>
         <source>No label format: the format set has no section for this printer model.<byte value="xd"/>
-</source>
+[%1]<byte value="xd"/>
+%2</source>
         <translation>Tiada format label: set format tiada bahagian untuk model pencetak ini.<byte value="xd"/>
-</translation>
+[%1]<byte value="xd"/>
+%2</translation>
     </message>
     <message>
-        <location filename="../QtMessages.cpp" line="59"/>
-        <source>the job was not printed whole</source>
-        <translation>kerja cetakan tidak dicetak sepenuhnya</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; bukan nilai integer yang sah</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value<byte value="xd"/>
+%2</source>
+        <translation>&apos;%1&apos; bukan nilai integer yang sah<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid label quantity</source>
+        <translation>&apos;%1&apos; bukan kuantiti label yang sah</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; bukan nilai titik apung yang sah</translation>
+    </message>
+    <message>
+        <source>%1 Set As Default Report ?</source>
+        <translation>%1 Dijadikan Format Lalai ?</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold a line break.</source>
+        <translation>%1 tidak boleh mengandungi baris baharu.</translation>
     </message>
 </context>
 <context>
