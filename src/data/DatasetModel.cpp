@@ -1,5 +1,7 @@
 #include "data/DatasetModel.h"
 
+#include <QScopedValueRollback>
+
 namespace zelkon::data {
 
 DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {
@@ -8,22 +10,34 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableMo
     useVisibleFields();
 }
 
-void DatasetModel::setColumns(const QList<Column>& columns) {
+template <typename Change> void DatasetModel::resetWith(Change change) {
+    // Until endResetModel returns, the listeners of modelReset (views, the dialog that selects the
+    // current row, an item model tester) are still being told of the reset: a fetch then would
+    // insert rows into it. The rows the reset brings are read inside it instead.
+    const QScopedValueRollback<bool> resetting(resetting_, true);
     beginResetModel();
-    columns_ = columns;
-    defaultColumns_ = false;
+    change();
+    if (rows_.isEmpty() && moreToRead())
+        rows_ = readNextPage();
     endResetModel();
 }
 
+void DatasetModel::setColumns(const QList<Column>& columns) {
+    resetWith([&] {
+        columns_ = columns;
+        defaultColumns_ = false;
+    });
+}
+
 void DatasetModel::useVisibleFields() {
-    beginResetModel();
-    defaultColumns_ = true;
-    columns_.clear();
-    if (dataset_)
-        for (const Field& f : dataset_->fields())
-            if (!f.hidden)
-                columns_.append({f.name, f.title, f.displayWidth});
-    endResetModel();
+    resetWith([&] {
+        defaultColumns_ = true;
+        columns_.clear();
+        if (dataset_)
+            for (const Field& f : dataset_->fields())
+                if (!f.hidden)
+                    columns_.append({f.name, f.title, f.displayWidth});
+    });
 }
 
 int DatasetModel::fieldIndexOfColumn(int column) const {
@@ -47,17 +61,17 @@ void DatasetModel::ensureFirstPage() {
 }
 
 void DatasetModel::onReset() {
-    beginResetModel();
-    rows_.clear();
-    more_ = true;
-    lastError_.clear();
-    if (defaultColumns_ && dataset_) {
-        columns_.clear();
-        for (const Field& f : dataset_->fields())
-            if (!f.hidden)
-                columns_.append({f.name, f.title, f.displayWidth});
-    }
-    endResetModel();
+    resetWith([&] {
+        rows_.clear();
+        more_ = true;
+        lastError_.clear();
+        if (defaultColumns_ && dataset_) {
+            columns_.clear();
+            for (const Field& f : dataset_->fields())
+                if (!f.hidden)
+                    columns_.append({f.name, f.title, f.displayWidth});
+        }
+    });
 }
 
 void DatasetModel::onRowUpdated(int position, const Row& row) {
@@ -154,25 +168,36 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     return true;
 }
 
+bool DatasetModel::moreToRead() const { return more_ && dataset_ && dataset_->isOpen(); }
+
+// While a reset or an insertion is being announced there is nothing to fetch: a listener asking
+// for more would nest a second change inside the first (an insertion read from the same offset
+// would even hold the same rows twice).
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && more_ && dataset_ && dataset_->isOpen();
+    return !parent.isValid() && !resetting_ && !inserting_ && moreToRead();
 }
 
-void DatasetModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent))
-        return;
+QVector<Row> DatasetModel::readNextPage() {
     QVector<Row> rows;
     try {
         rows = dataset_->fetchRows(static_cast<int>(rows_.size()), PageRows);
     } catch (const UserError& e) {
         lastError_ = QString::fromStdString(e.what());
         more_ = false;
-        return;
+        return {};
     }
     if (rows.size() < PageRows)
         more_ = false;
+    return rows;
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    const QVector<Row> rows = readNextPage();
     if (rows.isEmpty())
         return;
+    const QScopedValueRollback<bool> inserting(inserting_, true);
     beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size() - 1));
     rows_ += rows;
     endInsertRows();

@@ -5,6 +5,7 @@
 #include "data/LookDlg.h"
 #include "data/SqlText.h"
 #include "data/dm_Barcode.h"
+#include "support/ModelChecks.h"
 #include "support/RowName.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -51,12 +53,14 @@ QStringList StockColumns() {
 
 class Lookup : public ::testing::Test {
   protected:
+    explicit Lookup(std::int64_t items = 30) : shop(items) {}
     void SetUp() override { module = std::make_unique<TdmBarcode>(shop.Settings()); }
     void TearDown() override { module.reset(); }
 
     // A dialog over qryStock, shown as the list opens.
     std::unique_ptr<TfrmLookupDlg> Open(Dataset* d, const QStringList& columns, MatchMode mode = MatchMode::Partial) {
         auto dialog = std::make_unique<TfrmLookupDlg>(d);
+        models.Watch(dialog->model());
         dialog->baseSql = d->sql();
         dialog->setMatchMode(mode);
         dialog->setColumnLines(columns);
@@ -80,7 +84,9 @@ class Lookup : public ::testing::Test {
         return out;
     }
 
-    TestShop shop{30};
+    TestShop shop;
+    // Outlives the dialogs of a test and the data module's datasets.
+    WatchedModels models;
     std::unique_ptr<TdmBarcode> module;
 };
 
@@ -247,9 +253,10 @@ TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {
     LookupDialogOptions options;
     options.columnLines = StockColumns();
     options.defaultMatch = "B";
-    QTimer::singleShot(0, this->module.get(), [] {
+    QTimer::singleShot(0, this->module.get(), [this] {
         auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        models.Watch(dialog->model()); // from the list shown on: the searches typed
         EXPECT_TRUE(dialog->rbBegin->isChecked());
         QTest::keyClicks(dialog->edtSearchChr, "10001");
         QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
@@ -263,6 +270,61 @@ TEST_F(Lookup, EnterTwiceAcceptsTheFirstRowAndTheQueryIsPutBack) {
     EXPECT_EQ(module->qryStock->sql(), sql);
     ASSERT_TRUE(module->qryStock->isOpen());
     EXPECT_EQ(module->qryStock->asString("M_PLUCODE"), "100010");
+}
+
+// A list longer than a page: the grid reads it a page at a time through every reset (a new
+// search, one that finds nothing, a refresh) and every locate, with the item model tester
+// watching each change the grid is told of.
+class LongLookup : public Lookup {
+  protected:
+    LongLookup() : Lookup(260) {}
+};
+
+TEST_F(LongLookup, PagesThroughSearchesLocatesAndRefreshes) {
+    QStringList visible = shop.Column(Alias::App, "SELECT M_PLUCODE FROM MAS_STOCK WHERE M_CS_ROW >= 0 AND "
+                                                  "M_CS_COL >= 0");
+    visible.sort();
+    ASSERT_GT(visible.size(), 2 * DatasetModel::PageRows);
+
+    auto dialog = Open(module->qryStock, StockColumns());
+    DatasetModel* model = dialog->model();
+    QTableView* grid = dialog->grdLookup;
+    // The list opens with its first page and the first row current.
+    EXPECT_EQ(model->rowCount(), DatasetModel::PageRows);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    // Paging down in the grid moves the current row and the dataset with it.
+    grid->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(grid, Qt::Key_PageDown);
+    const int paged = grid->currentIndex().row();
+    EXPECT_GT(paged, 0);
+    EXPECT_EQ(module->qryStock->asString("M_PLUCODE"), model->data(model->index(paged, 0)).toString());
+    // Read to the end, every row once and in order.
+    EXPECT_EQ(Shown(*dialog).join('|').toStdString(), visible.join('|').toStdString());
+
+    // A search that finds nothing empties the list; an empty one lists the first page again.
+    Type(*dialog, "nothing like it");
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(model->canFetchMore());
+    Type(*dialog, "");
+    EXPECT_EQ(model->rowCount(), DatasetModel::PageRows);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(Shown(*dialog).size(), visible.size());
+
+    // A table: a locate past the pages read reads up to its row and makes it current; a refresh
+    // starts again from the first page and the first row.
+    auto table = Open(module->tblStock, {"M_PLUCODE\t17\tPlu Code", "M_DESC\t40\tDescription"});
+    model = table->model();
+    const QString far = visible[2 * DatasetModel::PageRows + 1];
+    Type(*table, far);
+    ASSERT_EQ(module->tblStock->asString("M_PLUCODE"), far);
+    const int row = table->grdLookup->currentIndex().row();
+    EXPECT_EQ(row, 2 * DatasetModel::PageRows + 1);
+    EXPECT_EQ(model->data(model->index(row, 0)).toString(), far);
+    module->tblStock->refresh();
+    EXPECT_EQ(model->rowCount(), DatasetModel::PageRows);
+    EXPECT_EQ(table->grdLookup->currentIndex().row(), 0);
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), visible.front());
 }
 
 TEST_F(Lookup, RejectedStatementGivesASilentEmptyListAndOkThenCancels) {
@@ -419,9 +481,10 @@ TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
     };
     combo.setText("typed");
     // OK on an empty list: cancelled, the text stays.
-    QTimer::singleShot(0, &combo, [] {
+    QTimer::singleShot(0, &combo, [this] {
         auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        models.Watch(dialog->model());
         dialog->setMatchMode(MatchMode::Exact);
         QTest::keyClicks(dialog->edtSearchChr, "none");
         QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
@@ -429,9 +492,10 @@ TEST_F(Lookup, ComboTakesTheChosenValueAndReportsWhetherARowWasChosen) {
     });
     combo.DropDown();
     EXPECT_EQ(combo.text(), "typed");
-    QTimer::singleShot(0, &combo, [] {
+    QTimer::singleShot(0, &combo, [this] {
         auto* dialog = qobject_cast<TfrmLookupDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        models.Watch(dialog->model());
         QTest::keyClicks(dialog->edtSearchChr, "100005");
         QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return);
         QTest::keyClick(dialog->edtSearchChr, Qt::Key_Return, Qt::ControlModifier);

@@ -1,18 +1,16 @@
-// The print screen's widgets bound to its rules, with the database and the devices replaced.
+// The print screen's widgets bound to its rules, with the database and the devices replaced:
+// printing, the preview and the check, the quantity and the weight, the lists the screen opens, and
+// how its pages, menus, price grid and amounts look.
 #include "batch/dlg_SNEntry.h"
-#include "print/FakePrintData.h"
+#include "print/PrintScreenFixture.h"
 #include "print/RegionalDates.h"
-#include "print/frm_Print.h"
 #include "render/LabelPreview.h"
 #include "shell/CurrencyEdit.h"
-#include "shell/KeyboardConventions.h"
 #include "support/ModalAnswer.h"
 #include "support/RowName.h"
-#include "support/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,132 +20,18 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardItemModel>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
-#include <QTest>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 namespace zelkon {
 namespace {
 
 using testing::AnswerNextMessageBox;
-using testing::FakePrintData;
+using testing::FocusName;
 using testing::OnNextModal;
-using testing::TempFolder;
-
-struct RecordingPort : SerialPort {
-    std::vector<PortConfig> opened;
-    std::string written;
-    bool open = false;
-    void Open(const PortConfig& c) override {
-        opened.push_back(c);
-        open = true;
-    }
-    void Write(std::string_view bytes) override { written += bytes; }
-    void Close() override { open = false; }
-    bool IsOpen() const override { return open; }
-};
-
-struct RecordingQueue : RawPrintQueue {
-    std::string sent;
-    Result SendRaw(const std::string&, std::string_view bytes) override {
-        sent += bytes;
-        return {};
-    }
-};
-
-class PrintScreen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        data.stores = {{"HQ", "Head Office", "", "KEDAI HQ", "L1"}, {"S02", "Branch", "", "KEDAI 2", "L2"}};
-        StockItem kopi;
-        kopi.pluCode = "1001";
-        kopi.barcode = "9556001002347";
-        kopi.alu = "A-1001";
-        kopi.linkId = "L1001";
-        kopi.description = "Kopi O";
-        kopi.otherDescription = "Caf\xc3\xa9";
-        data.items = {kopi};
-        data.prices["L1001"] = {
-            {"L1", *ParseCurrency("12.5"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt},
-            {"L2", *ParseCurrency("13"), std::nullopt, 1, 0, std::nullopt, std::nullopt, std::nullopt}};
-        data.units = {{"SN-1", "L1001", "HQ", "F"}, {"SN-2", "L1001", "HQ", "F"}};
-        dir.Write("Barcode.Ini",
-                  "[GENERAL]\r\nMODEL=OS214\r\nAMT_PICTURE=#,##0.00\r\nPRICE_TYPE=0\r\nDESC_TYPE=0\r\n"
-                  "BARCODE_TYPE=1\r\nWEIGHT_PREFIX=21\r\nWEIGHT_LENGTH=5\r\n"
-                  "[OS214]\r\nCOM_PORT=3\r\nBAUD_RATE=19200\r\nPARITY=E\r\nDATA_BITS=7\r\nSTOP_BITS=2\r\n"
-                  "START_PRINT=L\r\nDESCRIPTION=Y\r\n1_DESCRIPTION=D\r\nBAREAN13=Y\r\n1_BAR_EAN13=T\r\n"
-                  "PRICE=Y\r\n1_PRICE=P\r\nCURRENCY=RM\r\nQUANTITY=Q\r\nEND_PRINT=E\r\nSN=Y\r\n");
-        settings = LoadAppSettings(dir.Path());
-        settings.DefaultStore = "HQ";
-        settings.PluPricePrice = "5";
-        InstallKeyboardConventions(*qApp); // as the program's start does
-    }
-
-    std::unique_ptr<TfrmPrint> Open() {
-        PrintScreenServices services{data, port, queue};
-        services.priceLevels = [] {
-            return std::vector<PriceLevelRow>{{"L1", "Retail", "Runcit"}, {"L2", "Member", "Ahli"}};
-        };
-        services.searchStock = [this](QWidget*, int) {
-            opened.push_back("search");
-            return chosenItem;
-        };
-        services.chooseStore = [this](QWidget*) {
-            opened.push_back("store");
-            return chosenStore;
-        };
-        services.openDocumentDialog = [this](QWidget*) { opened.push_back("document"); };
-        services.openBatchDialog = [this](QWidget*) { opened.push_back("batch"); };
-        auto screen = std::make_unique<TfrmPrint>(settings, services);
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        return screen;
-    }
-
-    static void TypeKey(TfrmPrint& f, const QString& key) {
-        f.edtPlu->setFocus();
-        f.edtPlu->setText(key);
-        QTest::keyClick(f.edtPlu, Qt::Key_Return);
-    }
-
-    TempFolder dir;
-    FakePrintData data;
-    RecordingPort port;
-    RecordingQueue queue;
-    AppSettings settings;
-    std::optional<std::string> chosenStore, chosenItem;
-    std::vector<std::string> opened; // the lists and dialogs the screen opened, in order
-
-    // Makes `model` the current model with the given fields switched on.
-    void UseModel(const std::string& model, const std::vector<const char*>& fields) {
-        IniFile ini(dir.File("Barcode.Ini"));
-        ini.WriteString("GENERAL", "MODEL", model);
-        for (const char* key : {"COM_PORT", "BAUD_RATE", "PARITY", "DATA_BITS", "STOP_BITS"})
-            ini.WriteString(model, key, ini.ReadString("OS214", key, ""));
-        for (const char* field : fields)
-            ini.WriteString(model, field, "Y");
-        settings.CurrentModel = model;
-    }
-};
-
-// The control that has the focus, named for the tests: radio buttons by their group and caption,
-// the page tabs by the page control.
-std::string FocusName() {
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return "<none>";
-    if (auto* radio = qobject_cast<QRadioButton*>(w))
-        return (radio->parentWidget()->objectName() + ":" + radio->text()).toStdString();
-    if (qobject_cast<QTabBar*>(w))
-        return w->parentWidget()->objectName().toStdString();
-    return w->objectName().toStdString();
-}
+using testing::PrintScreen;
 
 TEST_F(PrintScreen, TypeKeyEnterEnterPrintsOnThePort) {
     auto f = Open();
@@ -407,303 +291,6 @@ TEST_F(PrintScreen, StockSearchListChoice) {
     EXPECT_EQ(f->edtDesc->text(), "");
 }
 
-// Tab runs through the screen in its fixed order; hidden and locked controls drop out, and the
-// store buttons, the stock search button, "&Document" and "&Batch" are never in it.
-struct TabOrderCase {
-    const char* name;
-    std::string model;
-    std::vector<const char*> fields;
-    std::vector<std::pair<const char*, const char*>> general; // GENERAL keys
-    bool scale;
-    std::vector<std::string> chain;
-};
-void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name; }
-
-class TabOrder : public PrintScreen, public ::testing::WithParamInterface<TabOrderCase> {};
-
-TEST_P(TabOrder, RunsInItsFixedOrder) {
-    const TabOrderCase& c = GetParam();
-    UseModel(c.model, c.fields);
-    IniFile ini(dir.File("Barcode.Ini"));
-    for (const auto& [key, value] : c.general)
-        ini.WriteString("GENERAL", key, value);
-    ini.WriteString(c.model, "WITH_SCALE", c.scale ? "Y" : "N");
-    auto f = Open();
-    f->edtPlu->setFocus();
-    std::vector<std::string> chain;
-    do {
-        chain.push_back(FocusName());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    } while (QApplication::focusWidget() != f->edtPlu && chain.size() < 60);
-    EXPECT_EQ(chain, c.chain);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrintScreen, TabOrder,
-    ::testing::Values(TabOrderCase{"every field of a Monarch format, scale input and offer price",
-                                   "MN4",
-                                   {"PLUCODE_TEXT", "BARCODE_TEXT", "ALU_TEXT", "SN", "DESCRIPTION", "DESCRIPTION_2",
-                                    "ODESCRIPTION", "SDESCRIPTION", "BAREAN13", "PRICE", "DEPARTMENT", "STOCK_PACK",
-                                    "EXPIRE", "CATEGORY", "GROUP", "BRAND", "COLOR", "SIZE", "SUPPLIER"},
-                                   {{"PRICE_TYPE", "1"}},
-                                   true,
-                                   {"edtPlu",
-                                    "edtBar",
-                                    "EdtPluText",
-                                    "EdtBarText",
-                                    "EdtAluText",
-                                    "edtDesc",
-                                    "edtODesc",
-                                    "edtSDesc",
-                                    "edtBrand",
-                                    "edtCat",
-                                    "edtGroup",
-                                    "edtDept",
-                                    "edtColor",
-                                    "edtSize",
-                                    "edtPack",
-                                    "edtExpire",
-                                    "edtSupplier",
-                                    "CedtPrice",
-                                    "SedtQty",
-                                    "edtWeight",
-                                    "PageControl1",
-                                    "rgDesc:Description",
-                                    "rgBar:Barcode",
-                                    "rgPrice:Offer Price",
-                                    "CheckBox1",
-                                    "wwDBDateTimePicker1",
-                                    "BitBtn1",
-                                    "BitBtn2",
-                                    "wwDBLookupCombo13",
-                                    "edtDesc_2",
-                                    "edtSNText"}},
-                      TabOrderCase{"locked details drop out; the document date closes the round",
-                                   "SLPT400",
-                                   {"PLUCODE_TEXT", "DESCRIPTION", "BAREAN13", "PRICE", "SUPPLIER", "DOCUMENT_DATE"},
-                                   {{"DETAILS_CHANGABLE", "0"}, {"DESC_TYPE", "1"}},
-                                   false,
-                                   {"edtPlu", "edtSupplier", "SedtQty", "PageControl1", "rgDesc:Short Description",
-                                    "rgBar:Barcode", "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13"}},
-                      TabOrderCase{"edtDocumentDate last when it can be typed in",
-                                   "SLPT400",
-                                   {"DOCUMENT_DATE"},
-                                   {},
-                                   false,
-                                   {"edtPlu", "SedtQty", "PageControl1", "rgDesc:Description", "rgBar:Barcode",
-                                    "rgPrice:Unit Price", "BitBtn1", "BitBtn2", "wwDBLookupCombo13",
-                                    "edtDocumentDate"}}),
-    [](const auto& row) { return testing::RowName(row.param.name); });
-
-// Enter moves on as a user expects: from the key and the offer date to the quantity, from the net
-// price to "&OK", and on a focused button it presses it.
-TEST_F(PrintScreen, EnterPaths) {
-    IniFile ini(dir.File("Barcode.Ini"));
-    ini.WriteString("GENERAL", "ONLY_EXISTING_PLU", "1");
-    ini.WriteString("OS214", "WITH_SCALE", "Y");
-    auto f = Open();
-    f->cbWeight->click(); // off: Enter in a found key ends in the quantity
-    TypeKey(*f, "1001");
-    EXPECT_EQ(FocusName(), "SedtQty");
-    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
-
-    TypeKey(*f, "9999"); // unknown with ONLY_EXISTING_PLU: wiped, and back in the key
-    EXPECT_EQ(FocusName(), "edtPlu");
-    EXPECT_EQ(f->edtPlu->text(), "");
-
-    // The offer date reprices once on its way to the quantity.
-    data.prices["L1001"][0].discPrice = *ParseCurrency("9.9");
-    data.prices["L1001"][0].dateActive = "F";
-    data.prices["L1001"][0].dateFrom = DateTime{2026, 1, 1};
-    data.prices["L1001"][0].dateTo = DateTime{2026, 12, 31};
-    TypeKey(*f, "1001");
-    f->findChild<QGroupBox*>("rgPrice")->findChildren<QRadioButton*>()[1]->click();
-    f->wwDBDateTimePicker1->setFocus();
-    f->wwDBDateTimePicker1->setDate(QDate(2026, 6, 1));
-    QTest::keyClick(f->wwDBDateTimePicker1, Qt::Key_Return);
-    EXPECT_EQ(FocusName(), "SedtQty");
-    EXPECT_EQ(f->CedtPrice->text(), "9.90");
-    f->wwDBDateTimePicker1->setFocus();
-    f->wwDBDateTimePicker1->setDate(QDate(2027, 1, 1));
-    QTest::keyClick(f->wwDBDateTimePicker1, Qt::Key_Tab); // leaving by Tab reprices as well
-    EXPECT_EQ(f->CedtPrice->text(), "0.00");
-
-    // Scale input: weight, net price, "&OK", and the second Enter prints.
-    f->findChild<QGroupBox*>("rgPrice")->findChildren<QRadioButton*>()[0]->click();
-    f->cbWeight->click();
-    TypeKey(*f, "1001");
-    EXPECT_EQ(FocusName(), "edtWeight");
-    f->edtWeight->setText("210.500");
-    QTest::keyClick(f->edtWeight, Qt::Key_Return);
-    EXPECT_EQ(FocusName(), "CedtDiscounted");
-    QTest::keyClick(f->CedtDiscounted, Qt::Key_Return);
-    EXPECT_EQ(FocusName(), "BitBtn1");
-    EXPECT_EQ(port.written, "");
-    QTest::keyClick(f->BitBtn1, Qt::Key_Return);
-    EXPECT_NE(port.written.find("PRM 6.25"), std::string::npos) << port.written;
-
-    // Enter in a field that has no path of its own prints nothing.
-    TypeKey(*f, "1001");
-    port.written.clear();
-    f->edtDesc->setFocus();
-    QTest::keyClick(f->edtDesc, Qt::Key_Return);
-    EXPECT_EQ(port.written, "");
-}
-
-// The keyboard or the rules moving the focus into a field select its whole text, so that what is
-// typed or scanned next replaces it instead of joining it; a click places the cursor.
-TEST_F(PrintScreen, FocusFromTheKeyboardOrTheRulesSelectsTheWholeText) {
-    const auto selected = [](QWidget* w) {
-        auto* edit = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : w->findChild<QLineEdit*>();
-        return edit->selectedText().toStdString();
-    };
-    auto f = Open();
-    // After the key search the quantity's "1" is selected: a scan into it replaces it.
-    TypeKey(*f, "1001");
-    ASSERT_EQ(FocusName(), "SedtQty");
-    EXPECT_EQ(selected(f->SedtQty), "1");
-    QTest::keyClicks(f->SedtQty, "3");
-    EXPECT_EQ(f->SedtQty->value(), 3);
-    // The next search sets the quantity back to 1 after the focus has moved into it: the "1" is
-    // selected once the search is done, and the first key replaces it even before that.
-    TypeKey(*f, "1001");
-    EXPECT_EQ(f->SedtQty->value(), 1);
-    QTest::keyClicks(f->SedtQty, "2");
-    EXPECT_EQ(f->SedtQty->value(), 2);
-    TypeKey(*f, "1001");
-    QApplication::processEvents();
-    EXPECT_EQ(selected(f->SedtQty), "1");
-    QTest::keyClicks(f->SedtQty, "4");
-    QTest::keyClick(f->SedtQty, Qt::Key_Return);
-    EXPECT_NE(port.written.find("Q0004"), std::string::npos) << port.written;
-}
-
-// After a key search, each way into a field: the keys and the rules select its whole text, a
-// click places the cursor.
-struct FocusMoveCase {
-    const char* how;
-    void (*move)(TfrmPrint&);
-    QWidget* (*into)(TfrmPrint&);
-    std::string selectedText;
-};
-void PrintTo(const FocusMoveCase& c, std::ostream* os) { *os << c.how; }
-
-class FocusMove : public PrintScreen, public ::testing::WithParamInterface<FocusMoveCase> {};
-
-TEST_P(FocusMove, SelectsTheWholeTextUnlessByAClick) {
-    const FocusMoveCase& c = GetParam();
-    auto f = Open();
-    TypeKey(*f, "1001");
-    c.move(*f);
-    QWidget* into = c.into(*f);
-    EXPECT_EQ(QApplication::focusWidget(), into);
-    auto* edit = qobject_cast<QLineEdit*>(into) ? qobject_cast<QLineEdit*>(into) : into->findChild<QLineEdit*>();
-    EXPECT_EQ(edit->selectedText().toStdString(), c.selectedText);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrintScreen, FocusMove,
-    ::testing::Values(
-        FocusMoveCase{"Tab",
-                      [](TfrmPrint& f) {
-                          QTest::mouseClick(f.edtBar, Qt::LeftButton);
-                          QTest::keyClick(f.edtBar, Qt::Key_Tab);
-                      },
-                      [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, "Kopi O"},
-        FocusMoveCase{"Shift+Tab",
-                      [](TfrmPrint& f) {
-                          f.edtDesc->setFocus();
-                          QTest::keyClick(f.edtDesc, Qt::Key_Backtab, Qt::ShiftModifier);
-                      },
-                      [](TfrmPrint& f) -> QWidget* { return f.edtBar; }, "9556001002347"},
-        FocusMoveCase{"the program", [](TfrmPrint& f) { f.CedtPrice->setFocus(); },
-                      [](TfrmPrint& f) -> QWidget* { return f.CedtPrice; }, "12.50"},
-        FocusMoveCase{"a click", [](TfrmPrint& f) { QTest::mouseClick(f.edtDesc, Qt::LeftButton, {}, QPoint(5, 5)); },
-                      [](TfrmPrint& f) -> QWidget* { return f.edtDesc; }, ""}),
-    [](const auto& row) { return testing::RowName(row.param.how); });
-
-// F2, F5 and F6 work wherever the focus is on the screen.
-struct ShortcutCase {
-    Qt::Key key;
-    const char* opens;
-};
-void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.opens; }
-
-class MenuShortcut : public PrintScreen, public ::testing::WithParamInterface<ShortcutCase> {};
-
-TEST_P(MenuShortcut, WorksFromTheKeyAndTheQuantity) {
-    const ShortcutCase& c = GetParam();
-    auto f = Open();
-    for (QWidget* from : std::initializer_list<QWidget*>{f->edtPlu, f->SedtQty}) {
-        opened.clear();
-        from->setFocus();
-        QTest::keyClick(from, c.key);
-        EXPECT_EQ(opened, std::vector<std::string>{c.opens}) << from->objectName().toStdString();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(PrintScreen, MenuShortcut,
-                         ::testing::Values(ShortcutCase{Qt::Key_F2, "search"}, ShortcutCase{Qt::Key_F5, "store"},
-                                           ShortcutCase{Qt::Key_F6, "document"}),
-                         [](const auto& row) { return testing::RowName(row.param.opens); });
-
-TEST_F(PrintScreen, MenuShortcuts) {
-    auto f = Open();
-    // F2 from the key: the chosen item fills the screen and, as the focus leaves the key, the key
-    // search runs with the item's code.
-    chosenItem = "L1001";
-    f->edtPlu->setFocus();
-    QTest::keyClick(f->edtPlu, Qt::Key_F2);
-    EXPECT_EQ(f->edtPlu->text(), "1001");
-    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
-    EXPECT_EQ(FocusName(), "SedtQty");
-}
-
-// Each of the four switches locks only its own controls.
-struct LockCase {
-    const char* key;    // nullptr: no switch set
-    const char* locked; // a radio group, or "details"
-};
-void PrintTo(const LockCase& c, std::ostream* os) { *os << (c.key ? c.key : "none"); }
-
-class TypeOfLocks : public PrintScreen, public ::testing::WithParamInterface<LockCase> {};
-
-TEST_P(TypeOfLocks, LockOnlyTheirOwnControls) {
-    const LockCase& c = GetParam();
-    const QStringList details = {"EdtPluText", "EdtBarText", "EdtAluText", "edtDesc",   "edtDesc_2",
-                                 "edtODesc",   "edtSDesc",   "edtBar",     "edtDept",   "edtPack",
-                                 "edtColor",   "edtSize",    "edtSNText",  "edtExpire", "edtDocumentDate",
-                                 "edtCat",     "edtGroup",   "edtBrand",   "CedtPrice"};
-    if (c.key)
-        IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", c.key, "0");
-    auto f = Open();
-    for (const char* group : {"rgDesc", "rgBar", "rgPrice"})
-        EXPECT_EQ(f->findChild<QGroupBox*>(group)->isEnabled(), std::string(c.locked) != group) << group;
-    for (const QString& name : details)
-        EXPECT_EQ(f->findChild<QWidget*>(name)->isEnabled(), std::string(c.locked) != "details") << name.toStdString();
-    for (QWidget* open : std::initializer_list<QWidget*>{f->edtPlu, f->edtSupplier, f->SedtQty})
-        EXPECT_TRUE(open->isEnabled()) << open->objectName().toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(PrintScreen, TypeOfLocks,
-                         ::testing::Values(LockCase{nullptr, ""}, LockCase{"TYPE_OF_DESCRIPTION", "rgDesc"},
-                                           LockCase{"TYPE_OF_BARCODE", "rgBar"}, LockCase{"TYPE_OF_PRICING", "rgPrice"},
-                                           LockCase{"DETAILS_CHANGABLE", "details"}),
-                         [](const auto& row) {
-                             return row.param.key ? testing::RowName(row.param.key) : std::string("none");
-                         });
-
-// Locked details: a key can still be typed and the quantity changed, the found values not.
-TEST_F(PrintScreen, LockedDetailsStillTakeAKeyAndAQuantity) {
-    IniFile(dir.File("Barcode.Ini")).WriteString("GENERAL", "DETAILS_CHANGABLE", "0");
-    auto f = Open();
-    TypeKey(*f, "1001");
-    EXPECT_EQ(f->edtDesc->text(), "Kopi O");
-    f->SedtQty->setValue(3);
-    QTest::keyClick(f->SedtQty, Qt::Key_Return);
-    EXPECT_NE(port.written.find("Q0003"), std::string::npos);
-}
-
 // The price grid: titles with their leading blanks, prices and quantities in the suite's
 // pictures, dates as day/month/year, the active flag as a check box; a row picked with the keys
 // prices the label as a click does.
@@ -878,12 +465,6 @@ TEST_F(PrintScreen, MissingQueueIsStillNamedInTheTitle) {
     EXPECT_EQ(f->windowTitle(), "Argox OS-214 Printing Module - Missing Queue");
     EXPECT_EQ(TfrmPrint::CurrentPrinter(), "");
 }
-
-} // namespace
-} // namespace zelkon
-
-namespace zelkon {
-namespace {
 
 TEST_F(PrintScreen, SupplierListShowsCodesWithTheirDescriptions) {
     data.suppliers["L1001"] = {"S001", "S009"};
