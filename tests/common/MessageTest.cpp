@@ -1,5 +1,5 @@
-#include "common/Errors.h"
 #include "common/Message.h"
+#include "common/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,13 @@ TEST(FillPlaceholders, PutsEachValueInItsPlaceOnce) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Printer not found: %1 (%2)", {"shelf-1", "Name or service not known"},
+        {"Printer not found: %1 (%2)",
+         {"shelf-1", "Name or service not known"},
          "Printer not found: shelf-1 (Name or service not known)"},
         {"%2 before %1", {"one", "two"}, "two before one"},
         // A value is not read again: a path holding "%2" stays as it is.
-        {"Unable to write to %1: %2", {"/tmp/50%2off", "No space left on device"},
+        {"Unable to write to %1: %2",
+         {"/tmp/50%2off", "No space left on device"},
          "Unable to write to /tmp/50%2off: No space left on device"},
         // A place without a value, a % before anything but a digit and a text without values stay.
         {"%1 and %3", {"a"}, "a and %3"},
