@@ -380,6 +380,12 @@ void TfrmPrint::FormShow() {
     ViewMenu->menuAction()->setVisible(model_->session.viewPrintFormat);
     GroupBox1->setVisible(model_->scaleInputShown);
     setWindowTitle(Q(model_->windowTitle));
+    // The window takes the size of what is shown now, not a moment later, so that it is centred by
+    // that size and never drawn first with room for a hidden scale box: each layout from the box up
+    // to the window is brought up to date in turn.
+    for (QWidget* w = GroupBox1->parentWidget(); w; w = w == this ? nullptr : w->parentWidget())
+        if (w->layout())
+            w->layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

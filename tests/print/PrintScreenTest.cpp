@@ -197,6 +197,11 @@ TEST_F(PrintScreen, FieldSwitchesHideTheirControls) {
                                                            f->captions["Label21"], f->captions["Label10"]})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_FALSE(f->GroupBox1->isVisible()) << "no scale for this model";
+    // The window has the size of what is shown from the start, without room for the scale box: it
+    // does not shrink once the layouts have caught up.
+    const QSize shown = f->size();
+    QTest::qWait(50);
+    EXPECT_EQ(f->size(), shown);
     EXPECT_EQ(f->PageControl1->currentIndex(), 2);
 }
 
