@@ -168,6 +168,7 @@ void BatchModel::Search() {
             rows.push_back({sn, item.description, priceText, item.linkId, item.linkId, false});
     }
     recordText = "# Record : " + std::to_string(rows.size());
+    printText = "# Print : 0/0"; // a new list has printed nothing yet
     tickButtonsEnabled = printEnabled = recordCount != 0;
 }
 

@@ -2,6 +2,7 @@
 #include "ui_dlg_BatchLabel.h"
 
 #include "shell/QtMessages.h"
+#include "shell/SpaceTicks.h"
 #include "shell/SpinEdits.h"
 #include "shell/UserAction.h"
 
@@ -139,6 +140,7 @@ void TdlgBatchLabel::BuildLayout() {
         },
         [this](int section) { return Shown(model_.columnCaptions[static_cast<std::size_t>(section)]); }, this);
     ListView1->setModel(rows);
+    TickSelectedRowsWithSpace(ListView1);
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = ListView1->horizontalHeader();

@@ -7,6 +7,7 @@
 #include "shelf/DbShelfData.h"
 #include "shell/CodeRangeCombo.h"
 #include "shell/QtMessages.h"
+#include "shell/SpaceTicks.h"
 #include "shell/UserAction.h"
 
 #include <QCheckBox>
@@ -160,6 +161,7 @@ void TfrmPrintShelf::BuildLayout() {
         },
         [](int section) { return Tr(titles[section]); }, this);
     ListView1->setModel(rows);
+    TickSelectedRowsWithSpace(ListView1);
     ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ListView1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

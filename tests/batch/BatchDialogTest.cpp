@@ -197,6 +197,20 @@ TEST_F(BatchDialog, ListShowsTheSearchAndTicksReachTheModel) {
     EXPECT_TRUE(d->Model().rows[4].ticked);
     d->BitBtn4->click();
     EXPECT_FALSE(d->Model().rows[1].ticked);
+
+    // Space ticks the selected rows, or unticks them when the current one is ticked.
+    d->rows->setData(d->rows->index(7, 0), Qt::Checked, Qt::CheckStateRole);
+    d->ListView1->setFocus();
+    d->ListView1->setCurrentIndex(d->rows->index(6, 1));
+    d->ListView1->selectionModel()->select(d->rows->index(7, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(d->ListView1, Qt::Key_Space);
+    EXPECT_TRUE(d->Model().rows[6].ticked);
+    EXPECT_TRUE(d->Model().rows[7].ticked);
+    EXPECT_FALSE(d->Model().rows[5].ticked) << "only the selected rows";
+    QTest::keyClick(d->ListView1, Qt::Key_Space);
+    EXPECT_FALSE(d->Model().rows[6].ticked);
+    EXPECT_FALSE(d->Model().rows[7].ticked);
 }
 
 TEST_F(BatchDialog, UntickZeroPriceUsesTheListedPriceText) {

@@ -393,6 +393,8 @@ TEST_F(BatchRun, SerialModeListsOneRowPerFreeUnit) {
 TEST_F(BatchRun, EmptySearchDisablesTheButtonsAndAFailedOneKeepsTheList) {
     ListTicked(2);
     EXPECT_TRUE(model.printEnabled);
+    model.PrintTicked(view);
+    EXPECT_EQ(model.printText, "# Print : 2/2");
     data.failSearch = true;
     EXPECT_THROW(model.Search(), UserError);
     EXPECT_EQ(model.rows.size(), 2u);
@@ -401,6 +403,7 @@ TEST_F(BatchRun, EmptySearchDisablesTheButtonsAndAFailedOneKeepsTheList) {
     data.found.clear();
     model.Search();
     EXPECT_EQ(model.recordText, "# Record : 0");
+    EXPECT_EQ(model.printText, "# Print : 0/0") << "the last run's count goes with its list";
     EXPECT_FALSE(model.printEnabled);
     EXPECT_FALSE(model.tickButtonsEnabled);
 }

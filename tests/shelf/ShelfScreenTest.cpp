@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,14 @@ TEST_F(ShelfFolder, ScreenListsPageByPageAndPrintsTheTickedOnTheChosenLayout) {
     EXPECT_EQ(screen.Label17->text(), "# Record : 1203");
     EXPECT_EQ(data.statements.back(), "Select * From Mas_Stock Where M_PluCode Between '100001' And '100099' "
                                       "And M_Active='T' ORDER BY M_PLULINKID ");
+
+    // Space unticks the selected row and ticks it again.
+    screen.ListView1->setFocus();
+    screen.ListView1->selectRow(2);
+    QTest::keyClick(screen.ListView1, Qt::Key_Space);
+    EXPECT_FALSE(screen.rows->index(2, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    QTest::keyClick(screen.ListView1, Qt::Key_Space);
+    EXPECT_TRUE(screen.rows->index(2, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
 
     screen.BitBtn5->click(); // un-tick the rows without a price
     screen.ComboBox1->setCurrentIndex(0);
