@@ -26,20 +26,22 @@ std::string FormatSetPath(const std::string& folder, int index) {
 
 namespace {
 
-int RegistryNumber(const std::string& folder, const std::string& section, const std::string& key) {
-    return StrictSettingToInt(ReportIniAccess(folder, section, key, "RC"), section, key, ReportIniPath(folder));
+int RegistryNumber(const std::string& folder, const std::string& section, const std::string& key, RegistryFile file) {
+    return StrictSettingToInt(ReportIniAccess(folder, section, key, "RC", {}, file), section, key,
+                              ReportIniPath(folder));
 }
 
 } // namespace
 
-void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection) {
-    ReadRegistryListing(folder, "BARCODE", listing, selection);
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection,
+                          RegistryFile file) {
+    ReadRegistryListing(folder, "BARCODE", listing, selection, file);
 }
 
 void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
-                         const std::string& selection) {
+                         const std::string& selection, RegistryFile file) {
     listing = {};
-    const std::string countText = ReportIniAccess(folder, section, "REPORT_COUNT", "RC");
+    const std::string countText = ReportIniAccess(folder, section, "REPORT_COUNT", "RC", {}, file);
     const int count = StrictSettingToInt(countText, section, "REPORT_COUNT", ReportIniPath(folder));
     const IniSnapshot registry = IniFile(ReportIniPath(folder)).Load(); // one read for all the names
     // A key left out gives an empty entry, but no list of sets runs to ten thousand: such a count
@@ -56,7 +58,7 @@ void ReadRegistryListing(const std::string& folder, const std::string& section, 
     const int last = static_cast<int>(listing.names.size()); // a count below zero lists no entry
     int index = last;
     if (selection == "D")
-        index = RegistryNumber(folder, section, "DEFAULT_REPORT");
+        index = RegistryNumber(folder, section, "DEFAULT_REPORT", file);
     else if (selection != "L" && !TryToInt(selection, index))
         throw InvalidInteger(selection);
     listing.selected = index >= 0 && index <= last ? index : -1;
@@ -68,7 +70,7 @@ int StartFormatSetIndex(const std::string& folder) {
     return std::max(listing.selected, 0);
 }
 
-void LoadAppSettings(const std::string& programFolder, AppSettings& s, FormatSetListing& listing) {
+void LoadAppSettings(const std::string& programFolder, AppSettings& s, FormatSetListing& listing, RegistryFile file) {
     s = AppSettings{};
     listing = {};
     s.ProgramFolder = programFolder;
@@ -80,24 +82,24 @@ void LoadAppSettings(const std::string& programFolder, AppSettings& s, FormatSet
     s.PosQtyPicture = setup.ReadString("GENERAL", "QTY_PICTURE", "");
     s.PluPricePrice = setup.ReadString("POS", "PLUPRICE_PRICE", "");
     s.DefaultMatch = ToUpperAscii(setup.ReadString("GENERAL", "DEFAULT_TRIMING_SEARCH_RECORD", "B"));
-    ReadFormatSetListing(programFolder, listing);
+    ReadFormatSetListing(programFolder, listing, "D", file);
     s.CurrentFormatSet = IniFile(FormatSetPath(programFolder, std::max(listing.selected, 0)));
     const IniSnapshot general = s.CurrentFormatSet.Load();
     s.AmountPicture = general.ReadString("GENERAL", "AMT_PICTURE", "#,###,##0");
     s.CurrentModel = ToUpperAscii(general.ReadString("GENERAL", "MODEL", ""));
 }
 
-AppSettings LoadAppSettings(const std::string& programFolder) {
+AppSettings LoadAppSettings(const std::string& programFolder, RegistryFile file) {
     AppSettings settings;
     FormatSetListing listing;
-    LoadAppSettings(programFolder, settings, listing);
+    LoadAppSettings(programFolder, settings, listing, file);
     return settings;
 }
 
 std::string ReportIniAccess(const std::string& folder, const std::string& section, const std::string& key,
-                            const std::string& mode, const std::string& value) {
+                            const std::string& mode, const std::string& value, RegistryFile file) {
     const std::string path = ReportIniPath(folder);
-    if (!PathExists(ResolvePath(path))) {
+    if (file == RegistryFile::CreateWhenMissing && !PathExists(ResolvePath(path))) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f)
             throw UserError(

@@ -33,10 +33,15 @@ inline constexpr int kMostRegistryEntries = 9999;
 // that is not a whole number throws InvalidInteger, and the entries read before it stay in
 // `listing`; so does a REPORT_COUNT above kMostRegistryEntries, after the entries that the
 // section's keys can hold.
+// Whether reading Report.ini may create it when it is missing (as the screens do), or leaves the
+// folder as it is (`zelkon-label check`): a missing file then reads as an empty one.
+enum class RegistryFile { CreateWhenMissing, ReadOnly };
+
 void ReadRegistryListing(const std::string& folder, const std::string& section, FormatSetListing& listing,
-                         const std::string& selection = "D");
+                         const std::string& selection = "D", RegistryFile file = RegistryFile::CreateWhenMissing);
 // The BARCODE registry: the format sets.
-void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection = "D");
+void ReadFormatSetListing(const std::string& folder, FormatSetListing& listing, const std::string& selection = "D",
+                          RegistryFile file = RegistryFile::CreateWhenMissing);
 
 // The index of the set chosen at start: DEFAULT_REPORT, or the default set when it lies outside
 // the list. Throws InvalidInteger as ReadFormatSetListing does.
@@ -59,14 +64,16 @@ struct AppSettings {
 // set listing and the current set from Report.ini, then its GENERAL values. Missing files give the
 // defaults. A value that is not a whole number throws at its key; the fields and the listing
 // entries read before it stay filled, the rest keep their defaults (the default set is current).
-void LoadAppSettings(const std::string& programFolder, AppSettings& settings, FormatSetListing& listing);
-AppSettings LoadAppSettings(const std::string& programFolder);
+void LoadAppSettings(const std::string& programFolder, AppSettings& settings, FormatSetListing& listing,
+                     RegistryFile file = RegistryFile::CreateWhenMissing);
+AppSettings LoadAppSettings(const std::string& programFolder, RegistryFile file = RegistryFile::CreateWhenMissing);
 
 // Registry of named variants in Report.ini. Mode "R" reads (absent: ""), "RC" reads (absent: "0"),
 // "W" writes `value` and returns "", any other mode does nothing. A missing Report.ini is first
-// created empty; failing that throws the system's file error.
+// created empty (unless `file` is ReadOnly); failing that throws the system's file error.
 std::string ReportIniAccess(const std::string& folder, const std::string& section, const std::string& key,
-                            const std::string& mode, const std::string& value = {});
+                            const std::string& mode, const std::string& value = {},
+                            RegistryFile file = RegistryFile::CreateWhenMissing);
 
 // Makes the file of a new named variant from the default file. Missing source: error message,
 // false. Existing target: information message, true (the file is used as it is). A copy that

@@ -26,9 +26,8 @@ class SpaceTicks : public QObject {
             rows << current.siblingAtColumn(0);
         if (rows.isEmpty())
             return true;
-        const QModelIndex lead = current.isValid() && rows.contains(current.siblingAtColumn(0))
-                                     ? current.siblingAtColumn(0)
-                                     : rows.front();
+        const QModelIndex lead =
+            current.isValid() && rows.contains(current.siblingAtColumn(0)) ? current.siblingAtColumn(0) : rows.front();
         const int state = lead.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
         for (const QModelIndex& row : rows)
             view_->model()->setData(row, state, Qt::CheckStateRole);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <utility>
 
@@ -291,5 +292,42 @@ int Job(CommandContext& ctx) {
     throw UserError("This build of zelkon-label cannot send jobs.");
 #endif
 }
+
+std::string ShippedFolder(const std::string& name) {
+    const std::string own = ExecutableFolder() + "/" + name;
+    if (IsFolder(own))
+        return own;
+#ifdef ZELKON_BUILD_SHIPPED_DIR
+    const std::string built = std::string(ZELKON_BUILD_SHIPPED_DIR) + "/" + name;
+    if (IsFolder(built))
+        return built;
+#endif
+    return {};
+}
+
+void CopyShippedFiles(const std::string& folder, const std::string& name, const std::string& extension,
+                      std::ostream* out) {
+    const std::string from = ShippedFolder(name);
+    if (from.empty())
+        return;
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().extension() != extension)
+            continue;
+        const std::string to = folder + "/" + name + "/" + entry.path().filename().string();
+        if (PathExists(to)) {
+            if (out)
+                *out << "kept " << to << "\n";
+            continue;
+        }
+        std::filesystem::copy_file(entry.path(), to);
+        if (out)
+            *out << "wrote " << to << "\n";
+    }
+}
+
+const char* const kNewReportIni =
+    "; The names of the format sets (section BARCODE: REPORT_COUNT, DEFAULT_REPORT and one key\n"
+    "; per set) and of the shelf tag report variants; the main screen keeps them.\n"
+    "[BARCODE]\nREPORT_COUNT=0\nDEFAULT_REPORT=0\n";
 
 } // namespace zelkon::tool

@@ -98,4 +98,15 @@ void RequireNoMoreArgs(const std::vector<std::string>& args);
 // passes for a printed label.
 std::string RequireLabelModel(const AppSettings& settings, const std::string& option = {});
 
+// Where the installation keeps what it ships beside the program (`name`: "Language",
+// "Reports/Misc"): the folder of this executable, else (in a build tree) the screens' build
+// folder; empty when neither has it.
+std::string ShippedFolder(const std::string& name);
+// Copies the shipped files of folder `name` whose names end in `extension` into `folder`/`name`,
+// each only where it is missing, and says "wrote" or "kept" with the path on `out` when given.
+void CopyShippedFiles(const std::string& folder, const std::string& name, const std::string& extension,
+                      std::ostream* out);
+// A new Report.ini: the default format set alone, no shelf tag template copies.
+extern const char* const kNewReportIni;
+
 } // namespace zelkon::tool

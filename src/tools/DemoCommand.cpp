@@ -199,7 +199,7 @@ int Demo(CommandContext& ctx) {
         for (const auto& [alias, path] : databases)
             if (PathExists(path))
                 throw UserError("The database " + path + " exists already; use --overwrite to replace it");
-    if (!MakeFolders(folder + "/Log/Temp") || !MakeFolders(folder + "/Data"))
+    if (!MakeFolders(folder + "/Log/Temp") || !MakeFolders(folder + "/Data") || !MakeFolders(folder + "/Language"))
         throw UserError("Cannot create the folder " + folder);
     // Settings are written only when missing, so that settings changed in the demo survive.
     for (const DemoFile& file : kSettings) {
@@ -207,8 +207,12 @@ int Demo(CommandContext& ctx) {
         if (!PathExists(ResolvePath(path)))
             AtomicWriteFile(path, WithCrLf(file.text));
     }
-    // The shelf tag templates, like the settings, only where missing: the shop may have changed them.
+    if (!PathExists(ResolvePath(folder + "/Report.ini")))
+        AtomicWriteFile(folder + "/Report.ini", WithCrLf(kNewReportIni));
+    // The shelf tag templates, like the settings, only where missing: the shop may have changed them;
+    // the translations shipped with the program, as init copies them.
     report::WriteMissingDefaultTemplates(folder + "/Reports/Misc");
+    CopyShippedFiles(folder, "Language", ".qm", nullptr);
     AtomicWriteFile(folder + "/Data/schema-sqlite.sql", SchemaScript(SqlDialect::Sqlite));
     AtomicWriteFile(folder + "/Data/schema-postgresql.sql", SchemaScript(SqlDialect::Postgres));
 

@@ -55,20 +55,6 @@ std::string WithCrLf(const std::string& text) {
     return out;
 }
 
-// Where the installation keeps what it ships beside the program: the folder of this executable,
-// else (in a build tree) the screens' build folder.
-std::string ShippedFolder(const std::string& name) {
-    const std::string own = ExecutableFolder() + "/" + name;
-    if (IsFolder(own))
-        return own;
-#ifdef ZELKON_BUILD_SHIPPED_DIR
-    const std::string built = std::string(ZELKON_BUILD_SHIPPED_DIR) + "/" + name;
-    if (IsFolder(built))
-        return built;
-#endif
-    return {};
-}
-
 std::string BarcodeIniText() {
     std::string text = "; The format set: the options of the print screen and the setup screen (section GENERAL) and\n"
                        "; the communication settings and label format of each printer model (one section per model,\n"
@@ -191,9 +177,7 @@ int Init(CommandContext& ctx) {
                          "; code of the store whose prices and documents the print screen starts with.\n"
                          "[STORE]\nDEFAULT_STORE=\n[REPORT]\nLOG=Log\nLOG_EXT=000\n"},
         {"Barcode.Ini", BarcodeIniText()},
-        {"Report.ini", "; The names of the format sets (section BARCODE: REPORT_COUNT, DEFAULT_REPORT and one key\n"
-                       "; per set) and of the shelf tag report variants; the main screen keeps them.\n"
-                       "[BARCODE]\nREPORT_COUNT=0\nDEFAULT_REPORT=0\n"},
+        {"Report.ini", kNewReportIni},
         {"Database.ini", DatabaseIniText(engine, host, port, name)},
         {"Ports.ini", "; The serial device of each COM port of the setup screen, e.g. COM1=/dev/ttyUSB0. A port\n"
                       "; without an entry is /dev/ttyS0 (COM1) to /dev/ttyS7 (COM8).\n[PORTS]\n"},
@@ -219,23 +203,8 @@ int Init(CommandContext& ctx) {
             AtomicWriteFile(to, shipped.text);
             ctx.out << "wrote " << to << "\n";
         }
-    for (const std::pair<const char*, const char*>& shipped :
-         {std::pair{"Language", ".qm"}, std::pair{"Reports/Misc", ".rtm"}}) {
-        const std::string from = ShippedFolder(shipped.first);
-        if (from.empty())
-            continue;
-        for (const auto& entry : std::filesystem::directory_iterator(from)) {
-            if (entry.path().extension() != shipped.second)
-                continue;
-            const std::string to = folder + "/" + shipped.first + "/" + entry.path().filename().string();
-            if (PathExists(to)) {
-                ctx.out << "kept " << to << "\n";
-                continue;
-            }
-            std::filesystem::copy_file(entry.path(), to);
-            ctx.out << "wrote " << to << "\n";
-        }
-    }
+    CopyShippedFiles(folder, "Language", ".qm", &ctx.out);
+    CopyShippedFiles(folder, "Reports/Misc", ".rtm", &ctx.out);
     if (createSchema) {
         const auto application = CoreApplication();
         CreateSchema(folder, ctx.out);
@@ -512,11 +481,14 @@ int Check(CommandContext& ctx) {
 
     std::optional<AppSettings> settings;
     try {
-        settings = LoadAppSettings(folder);
+        settings = LoadAppSettings(folder, RegistryFile::ReadOnly); // check writes nothing
     } catch (const UserError& e) {
         report.Wrong(std::string("the format set cannot be chosen: ") + e.what());
     }
     if (settings) {
+        if (TrimBlanks(settings->DefaultStore).empty())
+            report.Wrong("no store is chosen (DEFAULT_STORE in section STORE of " + RegisterIniPath(folder) +
+                         "): the print screen shows no store's prices; write the store's code there");
         CheckFile(report, settings->CurrentFormatSet.Path(), true);
         const PrinterModel* model = FindModelByCode(settings->CurrentModel);
         if (settings->CurrentModel.empty())

@@ -51,12 +51,15 @@ TEST(InitCommand, PreparesAFolderAndTheSchemaThatCheckFindsWhole) {
     EXPECT_NE(init.out.find("wrote " + shop.Folder() + "/Language/zelkon_ms.qm\n"), std::string::npos);
     EXPECT_NE(init.out.find("wrote " + shop.Folder() + "/Reports/Misc/Print Shelf Tag 2.rtm\n"), std::string::npos);
 
-    // All is fine but the printer model, which the shop chooses on the main screen.
+    // All is fine but the store and the printer model, which the shop chooses.
     ToolRun check = Tool(shop.Folder(), {"check"});
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(Lines(check.out, "WRONG"),
-              std::vector<std::string>{"WRONG no printer model is chosen (MODEL in section GENERAL of " +
-                                       shop.Folder() + "/Barcode.Ini): choose one on the main screen"})
+              (std::vector<std::string>{
+                  "WRONG no store is chosen (DEFAULT_STORE in section STORE of " + shop.Folder() +
+                      "/Register.ini): the print screen shows no store's prices; write the store's code there",
+                  "WRONG no printer model is chosen (MODEL in section GENERAL of " + shop.Folder() +
+                      "/Barcode.Ini): choose one on the main screen"}))
         << check.out;
     EXPECT_NE(
         check.out.find("ok    ZelkStk: the writable connection can write S_PRINTLABEL, S_LABELQTY and LBL_PRINTED\n"),
@@ -98,9 +101,13 @@ TEST_P(CheckCommand, NamesWhatIsWrong) {
             std::array<IniFile::KeyValue, 5>{
                 {{"COM_PORT", "1"}, {"BAUD_RATE", "9600"}, {"PARITY", "N"}, {"DATA_BITS", "8"}, {"STOP_BITS", "1"}}});
     IniFile(shop.Folder() + "/Ports.ini").WriteString("PORTS", "COM1", device);
+    IniFile(shop.Folder() + "/Register.ini").WriteString("STORE", "DEFAULT_STORE", "HQ");
     GetParam().breakIt(shop);
+    const std::string reportIni = shop.Folder() + "/Report.ini";
+    const bool hadReportIni = std::filesystem::exists(reportIni);
     ToolRun check = Tool(shop.Folder(), {"check"});
     ::close(line);
+    EXPECT_EQ(std::filesystem::exists(reportIni), hadReportIni) << "check writes nothing";
     const std::vector<std::string> wrong = Lines(check.out, "WRONG");
     EXPECT_EQ(check.status, wrong.empty() ? 0 : 1);
     if (GetParam().wrong.empty()) {
@@ -149,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
              IniFile(s.Folder() + "/Database.ini").WriteString("ZelkSys", "DATABASE", "Data/missing.db");
          },
          "WRONG ZelkSys: Cannot connect to ZelkSys: the database file "},
+        {"no store chosen",
+         [](TestShop& s) { IniFile(s.Folder() + "/Register.ini").WriteString("STORE", "DEFAULT_STORE", " "); },
+         "WRONG no store is chosen (DEFAULT_STORE in section STORE of "},
+        {"no format set registry", [](TestShop& s) { std::filesystem::remove(s.Folder() + "/Report.ini"); },
+         "WRONG " /* the file's name follows */},
         {"an unknown model",
          [](TestShop& s) { IniFile(s.Folder() + "/Barcode.Ini").WriteString("GENERAL", "MODEL", "XP99"); },
          "WRONG the printer model XP99 is not one the program knows"},
@@ -212,6 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The selection is the program's own (QSettings "Zelkon Pos Darero" / "Localizer"), kept here in a
 // configuration folder of the test's.
+// A demo folder is one the program runs on: its own check finds nothing wrong (the serial line of
+// its model a pseudo-terminal here) and writes nothing, and Malay can be chosen at once.
+TEST(DemoCommand, MakesAFolderThatPassesItsOwnCheckAndHasTheTranslations) {
+    TempFolder folder;
+    ASSERT_EQ(Tool(folder.Path(), {"demo", "--items", "20"}).status, 0);
+    const int line = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_TRUE(line >= 0 && ::grantpt(line) == 0 && ::unlockpt(line) == 0);
+    IniFile(folder.File("Ports.ini")).WriteString("PORTS", "COM1", ::ptsname(line));
+    const ToolRun check = Tool(folder.Path(), {"check"});
+    ::close(line);
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(Lines(check.out, "WRONG"), std::vector<std::string>{}) << check.out;
+    const std::string environment = "XDG_CONFIG_HOME=" + folder.File("config");
+    EXPECT_EQ(Tool(folder.Path(), {"language", "ms"}, environment).out, "language: ms\ninstalled: ms\n");
+}
+
 TEST(LanguageCommand, ShowsChoosesAndClearsTheSelection) {
     TempFolder folder;
     ASSERT_EQ(Tool(folder.Path(), {"init"}).status, 0);
