@@ -214,6 +214,9 @@ std::vector<SettingsKey> SettingsReference() {
                     "Sato models: the commands' escape character is put in front of each template"});
     keys.push_back({"Barcode.Ini [model]", kEveryModel, "PRINTER_DRIVER", "a CUPS print queue, or empty", "",
                     "where jobs go: the print queue, or the serial port when empty (in SHELF: the page printer)"});
+    keys.push_back({"Barcode.Ini [model]", kEveryModel, "USING_PRINTER_DRIVER", "1 or 0", "0",
+                    "the print screen's title names the serial port as used through the printer driver (\"MSCOM\"), "
+                    "and a PRINTER_DRIVER queue does not become the program's current printer"});
     for (const FormatKey& key : FormatKeys())
         keys.push_back({"Barcode.Ini [model]", ModelsCarrying(key), std::string(key.name), FormatKeyValues(key),
                         std::string(key.defaultValue), FormatKeyMeaning(key)});

@@ -166,6 +166,7 @@ TfrmBarcode::TfrmBarcode(const std::string& programFolder, WorkingScreens screen
         return [this, handler] { RunUserAction(this, [this, handler] { (this->*handler)(); }); };
     };
     CBoxReport->installEventFilter(this);
+    edtReport->installEventFilter(this);
     connect(CBoxReport, &QComboBox::currentIndexChanged, this, [this](int index) {
         formatSets_->Select(index);
         ShowPanelState();
@@ -269,6 +270,21 @@ bool TfrmBarcode::CBoxReportKeyPress(const QKeyEvent& key) const {
 }
 
 bool TfrmBarcode::eventFilter(QObject* watched, QEvent* event) {
+    // In the name box, Enter saves and Esc cancels, as the speed buttons do (which take no focus);
+    // the box claims the two keys before the window's shortcuts see them.
+    if (watched == edtReport && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        QToolButton* button = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ? SBtnSave
+                              : key.key() == Qt::Key_Escape                             ? SBtnCancel
+                                                                                        : nullptr;
+        if (button && plain) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     if (watched == CBoxReport) {
         if (event->type() == QEvent::KeyPress && CBoxReportKeyPress(static_cast<const QKeyEvent&>(*event)))
             return true;

@@ -252,6 +252,22 @@ TEST_F(FormatSetPanelScreen, RenameShowsTheNameAndCancelKeepsIt) {
     EXPECT_EQ(IniFile(dir.File("Report.ini")).ReadString("BARCODE", "2", ""), "Weekend");
 }
 
+TEST_F(FormatSetPanelScreen, EnterInTheNameBoxSavesAndEscCancels) {
+    f->CBoxReport->setCurrentIndex(2);
+    Click(f->SBtnRename);
+    QTest::keyClicks(f->edtReport, " Week");
+    QTest::keyClick(f->edtReport, Qt::Key_Escape);
+    EXPECT_EQ(PanelState(), "L-00111");
+    EXPECT_EQ(f->CBoxReport->currentText(), "Promo");
+
+    Click(f->SBtnNew);
+    QTest::keyClicks(f->edtReport, "Weekend");
+    QTest::keyClick(f->edtReport, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(PanelState(), "L-00111");
+    EXPECT_EQ(f->CBoxReport->currentText(), "Weekend");
+    EXPECT_EQ(dir.Read("Barcode 3.ini"), "[GENERAL]\r\nMODEL=CX200\r\n");
+}
+
 TEST_F(FormatSetPanelScreen, RenameOfTheDefaultSetIsRefusedWithItsMessage) {
     QString shown;
     AnswerNextMessageBox(&shown);
