@@ -190,3 +190,15 @@ class Program : public ::testing::Test {
 };
 
 } // namespace zelkon::testing
+
+namespace zelkon {
+// The names the program tests use from their fixtures.
+using testing::AnswerNextMessageBox;
+using testing::MessageRecorder;
+using testing::OnNextModal;
+using testing::PrinterEnd;
+using testing::Program;
+using testing::RunLabelTool;
+using testing::TempFolder;
+using testing::ToolRun;
+} // namespace zelkon

@@ -6,15 +6,6 @@
 namespace zelkon {
 namespace {
 
-using testing::AnswerNextMessageBox;
-using testing::MessageRecorder;
-using testing::OnNextModal;
-using testing::PrinterEnd;
-using testing::Program;
-using testing::RunLabelTool;
-using testing::TempFolder;
-using testing::ToolRun;
-
 TEST_F(Program, ScanEnterEnterSendsTheToolsJobToTheSerialPort) {
     PrinterEnd printer(testing::PtyDir() + "/printer");
     printer.Start();

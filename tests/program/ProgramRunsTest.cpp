@@ -5,15 +5,6 @@
 namespace zelkon {
 namespace {
 
-using testing::AnswerNextMessageBox;
-using testing::MessageRecorder;
-using testing::OnNextModal;
-using testing::PrinterEnd;
-using testing::Program;
-using testing::RunLabelTool;
-using testing::TempFolder;
-using testing::ToolRun;
-
 // What a batch run from the real print screen showed.
 struct BatchRunSeen {
     bool opened = false;
