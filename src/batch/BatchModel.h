@@ -2,6 +2,7 @@
 
 #include "data/StockData.h"
 #include "engine/Currency.h"
+#include "engine/LabelItem.h"
 #include "engine/PrintAction.h"
 
 #include <optional>
@@ -88,7 +89,7 @@ class BatchTarget {
     virtual void FillItem(const std::string& linkId) = 0;
     // The code the label's barcode carries.
     virtual void SetScanCode(const std::string& code) = 0;
-    // The quantity to print; the screen holds at most 9999.
+    // The quantity to print, 1 to kMostLabels.
     virtual void SetQuantity(int quantity) = 0;
     // The print action; throws as it does (SilentAbort on an empty key).
     virtual void Print() = 0;
@@ -135,7 +136,7 @@ class BatchModel {
     BatchModel(BatchData& data, BatchTarget& target);
 
     BatchCriteria criteria;
-    int printQuantity = 1; // 1 to 999999
+    int printQuantity = 1; // 1 to kMostLabels
     BatchControlState controls;
     std::vector<BatchRow> rows;
     int recordCount = 0;

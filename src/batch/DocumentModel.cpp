@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/FirstFailure.h"
 #include "common/Text.h"
+#include "engine/LabelItem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,8 +24,10 @@ int WaitArgument(long long milliseconds) {
     return static_cast<int>(std::clamp<long long>(milliseconds, 0, 0x7fffffff));
 }
 
-// The quantity the print screen is given for a label quantity; the screen itself holds at most 9999.
-int ScreenQuantity(double labelQty) { return static_cast<int>(std::clamp(RoundHalfEven(labelQty), 0.0, 999999.0)); }
+// The quantity the print screen is given for a label quantity: at most what one job asks for.
+int ScreenQuantity(double labelQty) {
+    return static_cast<int>(std::clamp(RoundHalfEven(labelQty), 0.0, double{kMostLabels}));
+}
 
 // Puts the print screen's InteractiveMode back on when a step that turned it off ends.
 class InteractiveOff {
@@ -66,7 +69,7 @@ double RoundHalfEven(double value) {
 
 long long DocumentWaitMilliseconds(double labelQty, int heldQuantity, const std::string& columns, int delayMsec) {
     const int c = StrictToInt(columns);
-    const double printed = std::min(labelQty, 9999.0);
+    const double printed = std::min(labelQty, double{kMostLabels});
     const double count = c > 0 && heldQuantity > c ? RoundHalfEven(printed / c) : RoundHalfEven(printed);
     const double wait = static_cast<double>(delayMsec) * count;
     return static_cast<long long>(std::clamp(wait, -9.0e18, 9.0e18));

@@ -141,8 +141,8 @@ double RoundHalfEven(double value);
 
 // The wait after a printed document line, in milliseconds: D x n when the quantity the screen
 // holds is more than the columns C, n being L / C rounded half to even; D x m otherwise, m being L
-// rounded half to even. L counts the labels printed: a label quantity beyond the 9999 the screen
-// holds counts as 9999. Throws InvalidInteger when the columns are not a whole number.
+// rounded half to even. L counts the labels printed: a label quantity beyond kMostLabels (what the
+// screen holds) counts as kMostLabels. Throws InvalidInteger when the columns are not a whole number.
 long long DocumentWaitMilliseconds(double labelQty, int heldQuantity, const std::string& columns, int delayMsec);
 
 // "dd/mm/yyyy".

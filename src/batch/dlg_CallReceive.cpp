@@ -2,6 +2,7 @@
 #include "ui_dlg_CallReceive.h"
 
 #include "common/Errors.h"
+#include "engine/LabelItem.h"
 #include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
@@ -158,6 +159,11 @@ bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value,
             if (!quantity)
                 throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid label quantity"),
                                         {QtMessages::FromQString(value.toString())}));
+            // More than one job carries would be printed as kMostLabels and paced as asked.
+            if (std::fabs(*quantity) > kMostLabels)
+                throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid label quantity: a "
+                                                                      "number from -%2 to %2 is needed"),
+                                        {QtMessages::FromQString(value.toString()), std::to_string(kMostLabels)}));
             model_.SetLabelQty(index.row(), *quantity);
         });
     }

@@ -6,6 +6,10 @@
 
 namespace zelkon {
 
+// The most labels one job asks for: what the print screen's quantity holds, and what the printers
+// that take the count as four digits can be sent. Every quantity a user enters is bounded by it.
+inline constexpr int kMostLabels = 9999;
+
 // The values of one label as the print screen holds them. Texts are bytes in the label's code
 // page, taken as the controls hold them (not trimmed).
 struct LabelItem {
@@ -31,7 +35,7 @@ struct LabelItem {
     std::string size;
     std::string documentDate;
     std::string supplier;
-    int quantity = 1;         // labels asked for, 1 to 9999
+    int quantity = 1;         // labels asked for, 1 to kMostLabels
     std::string quantityText; // the quantity as the spin edit shows it
     bool scaleMode = false;
     std::string weight;

@@ -42,7 +42,7 @@ void PrintModelBatchTarget::FillItem(const std::string& linkId) {
 void PrintModelBatchTarget::SetScanCode(const std::string& code) { model_.item.scanCode = Utf8ToWindows1252(code); }
 
 void PrintModelBatchTarget::SetQuantity(int quantity) {
-    model_.item.quantity = std::clamp(quantity, 1, 9999);
+    model_.item.quantity = std::clamp(quantity, 1, kMostLabels);
     model_.item.quantityText = std::to_string(model_.item.quantity);
 }
 

@@ -94,7 +94,7 @@ class ScreenBatchTarget : public PrintModelBatchTarget {
             throw SilentAbort{};
     }
     void SetScanCode(const std::string& code) override { screen_.edtBar->setText(QString::fromStdString(code)); }
-    void SetQuantity(int quantity) override { screen_.SedtQty->setValue(std::clamp(quantity, 1, 9999)); }
+    void SetQuantity(int quantity) override { screen_.SedtQty->setValue(std::clamp(quantity, 1, kMostLabels)); }
     void Print() override {
         if (!screen_.BitBtn1Click())
             throw SilentAbort{};

@@ -187,6 +187,9 @@ void TfrmPrint::BuildLayout() {
     BitBtn4 = ui_->BitBtn4;
     BitBtnPreview = ui_->BitBtnPreview;
     lblCheck = ui_->lblCheck;
+    // The warnings have two lines of their own, scrolled beyond, whether any is shown or not: the
+    // window does not grow and move its buttons under the mouse when the first one appears.
+    ui_->sbCheck->setFixedHeight(2 * lblCheck->fontMetrics().lineSpacing() + 2 * lblCheck->margin());
     for (const char* name :
          {"Label2", "Label3", "Label13", "Label21", "Label22", "Label24", "Label25", "Label26", "Label28", "Label10",
           "Label8", "Label9", "Label5", "Label11", "Label12", "Label6", "Label7", "Label23", "Label29"})

@@ -153,7 +153,7 @@ class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
     void ApplyFormat();
     std::pair<QWidget*, QWidget*> FieldWidgets(ItemField field);
     void ReadControls();
-    // Whether the quantity box shows a number of labels it takes (1 to 9999); when it does not,
+    // Whether the quantity box shows a number of labels it takes (1 to kMostLabels); when it does not,
     // the refusal shows why ("'' is not a valid integer value") and returns true.
     bool QuantityShown() const;
     bool RefuseQuantityNotShown();

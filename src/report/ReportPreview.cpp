@@ -1,16 +1,20 @@
 #include "report/ReportPreview.h"
 
 #include "report/ReportOutput.h"
+#include "shell/QtMessages.h"
 #include "shell/UserAction.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,6 +26,22 @@ namespace zelkon::report {
 namespace {
 constexpr double kScreenDpi = 96;
 const double kZooms[] = {0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4};
+
+// The folder of the last export in this run of the program.
+QString& LastExportFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Where the export dialog opens: the last export's folder while it is there, else the user's
+// documents, else the home folder (not the working folder, which is the program folder).
+QString ExportFolder() {
+    for (const QString& folder :
+         {LastExportFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
 } // namespace
 
 ReportPreview::ReportPreview(const Template& tmpl, QString folder, DataSource& source, QString printerName,
@@ -261,10 +281,13 @@ void ReportPreview::ExportTo(const QString& path) {
 }
 
 void ReportPreview::ChooseExport() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export"), QString(), ExportFilter());
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export"), ExportFolder(), ExportFilter());
     if (path.isEmpty())
         return;
-    RunUserAction(this, [&] { ExportTo(path); });
+    if (!RunUserAction(this, [&] { ExportTo(path); }))
+        return;
+    LastExportFolder() = QFileInfo(path).absolutePath();
+    QtMessages::Information(this, tr("The report was exported to\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {

@@ -243,8 +243,9 @@ LabelItem ReadItemFile(const std::string& path) {
     int value = 0;
     if (quantity.empty())
         value = 0;
-    else if (!TryToInt(quantity, value) || value < 1 || value > 9999)
-        throw UserError("'" + quantity + "' is not a valid quantity: a whole number from 1 to 9999 is needed");
+    else if (!TryToInt(quantity, value) || value < 1 || value > kMostLabels)
+        throw UserError("'" + quantity + "' is not a valid quantity: a whole number from 1 to " +
+                        std::to_string(kMostLabels) + " is needed");
     item.quantity = value;
     item.quantityText = std::to_string(value);
     const std::string scale = text("scaleMode");

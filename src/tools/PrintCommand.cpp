@@ -14,6 +14,7 @@
 #include "config/SettingsFiles.h"
 #include "data/dm_Barcode.h"
 #include "engine/DeliveryDevices.h"
+#include "engine/LabelItem.h"
 #include "print/DbPrintData.h"
 #include "print/PrintModel.h"
 #include "print/PrintModelTargets.h"
@@ -98,7 +99,7 @@ class ConsoleView : public PrintView, public UserMessages {
 };
 
 // A value on the command line that cannot be read is a wrong command line (status 2).
-int QuantityOption(const std::string& text, int largest = 9999) {
+int QuantityOption(const std::string& text, int largest = kMostLabels) {
     int value = 0;
     if (!TryToInt(text, value) || value < 1 || value > largest)
         throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " + std::to_string(largest) +
@@ -352,7 +353,7 @@ int Batch(CommandContext& ctx) {
     else if (!by.empty() && by != "linkage")
         throw UsageError{"--by needs linkage, supplier or shelf"};
     RequireRangesOfTheMode(mode, given);
-    const int labels = quantity.empty() ? 1 : QuantityOption(quantity, 999999);
+    const int labels = quantity.empty() ? 1 : QuantityOption(quantity);
     if (list && dryRun)
         throw UsageError{"--list and --dry-run do not go together"};
 

@@ -104,7 +104,7 @@ TEST_F(BatchDialog, ControlsCarryTheirCaptions) {
     EXPECT_EQ(qobject_cast<QGroupBox*>(d->ComboBox1->parentWidget())->title(), "Filter By");
     EXPECT_EQ(qobject_cast<QGroupBox*>(d->SpinEdit1->parentWidget())->title(), "Print Qty");
     EXPECT_EQ(d->SpinEdit1->minimum(), 1);
-    EXPECT_EQ(d->SpinEdit1->maximum(), 999999);
+    EXPECT_EQ(d->SpinEdit1->maximum(), 9999) << "at most what one job asks for";
     EXPECT_EQ(d->Label14->text(), "# Record : 0");
     EXPECT_EQ(d->Label15->text(), "# Print : 0/0");
     const char* titles[] = {"Plu Code", "Description", "Unit Price", "Remark"};

@@ -183,6 +183,17 @@ TEST_F(DocumentDialog, GridEditsAreSavedAtOnce) {
     EXPECT_FALSE(lines->setData(lines->index(1, 5), "4 labels", Qt::EditRole));
     EXPECT_EQ(shown, "'4 labels' is not a valid label quantity");
     EXPECT_EQ(data.Line("R1", 2).labelQty, 4.5);
+    // Beyond what one job prints the quantity is refused, not printed as fewer and paced as asked.
+    for (const char* typed : {"10000", "1e300", "-9999.5"}) {
+        AnswerNextMessageBox(&shown);
+        EXPECT_FALSE(lines->setData(lines->index(1, 5), typed, Qt::EditRole)) << typed;
+        EXPECT_EQ(shown,
+                  QString("'%1' is not a valid label quantity: a number from -9999 to 9999 is needed").arg(typed));
+        EXPECT_EQ(data.Line("R1", 2).labelQty, 4.5);
+    }
+    EXPECT_TRUE(lines->setData(lines->index(1, 5), "9999", Qt::EditRole));
+    EXPECT_EQ(data.Line("R1", 2).labelQty, 9999);
+    EXPECT_TRUE(lines->setData(lines->index(1, 5), "4.5", Qt::EditRole));
 
     data.failSave = data.saves + 1;
     AnswerNextMessageBox(&shown);

@@ -1,4 +1,4 @@
-// The settings reference: every key the program writes is in it, and the administrator's guide
+// The settings reference: every key the program reads or writes is in it, and the administrator's guide
 // carries it as the program makes it.
 #include "formats/SettingsReference.h"
 #include "config/IniFile.h"
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -64,6 +66,31 @@ TEST(SettingsReference, KeysAreListedOncePerFileAndSection) {
         EXPECT_TRUE(seen.insert({std::string(key.file), section, key.key}).second) << key.file << " " << key.key;
         EXPECT_FALSE(key.meaning.empty()) << key.key;
     }
+}
+
+// Every key the program reads by name is in the reference: the reads of the sources, found as
+// Read...(section, "KEY", ...). Keys read through the program's tables (format keys, serial
+// choices, setup options, database and port keys) are in it because the reference is made from
+// those same tables.
+TEST(SettingsReference, HoldsEveryKeyTheProgramReadsByName) {
+    std::set<std::string> documented;
+    for (const SettingsKey& key : SettingsReference())
+        documented.insert(key.key);
+    const std::regex read(R"re(\bRead(?:String|Integer|Bool|StrictInteger)\(\s*[^,;()]+,\s*"([^"]+)")re");
+    std::size_t reads = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(ZELKON_SOURCE_DIR) + "/src")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (auto m = std::sregex_iterator(source.begin(), source.end(), read); m != std::sregex_iterator(); ++m) {
+            ++reads;
+            EXPECT_TRUE(documented.contains((*m)[1].str()))
+                << (*m)[1].str() << " is read in " << entry.path().filename().string() << " but not in the reference";
+        }
+    }
+    EXPECT_GT(reads, 0u) << "the pattern no longer finds the reads";
 }
 
 // docs/ADMIN.md holds the tables between its markers exactly as the program makes them; when a

@@ -96,11 +96,18 @@ TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
 // anything to warn about clears the warning.
 TEST_F(PrintScreen, CheckWarnsWithoutBlockingThePrint) {
     auto f = Open();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const QRect placed = f->geometry();
+    const QPoint ok = f->BitBtn1->mapTo(f.get(), QPoint());
     TypeKey(*f, "1001");
     QTest::keyClick(f->SedtQty, Qt::Key_Return);
     EXPECT_EQ(port.written, "\x02L\r\nDKopi O\r\nT955600100234\r\nPRM 12.50\r\nQ0001\r\nE");
     EXPECT_TRUE(f->lblCheck->isVisible());
     EXPECT_EQ(f->lblCheck->text(), "EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->geometry(), placed) << "the warning has its space already";
+    EXPECT_EQ(f->BitBtn1->mapTo(f.get(), QPoint()), ok) << "OK stays under the mouse";
 
     data.items[0].barcode = "9556001002341";
     TypeKey(*f, "1001");

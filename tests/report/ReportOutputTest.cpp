@@ -5,14 +5,19 @@
 #include "report/DefaultTemplates.h"
 #include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
+#include "support/ModalAnswer.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -417,6 +422,40 @@ TEST(ReportPreview, ExportFromThePreviewWritesEveryPage) {
     // The preview still shows its pages after the export ran over the records again.
     preview.ShowPage(3);
     EXPECT_EQ(preview.CurrentPage(), 3);
+}
+
+// Export asks where in the user's documents (else home), not in the program folder, says where
+// the file went, and opens the next time in the folder of the last export.
+TEST(ReportPreview, ExportOpensWhereTheUserKeepsFilesAndSaysWhereItWent) {
+    testing::TempFolder folder;
+    const Template t = Shipped(2);
+    TableSource items = Items(3);
+    ReportPreview preview(t, {}, items, {});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString saved = QDir(QString::fromStdString(folder.Path())).absolutePath();
+    QAction* exportAction = preview.findChild<QAction*>("actExport");
+    ASSERT_TRUE(exportAction);
+
+    for (const auto& [opensIn, name] : {std::pair{first, QString("one.pdf")}, std::pair{saved, QString("two.pdf")}}) {
+        QString openedIn, shown;
+        testing::OnNextModal([&, name = name](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            openedIn = QDir(dialog->directory()).absolutePath();
+            testing::AnswerNextMessageBox(&shown);
+            dialog->selectFile(saved + "/" + name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        exportAction->trigger();
+        EXPECT_EQ(openedIn, QDir(opensIn).absolutePath());
+        EXPECT_TRUE(QFileInfo(saved + "/" + name).isFile()) << name.toStdString();
+        EXPECT_EQ(shown, "The report was exported to\n" + QDir::toNativeSeparators(saved + "/" + name));
+    }
 }
 
 } // namespace
