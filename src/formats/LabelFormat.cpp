@@ -3,6 +3,9 @@
 #include "common/Text.h"
 #include "config/PrinterCatalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zelkon {
 
 namespace {
@@ -89,6 +92,17 @@ FormatMember MemberOf(LabelFormat& format, const FormatKey& key) {
         return &format.firstDescriptionLength;
     }
     return &format.firstDescriptionLength; // not reached
+}
+
+bool HasNoCommands(const LabelFormat& format) {
+    const auto empty = [](const std::string& text) { return text.empty(); };
+    const std::string* frame[] = {&format.startPrint, &format.quantity, &format.midPrint, &format.endPrint};
+    return std::all_of(std::begin(frame), std::end(frame), [](const std::string* t) { return t->empty(); }) &&
+           std::all_of(format.templates.begin(), format.templates.end(),
+                       [&](const auto& column) { return std::all_of(column.begin(), column.end(), empty); }) &&
+           std::all_of(format.discount.begin(), format.discount.end(), [](const DiscountTemplates& d) {
+               return d.text.empty() && d.barcode.empty() && d.barcodeText.empty() && d.price.empty();
+           });
 }
 
 std::vector<std::string> LabelFormatKeys(std::string_view model) {

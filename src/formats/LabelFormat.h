@@ -62,6 +62,10 @@ struct LabelFormat {
 using FormatMember = std::variant<bool*, std::string*, int*>;
 FormatMember MemberOf(LabelFormat& format, const FormatKey& key);
 
+// Whether the format holds no command at all (no frame, no field, no discount template), as a
+// model's section that was never written reads: its job would carry nothing but the label count.
+bool HasNoCommands(const LabelFormat& format);
+
 // Keys in the order the loader read them, with the loaded value ("Y"/"N" for flags, "1"/"0" for
 // booleans, decimal for integers, templates with their prefix); GENERAL keys as "GENERAL/KEY".
 using LoadedKeys = std::vector<std::pair<std::string, std::string>>;

@@ -202,7 +202,9 @@ void TfrmFmt::UpdatePreview() {
     }
     const LabelFormat format = FormatWithEditorValues(fileFormat_, model_, escapePrefix_, values);
     const LabelItem item = SampleLabelItem();
-    const LabelJob job = BuildLabelJob(item, format, model_, amountPicture_);
+    // A format without a command yet (a section never written) has no label to show; its job
+    // would be the bare label count, which no printer takes for a command.
+    const LabelJob job = HasNoCommands(format) ? LabelJob() : BuildLabelJob(item, format, model_, amountPicture_);
     preview->ShowJob(job, model_, {&item, &format, {}});
 }
 

@@ -686,5 +686,18 @@ TEST(FormatEditor, OpensOnlyForAnEditorOfTheCatalogue) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("Barcode.Ini")));
 }
 
+// A fresh format set's editor previews its default format without a warning, for every model: the
+// defaults are a format the printer reads as written.
+TEST(FormatEditor, DefaultFormatsPreviewWithoutWarnings) {
+    for (const PrinterModel& model : PrinterModels()) {
+        TempFolder dir;
+        IniFile formatSet(dir.File("Barcode.Ini"));
+        auto editor = OpenEditor(formatSet, std::string(model.code).c_str());
+        if (!editor)
+            continue; // no label format (the shelf tag printer)
+        EXPECT_EQ(editor->preview->Warnings().join(" / ").toStdString(), "") << model.code;
+    }
+}
+
 } // namespace
 } // namespace zelkon
