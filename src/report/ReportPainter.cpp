@@ -120,6 +120,51 @@ BarcodeShape ShapeBarcode(const Element& e, const std::string& data) {
     return ZintShape(e, data);
 }
 
+namespace {
+
+// How a text or field element's text is drawn in a box `boxWidth` wide on `device`: its font
+// (shrunk until the text fits the width when the element shrinks) and its alignment flags.
+struct TextLook {
+    QFont font;
+    int flags = 0;
+};
+
+TextLook LookOf(const Element& e, const QString& text, double boxWidth, QPaintDevice* device) {
+    TextLook look;
+    look.font = QFont(Utf8(e.font.family));
+    look.font.setPointSizeF(e.font.points);
+    look.font.setBold(e.font.bold);
+    look.font.setItalic(e.font.italic);
+    look.flags = e.align == Align::Left ? Qt::AlignLeft : e.align == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    look.flags |= e.valign == VAlign::Top      ? Qt::AlignTop
+                  : e.valign == VAlign::Middle ? Qt::AlignVCenter
+                                               : Qt::AlignBottom;
+    if (e.fit == Fit::Wrap)
+        look.flags |= Qt::TextWordWrap;
+    if (e.fit == Fit::Shrink) {
+        double points = e.font.points;
+        while (points > 4 && QFontMetricsF(look.font, device).horizontalAdvance(text) > boxWidth) {
+            points *= 0.92;
+            look.font.setPointSizeF(points);
+        }
+    }
+    return look;
+}
+
+} // namespace
+
+QRectF TextExtent(const Element& e, const QString& text, const QRectF& box, QPaintDevice* device) {
+    const TextLook look = LookOf(e, text, box.width(), device);
+    const QFontMetricsF metrics(look.font, device);
+    const QRectF lines = metrics.boundingRect(box, look.flags, text);
+    // From the lines to the letters: above the first line's tallest letter and below the last
+    // line's deepest one there is nothing to cut.
+    const QRectF letters = metrics.tightBoundingRect(text); // around the baseline of one line
+    if (letters.isEmpty())
+        return lines;
+    return lines.adjusted(0, metrics.ascent() + letters.top(), 0, -(metrics.descent() - letters.bottom()));
+}
+
 PagePainter::PagePainter(QString templateFolder) : folder_(std::move(templateFolder)) {}
 
 const QImage& PagePainter::Picture(const std::string& file) {
@@ -141,31 +186,13 @@ void PagePainter::Paint(QPainter& painter, const Page& page, double s) {
         switch (e.kind) {
         case ElementKind::Text:
         case ElementKind::Field: {
-            QFont font(Utf8(e.font.family));
-            font.setPointSizeF(e.font.points);
-            font.setBold(e.font.bold);
-            font.setItalic(e.font.italic);
             const QString text = Utf8(item.text);
-            int flags = e.align == Align::Left     ? Qt::AlignLeft
-                        : e.align == Align::Center ? Qt::AlignHCenter
-                                                   : Qt::AlignRight;
-            flags |= e.valign == VAlign::Top      ? Qt::AlignTop
-                     : e.valign == VAlign::Middle ? Qt::AlignVCenter
-                                                  : Qt::AlignBottom;
-            if (e.fit == Fit::Wrap)
-                flags |= Qt::TextWordWrap;
-            if (e.fit == Fit::Shrink) {
-                double points = e.font.points;
-                while (points > 4 && QFontMetricsF(font, painter.device()).horizontalAdvance(text) > box.width()) {
-                    points *= 0.92;
-                    font.setPointSizeF(points);
-                }
-            }
-            painter.setFont(font);
+            const TextLook look = LookOf(e, text, box.width(), painter.device());
+            painter.setFont(look.font);
             painter.setPen(colour);
             painter.save();
-            painter.setClipRect(box.adjusted(-s, 0, s, 0));
-            painter.drawText(box, flags, text);
+            painter.setClipRect(TextClip(box, s));
+            painter.drawText(box, look.flags, text);
             painter.restore();
             break;
         }

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace zelkon::report {
@@ -38,6 +39,14 @@ constexpr double kPagePixelBudget = 150e6;
 // is larger than 2000 × 2000 mm") or, with `dpi`, when its picture would have more pixels than
 // the budget.
 void RequireDrawablePage(const Template& tmpl, double dpi = 0);
+
+// The rectangle the letters of a text or field element's text cover when painted in `box` on
+// `device` (its font at the device's resolution; across, the lines' advance), before the painter
+// clips it to TextClip: larger than the clip where the text does not fit.
+QRectF TextExtent(const Element& e, const QString& text, const QRectF& box, QPaintDevice* device);
+// What of a text is painted: its box, and a millimetre (`dotsPerMm`) either side for the letters
+// that reach past their advance.
+inline QRectF TextClip(const QRectF& box, double dotsPerMm) { return box.adjusted(-dotsPerMm, 0, dotsPerMm, 0); }
 
 // Paints page descriptions with QPainter: texts with their fonts, alignment, wrapping or
 // shrinking, barcodes, lines, rectangles and images. Images are read once, relative to the

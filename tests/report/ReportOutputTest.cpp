@@ -3,6 +3,7 @@
 // the preview window.
 #include "report/ReportOutput.h"
 #include "report/DefaultTemplates.h"
+#include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 #include "report/TemplateFile.h"
 #include "support/ModalAnswer.h"
@@ -422,6 +423,43 @@ TEST(ReportPreview, ExportFromThePreviewWritesEveryPage) {
     // The preview still shows its pages after the export ran over the records again.
     preview.ShowPage(3);
     EXPECT_EQ(preview.CurrentPage(), 3);
+}
+
+// Every shipped layout holds its texts whole at the largest values a shop's tags carry (the demo's
+// longest description and largest price among them): nothing is cut by its box, in height or
+// width, at the resolution of the pictures and at the PDF's.
+TEST(ShippedTemplates, FieldsHoldTheirTextsAtTheLargestValues) {
+    const std::string description = "P\xc3\xa2t\xc3\xa9 de Campagne Classique 20 x 25g";
+    TableSource largest({"M_PLUCODE", "M_DESC", "M_SHORTDESC", "M_BARCODE", "M_STOCKPACK", "M_DEPARTMENT", "M_MINLEVEL",
+                         "M_ORDQTY", "M_Price1", "M_Price2"},
+                        {{"1099999", description, description.substr(0, 21), "9550000000018", "BOX", "DP0020", "99999",
+                          "99999", "200", ".49"}});
+    for (int n = 1; n <= 4; ++n) {
+        const Template t = Shipped(n);
+        PageLayout layout(t, largest);
+        const std::optional<Page> page = layout.NextPage();
+        ASSERT_TRUE(page) << n;
+        for (const double dpi : {300.0, 1200.0}) {
+            QImage device(8, 8, QImage::Format_RGB32);
+            const double s = dpi / 25.4;
+            device.setDotsPerMeterX(static_cast<int>(s * 1000 + 0.5));
+            device.setDotsPerMeterY(static_cast<int>(s * 1000 + 0.5));
+            for (const PageItem& item : page->items) {
+                const Element& e = *item.element;
+                if (e.kind != ElementKind::Text && e.kind != ElementKind::Field)
+                    continue;
+                const QRectF box(item.x.ToMm() * s, item.y.ToMm() * s, e.width.ToMm() * s, e.height.ToMm() * s);
+                const QString text = QString::fromStdString(item.text);
+                const QRectF clip = TextClip(box, s).adjusted(-0.5, -0.5, 0.5, 0.5);
+                const QRectF letters = TextExtent(e, text, box, &device);
+                EXPECT_TRUE(clip.contains(letters))
+                    << "layout " << n << " at " << dpi << " dpi: the letters of \"" << item.text << "\" run from "
+                    << (letters.top() - box.top()) / s << " to " << (letters.bottom() - box.top()) / s
+                    << " mm down and " << letters.width() / s << " mm across in a box " << e.height.ToMm() << " x "
+                    << e.width.ToMm() << " mm";
+            }
+        }
+    }
 }
 
 // Export asks where in the user's documents (else home), not in the program folder, says where
