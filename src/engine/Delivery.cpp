@@ -1,5 +1,6 @@
 #include "engine/Delivery.h"
 
+#include "common/ControlCodes.h"
 #include "common/Errors.h"
 #include "common/Files.h"
 #include "common/Messages.h"
@@ -134,10 +135,6 @@ Message DeviceError(const char* pattern, int error, std::string_view device) {
 }
 
 std::string PrintingLogText(std::string_view job) {
-    static constexpr const char* kNames[32] = {
-        "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
-        "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(job.size() + job.size() / 8);
     for (std::size_t i = 0; i < job.size(); ++i) {
@@ -146,16 +143,9 @@ std::string PrintingLogText(std::string_view job) {
             if (b == '\r' && i + 1 < job.size() && job[i + 1] == '\n')
                 ++i;
             out += '\n';
-        } else if (b < 0x20) {
+        } else if (const std::string_view name = ControlCodeName(b); !name.empty()) {
             out += '<';
-            out += kNames[b];
-            out += '>';
-        } else if (b == 0x7F) {
-            out += "<DEL>";
-        } else if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
-            out += '<';
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
+            out += name;
             out += '>';
         } else {
             out += static_cast<char>(b);

@@ -60,9 +60,10 @@ std::chrono::milliseconds WriteTimeout(std::size_t bytes);
 void WriteJobFile(const std::string& fileName, const std::string& folder, std::string_view content);
 
 // The job as the printing log shows it: CR LF, LF and CR each end a line ("\n"); every other
-// control byte (0x00 to 0x1F, 0x7F) is written as its ASCII name in angle brackets ("<ESC>",
-// "<STX>", "<NUL>", "<DEL>"), and a byte that Windows-1252 leaves undefined as its hexadecimal
-// value in angle brackets ("<81>"); all other bytes stay as they are. The job itself is not changed.
+// byte that has a name (ControlCodeName: 0x00 to 0x1F, 0x7F and the five bytes Windows-1252 leaves
+// undefined) is written as its name in angle brackets ("<ESC>", "<STX>", "<NUL>", "<DEL>",
+// "<81>"), the names the format editors show; all other bytes stay as they are, "<" included
+// (the log is only read). The job itself is not changed.
 std::string PrintingLogText(std::string_view job);
 
 // The print screen's printing log.

@@ -1,5 +1,6 @@
 #include "formats/frm_Fmt.h"
 
+#include "common/ControlCodes.h"
 #include "common/Errors.h"
 #include "config/PrinterCatalogue.h"
 #include "engine/Dialects.h"
@@ -13,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,9 +30,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace zelkon {
 
@@ -120,6 +127,86 @@ QLineEdit* NewEdit(const char* name, QWidget* parent) {
     return e;
 }
 
+// The box of a template or a command. Its text is the template with its control bytes written by
+// name (ControlCodeText: "<ESC>", "<<" for a "<" that would start a code), and its context menu
+// has, below the usual entries, a submenu that types a code at the cursor.
+class TemplateEdit : public QLineEdit {
+  public:
+    explicit TemplateEdit(QWidget* parent) : QLineEdit(parent) {
+        // Rich text, so that the codes in the tip are shown as written.
+        setToolTip("<p>" +
+                   TfrmFmt::tr("Control bytes are written by name in angle brackets: <ESC>, <STX>, <CR>, <LF> "
+                               "and so on. A < that would start such a name is written <<. Right-click to "
+                               "insert a control code.")
+                       .toHtmlEscaped() +
+                   "</p>");
+    }
+
+    // The width at which the box shows `text` whole, cursor included.
+    int WidthFor(const QString& text) const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins margins = textMargins() + contentsMargins();
+        // QLineEdit keeps 2 pixels on either side of its text.
+        const int inner = fontMetrics().horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right() + 2;
+        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, height()), this).width();
+    }
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QMenu* codes = menu->addMenu(TfrmFmt::tr("Insert control code"));
+        codes->setObjectName("mnuControlCodes");
+        codes->setEnabled(isEnabled() && !isReadOnly());
+        for (int b = 0; b <= 0x20; ++b) {
+            const auto byte = static_cast<unsigned char>(b < 0x20 ? b : 0x7F);
+            const std::string_view name = ControlCodeName(byte);
+            const QString code = "<" + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + ">";
+            QAction* action =
+                codes->addAction(code + '\t' + QString::number(byte, 16).toUpper().rightJustified(2, '0'));
+            connect(action, &QAction::triggered, this, [this, code] { insert(code); });
+        }
+        menu->popup(event->globalPos());
+    }
+};
+
+QLineEdit* NewTemplateEdit(const char* name, QWidget* parent) {
+    auto* e = new TemplateEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+// How control codes are written, above the boxes of templates.
+QLabel* NewNote(QWidget* parent) {
+    auto* note = new QLabel(TfrmFmt::tr("Control codes are written <ESC>, <STX>, <CR>, <LF> and so on; right-click "
+                                        "a box to insert one."),
+                            parent);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    return note;
+}
+
+// Template boxes are as wide as the longest template of their column as the editor opens, at
+// least kLeastChars average characters (room to type) and at most kMostChars (for a column of
+// Page 2 and the commands of Page 1; half of it for a column of the discount block), so that the
+// window keeps to a 1366 x 768 screen; a longer template scrolls in its box.
+constexpr int kLeastChars = 30;
+constexpr int kMostChars = 56;
+
+void FitColumn(const std::vector<QLineEdit*>& column, int mostChars) {
+    if (column.empty())
+        return;
+    const int average = column.front()->fontMetrics().averageCharWidth();
+    int width = average * kLeastChars;
+    for (const QLineEdit* edit : column)
+        width = std::max(width, static_cast<const TemplateEdit*>(edit)->WidthFor(edit->text()));
+    width = std::min(width, average * mostChars);
+    for (QLineEdit* edit : column)
+        edit->setMinimumWidth(width);
+}
+
 QLabel* NewLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setBuddy(buddy);
@@ -167,6 +254,7 @@ TfrmFmt::TfrmFmt(IniFile& formatSet, const PrinterModel& model, QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
+    FitTemplateBoxes();
 
     // The preview starts from the format as the print screen would load it; the controls' values
     // go over it as they change.
@@ -215,9 +303,9 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
     GroupBox1 = new QGroupBox(tr("General Command Structure"), TabSheet1);
     GroupBox1->setObjectName("GroupBox1");
     auto* general = new QGridLayout(GroupBox1);
-    edtStart = NewEdit("edtStart", GroupBox1);
-    edtQty = NewEdit("edtQty", GroupBox1);
-    edtEnd = NewEdit("edtEnd", GroupBox1);
+    edtStart = NewTemplateEdit("edtStart", GroupBox1);
+    edtQty = NewTemplateEdit("edtQty", GroupBox1);
+    edtEnd = NewTemplateEdit("edtEnd", GroupBox1);
     int line = 0;
     const std::pair<QString, QLineEdit*> commands[] = {
         {tr("Start"), edtStart}, {tr("Quantity"), edtQty}, {tr("End"), edtEnd}};
@@ -239,7 +327,7 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
     for (const auto& device : devices) {
         if (device.use == DeviceKeyUse::NotCarried || device.use == DeviceKeyUse::NoControl)
             continue;
-        device.edit = NewEdit(device.name, GroupBox1);
+        device.edit = NewTemplateEdit(device.name, GroupBox1);
         QLabel* caption = NewLabel(device.caption, device.edit, GroupBox1);
         general->addWidget(caption, line, 0);
         general->addWidget(device.edit, line++, 1);
@@ -300,7 +388,7 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
     for (std::size_t part = 0; part < DiscountPartCount; ++part) {
         const int row = static_cast<int>(part) + 1;
         for (std::size_t column = 0; column < 2; ++column) {
-            discountEdits[part][column] = NewEdit(kDiscountNames[part][column], GroupBox4);
+            discountEdits[part][column] = NewTemplateEdit(kDiscountNames[part][column], GroupBox4);
             discount->addWidget(discountEdits[part][column], row, static_cast<int>(column) + 1);
         }
         discount->addWidget(
@@ -319,9 +407,12 @@ void TfrmFmt::BuildPage1(const FormatProfile& profile) {
     right->addWidget(GroupBox3);
     right->addWidget(rgScale);
     right->addStretch();
-    auto* page = new QHBoxLayout(TabSheet1);
-    page->addLayout(left, 2);
-    page->addLayout(right, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 2);
+    columns->addLayout(right, 1);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->addWidget(NewNote(TabSheet1));
+    page->addLayout(columns, 1);
     PageControl1->addTab(TabSheet1, tr("Page 1"));
 }
 
@@ -347,7 +438,7 @@ void TfrmFmt::BuildPage2(const FormatProfile& profile) {
         row.box->setObjectName(kRowNames[f].box);
         row.caption = NewLabel(Caption(profile.CaptionOf(field)), row.box, GroupBox5);
         row.box->setAccessibleName(row.caption->text());
-        row.edits = {NewEdit(kRowNames[f].edit1, GroupBox5), NewEdit(kRowNames[f].edit2, GroupBox5)};
+        row.edits = {NewTemplateEdit(kRowNames[f].edit1, GroupBox5), NewTemplateEdit(kRowNames[f].edit2, GroupBox5)};
         grid->addWidget(row.caption, line, 0);
         grid->addWidget(row.box, line, 1);
         grid->addWidget(row.edits[0], line, 2);
@@ -376,13 +467,10 @@ void TfrmFmt::BuildPage2(const FormatProfile& profile) {
         }
     }
     grid->setRowStretch(line, 1);
-    for (QLineEdit* edit : GroupBox5->findChildren<QLineEdit*>())
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 18);
     ScrollBox1->setWidget(GroupBox5);
-    // The rows scroll up and down only: the page is as wide as they need, scroll bar included.
-    ScrollBox1->setMinimumWidth(GroupBox5->minimumSizeHint().width() +
-                                ScrollBox1->verticalScrollBar()->sizeHint().width() + 2 * ScrollBox1->frameWidth());
-    (new QVBoxLayout(TabSheet2))->addWidget(ScrollBox1);
+    auto* page = new QVBoxLayout(TabSheet2);
+    page->addWidget(NewNote(TabSheet2));
+    page->addWidget(ScrollBox1);
     PageControl1->addTab(TabSheet2, tr("Page 2"));
 }
 
@@ -403,6 +491,28 @@ void TfrmFmt::BuildPage3(const FormatProfile& profile) {
     Memo1->setPlainText(lines.join('\n'));
     (new QVBoxLayout(TabSheet3))->addWidget(Memo1);
     PageControl1->addTab(TabSheet3, tr("Page 3"));
+}
+
+void TfrmFmt::FitTemplateBoxes() {
+    std::vector<QLineEdit*> commands{edtStart, edtQty, edtEnd};
+    for (QLineEdit* device : {edtBackFeed, edtSensorType, edtSensor})
+        if (device)
+            commands.push_back(device);
+    FitColumn(commands, kMostChars);
+    for (std::size_t column = 0; column < 2; ++column) {
+        std::vector<QLineEdit*> discount, fields;
+        for (const auto& part : discountEdits)
+            discount.push_back(part[column]);
+        for (const Row& row : rows_)
+            if (row.edits[column])
+                fields.push_back(row.edits[column]);
+        FitColumn(discount, kMostChars / 2);
+        FitColumn(fields, kMostChars);
+    }
+    // The rows scroll up and down only: the page is as wide as they need, scroll bar included.
+    GroupBox5->layout()->invalidate();
+    ScrollBox1->setMinimumWidth(GroupBox5->minimumSizeHint().width() +
+                                ScrollBox1->verticalScrollBar()->sizeHint().width() + 2 * ScrollBox1->frameWidth());
 }
 
 QLineEdit* TfrmFmt::EditOf(const FormatKey& key) const {
@@ -448,7 +558,9 @@ void TfrmFmt::FormCreate() {
         } else if (key->slot == FormatSlot::FirstDescriptionLength) {
             se1stDesc->setValue(std::stoi(value.value_or("40")));
         } else if (QLineEdit* edit = EditOf(*key)) {
-            const QString text = QtMessages::ToQString(value.value_or(""));
+            // Every box but the currency's holds commands: its control bytes are shown by name.
+            const std::string& bytes = value.value_or("");
+            const QString text = QtMessages::ToQString(edit == edtCurrency ? bytes : ControlCodeText(bytes));
             // A longer currency symbol typed into the file by hand passes through unchanged.
             if (edit == edtCurrency && text.size() > edit->maxLength())
                 edit->setMaxLength(static_cast<int>(text.size()));
@@ -477,7 +589,8 @@ FormatValues TfrmFmt::Values() const {
         } else if (key->slot == FormatSlot::FirstDescriptionLength) {
             value = std::to_string(ShownValue(*se1stDesc));
         } else if (const QLineEdit* edit = EditOf(*key)) {
-            value = QtMessages::FromQString(edit->text());
+            const std::string text = QtMessages::FromQString(edit->text());
+            value = edit == edtCurrency ? text : ControlCodeBytes(text);
         }
     }
     return values;

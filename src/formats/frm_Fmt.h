@@ -97,6 +97,8 @@ class TfrmFmt : public QDialog {
     void BuildPage2(const FormatProfile& profile);
     void BuildPage3(const FormatProfile& profile);
     void FormCreate();
+    // Widens the template boxes to the templates loaded, within the screen.
+    void FitTemplateBoxes();
     // The edit of a text key, or nullptr.
     QLineEdit* EditOf(const FormatKey& key) const;
 

@@ -4,6 +4,7 @@
 #include "formats/FormatKeys.h"
 #include "formats/frm_Fmt.h"
 #include "render/LabelPreview.h"
+#include "render/SampleLabels.h"
 #include "support/ModalAnswer.h"
 #include "support/RowName.h"
 #include "support/ScreenChecks.h"
@@ -13,11 +14,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +31,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sys/resource.h>
@@ -379,9 +384,15 @@ TEST_P(MemberEditor, EveryPageReadsWhole) {
     QApplication::removeTranslator(&malay);
 }
 
-// OK without a change gives the file back byte for byte, whatever a section holds: escape and
-// other control bytes, accented letters of the suite's code page, odd flag values, a layout and a
-// length outside the choices, keys of other editors and the communication settings.
+// OK without a change gives the file back byte for byte, whatever a section holds: every control
+// byte a line can hold, the bytes Windows-1252 leaves undefined, literal text that looks like a
+// code or a doubled "<", accented letters of the suite's code page, odd flag values, a layout and
+// a length outside the choices, keys of other editors and the communication settings.
+// Every byte shown by name but CR and LF, which end a line of the file.
+const std::string kEveryNamedByte = std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0b\x0c\x0e\x0f\x10\x11\x12"
+                                                "\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f") +
+                                    "\x81\x8d\x8f\x90\x9d";
+
 TEST_P(MemberEditor, OkWithoutChangesKeepsEveryByte) {
     const MemberCase& c = GetParam();
     std::string section = std::string("[") + c.code + "]\r\nCOM_PORT=2\r\nPRINTER_DRIVER=Label Room\r\n";
@@ -399,7 +410,8 @@ TEST_P(MemberEditor, OkWithoutChangesKeepsEveryByte) {
         else
             value = "\x1b"
                     "V00" +
-                    std::to_string(++n) + "H\xe9\x02" + std::string(key->name);
+                    std::to_string(++n) + "H\xe9\x02" + std::string(key->name) + kEveryNamedByte +
+                    "<ESC><esc><<5<\x1b>x<8D><";
         section += std::string(key->name) + "=" + value + "\r\n";
     }
     section += "MID_PRINT=m\r\nSUPPLIER=Y\r\n";
@@ -413,6 +425,65 @@ TEST_P(MemberEditor, OkWithoutChangesKeepsEveryByte) {
     editor->BitBtn1->click();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(dir.Read("Barcode.Ini"), original);
+}
+
+// The boxes of the templates of the model's worked example, opened in the editor at its default
+// size: each shows its whole text on its page, and the window fits a 1366 x 768 screen, even when
+// every template is far too long for its box.
+TEST_P(MemberEditor, TemplatesOfTheSampleFormatFitTheirBoxes) {
+    const MemberCase& c = GetParam();
+    TempFolder dir;
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    const auto writeFormat = [&](const std::function<std::string(const std::string&)>& text) {
+        LabelFormat format = SampleLabelFormat(c.code);
+        FormatValues values;
+        for (const FormatKey* key : EditorFormatKeys(c.code)) {
+            const FormatMember member = MemberOf(format, *key);
+            if (const auto* flag = std::get_if<bool*>(&member))
+                values[*key] = **flag ? "Y" : "N";
+            else if (const auto* number = std::get_if<int*>(&member))
+                values[*key] = std::to_string(**number);
+            else if (key->slot == FormatSlot::Columns || key->slot == FormatSlot::WithScale ||
+                     key->slot == FormatSlot::Currency)
+                values[*key] = *std::get<std::string*>(member);
+            else
+                values[*key] = text(*std::get<std::string*>(member));
+        }
+        SaveEditorFormat(formatSet, c.code, values);
+    };
+    for (const bool tooLong : {false, true}) {
+        writeFormat([&](const std::string& t) { return tooLong ? t + std::string(300, 'W') : t; });
+        auto editor = OpenEditor(formatSet, c.code);
+        ASSERT_NE(editor, nullptr);
+        editor->show();
+        QApplication::processEvents();
+        const std::string where = tooLong ? "too long" : "example";
+        EXPECT_LE(editor->frameGeometry().width(), 1366) << where;
+        EXPECT_LE(editor->frameGeometry().height(), 768 - 40) << where; // a task bar below
+        if (tooLong)
+            continue;
+        for (int page = 0; page < editor->PageControl1->count(); ++page) {
+            editor->PageControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QLineEdit* edit : editor->PageControl1->widget(page)->findChildren<QLineEdit*>()) {
+                if (edit == editor->edtCurrency || !edit->isVisibleTo(editor.get()) || edit->text().isEmpty() ||
+                    qobject_cast<QSpinBox*>(edit->parentWidget()))
+                    continue;
+                // Longer ones scroll in their boxes: two columns of them do not fit beside the
+                // preview on that screen (the Monarch start command, a whole label definition of
+                // hundreds of characters, and the Toshiba barcode fields of 50 and 60).
+                if (edit->text().size() > 48)
+                    continue;
+                QStyleOptionFrame option;
+                option.initFrom(edit);
+                option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+                const int room =
+                    edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 2 * 2;
+                EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room)
+                    << edit->objectName().toStdString() << " " << edit->text().toStdString();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, MemberEditor, ::testing::ValuesIn(Members()),
@@ -467,6 +538,93 @@ TEST(FormatEditor, PreviewFollowsTheTemplatesAsTheyAreEdited) {
     EXPECT_EQ(editor->preview->Warnings(),
               QStringList{"text \"RM 12.90\" at 300,200 runs outside the label (400 x 240 dots)"});
     EXPECT_EQ(dir.Read("Barcode.Ini"), text);
+}
+
+// Control bytes are shown by name and typed by name in any letter case; literal text that looks
+// like a code is shown with its "<" doubled. The preview and OK read the bytes.
+TEST(FormatEditor, ControlCodesAreShownAndTypedByName) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kHead + "[CX200]\r\nSTART_PRINT=\x1b"
+                                     "A\r\nCOMPANY=Y\r\n1_COMPANY=V0020H0040\x1bL0101\x1bXM\r\n"
+                                     "1_PRICE=<ESC> \x02<5\r\nNO_COLUMN=1\r\nCURRENCY=<R>\r\n");
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "CX200");
+    editor->show();
+    QLineEdit* company = editor->RowOf(LabelField::Company).edits[0];
+    EXPECT_EQ(editor->edtStart->text(), "<ESC>A");
+    EXPECT_EQ(company->text(), "V0020H0040<ESC>L0101<ESC>XM");
+    EXPECT_EQ(editor->RowOf(LabelField::Price).edits[0]->text(), "<<ESC> <STX><5");
+    EXPECT_EQ(editor->edtCurrency->text(), "<R>");
+    EXPECT_FALSE(editor->edtStart->toolTip().isEmpty());
+
+    company->clear();
+    QTest::keyClicks(company, "<esc>V0020<Esc>H0040<ESC>L0101<ESC>XM");
+    // The typed codes are commands again: the company is drawn where they place it.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto& labels = editor->preview->Drawing().labels;
+        return !labels.empty() && !labels[0].ops.empty() && labels[0].ops[0].text.starts_with("KEDAI RUNCIT MAJU") &&
+               labels[0].ops[0].x == 40 && labels[0].ops[0].y == 20;
+    }));
+    EXPECT_TRUE(editor->preview->Warnings().isEmpty()) << editor->preview->Warnings().join('\n').toStdString();
+    // A line break cannot be stored in the file: OK says so and nothing is written.
+    const std::string before = dir.Read("Barcode.Ini");
+    editor->edtEnd->setText("<ETX><CR><LF>");
+    QString shown;
+    AnswerNextMessageBox(&shown);
+    editor->BitBtn1->click();
+    EXPECT_EQ(shown, "END_PRINT cannot hold a line break.");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dir.Read("Barcode.Ini"), before);
+    editor->edtEnd->setText("<ETX><<ETX>");
+    editor->BitBtn1->click();
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    const std::string text = dir.Read("Barcode.Ini");
+    for (const std::string line :
+         {"START_PRINT=\x1b"
+          "A",
+          "1_COMPANY=\x1bV0020\x1bH0040\x1bL0101\x1bXM", "1_PRICE=<ESC> \x02<5", "CURRENCY=<R>"})
+        EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(HasLine(text, "END_PRINT=\x03<ETX>")) << text;
+}
+
+// The context menu of a template box keeps the usual entries and inserts a control code at the
+// cursor; the currency box has no such menu.
+TEST(FormatEditor, ContextMenuInsertsAControlCode) {
+    TempFolder dir;
+    dir.Write("Barcode.Ini", kHead + "[TTP243E]\r\nCOMPANY=Y\r\n1_COMPANY=TEXT 40,20,\"3\",0,1,1,\r\n");
+    IniFile formatSet(dir.File("Barcode.Ini"));
+    auto editor = OpenEditor(formatSet, "TTP243E");
+    editor->show();
+    QLineEdit* edit = editor->RowOf(LabelField::Company).edits[0];
+    edit->setCursorPosition(4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    auto* codes = edit->findChild<QMenu*>("mnuControlCodes");
+    ASSERT_NE(codes, nullptr);
+    auto* menu = qobject_cast<QMenu*>(codes->parentWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.join('|').contains("&Paste")) << entries.join('|').toStdString();
+    QStringList names;
+    for (QAction* action : codes->actions())
+        names << action->text().section('\t', 0, 0);
+    ASSERT_EQ(names.size(), 33);
+    EXPECT_EQ(names.front(), "<NUL>");
+    EXPECT_EQ(names[0x1b], "<ESC>");
+    EXPECT_EQ(names.back(), "<DEL>");
+    codes->actions()[0x02]->trigger();
+    menu->close();
+    EXPECT_EQ(edit->text(), "TEXT<STX> 40,20,\"3\",0,1,1,");
+    editor->BitBtn1->click();
+    EXPECT_TRUE(HasLine(dir.Read("Barcode.Ini"), "1_COMPANY=TEXT\x02 40,20,\"3\",0,1,1,"));
+
+    QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(5, 5), editor->edtCurrency->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor->edtCurrency, &again);
+    EXPECT_EQ(editor->edtCurrency->findChild<QMenu*>("mnuControlCodes"), nullptr);
+    for (auto* open : editor->edtCurrency->findChildren<QMenu*>())
+        open->close();
 }
 
 TEST(FormatEditor, OkStoresTheEditsAndCloses) {
