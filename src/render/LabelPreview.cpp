@@ -1,6 +1,5 @@
 #include "render/LabelPreview.h"
 
-#include "common/CodePage.h"
 #include "render/LabelPainter.h"
 #include "shell/QtMessages.h"
 

@@ -45,7 +45,8 @@ class InMalay : public ::testing::Test {
     static void ExpectMalay(QWidget* window, std::initializer_list<Caption> captions) {
         const QStringList texts = testing::ShownTexts(window);
         for (const Caption& c : captions) {
-            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.malay))) << c.malay << " in " << texts.join(" | ").toStdString();
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.malay)))
+                << c.malay << " in " << texts.join(" | ").toStdString();
             EXPECT_FALSE(texts.contains(QString::fromUtf8(c.english))) << c.english;
         }
     }
@@ -97,9 +98,9 @@ TEST_F(InMalay, ReportDesignerAndPageDialog) {
                                {" Zoom ", " Zum "},
                                {"Elements", "Elemen"},
                                {"Fields", "Medan"},
-                               {"Text", "Teks"},       // the element list
+                               {"Text", "Teks"}, // the element list
                                {"Rectangle", "Segi Empat"},
-                               {"Element", "Elemen"},  // the property panel
+                               {"Element", "Elemen"}, // the property panel
                                {"Left", "Kiri"},
                                {"Display format", "Format paparan"},
                                {"Word wrap", "Balut perkataan"},
