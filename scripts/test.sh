@@ -4,12 +4,14 @@
 # alone without Qt (build-core/, clang with libFuzzer and the sanitizers): their tests, then the
 # fuzz targets for a bounded time each. Tests that
 # need a server (PostgreSQL, cupsd, socat) start it themselves through CTest fixtures and stop it
-# by its process id. Every C++ source must be as clang-format writes it (scripts/check-format.sh).
+# by its process id. Every C++ source must be as clang-format writes it (scripts/check-format.sh),
+# and every text of the program must have its Malay translation (scripts/check-translations.sh).
 # Arguments go to every ctest run (e.g. -R IniFile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-translations.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TranslationMark.h"
 #include "formats/LabelField.h"
 
 #include <algorithm>
@@ -37,31 +38,31 @@ struct RowCaption {
 
 // The captions of Page 2's rows, by field, where a member does not say otherwise.
 inline constexpr auto BaseRowCaptions = std::to_array<std::string_view>({
-    "Company",
-    "Plu Code Text",
-    "Barcode Text",
-    "Alu Text",
-    "Serial Number",
-    "1st Description",
-    "2nd Description",
-    "Other Description",
-    "Short Description",
-    "Scanning EAN 8",
-    "Scanning EAN 13",
-    "Scanning Code 39",
-    "Code 39 Text",
-    "Unit Price",
-    "Department",
-    "UOM",
-    "Expiry Date",
-    "Category",
-    "Group",
-    "Brand",
-    "Attribute",
-    "Size",
-    "Document Date",
-    "Supplier",
-    "Quantity",
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Company"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Plu Code Text"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Barcode Text"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Alu Text"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Serial Number"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "1st Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "2nd Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Other Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Short Description"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning EAN 8"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning EAN 13"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning Code 39"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Code 39 Text"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Unit Price"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Department"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "UOM"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Expiry Date"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Category"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Group"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Brand"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Attribute"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Size"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Document Date"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Supplier"),
+    QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Quantity"),
 });
 static_assert(BaseRowCaptions.size() == LabelFieldCount);
 
@@ -93,12 +94,13 @@ struct FormatProfile {
     FieldSet column2Hidden = {}; // rows whose "2." edit is hidden
 
     // Page 1
-    std::string_view currencyCaption = "Currency";
+    std::string_view currencyCaption = QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Currency");
     bool scaleShown = true;    // "With Scale Machine" (`rgScale`)
     bool discountShown = true; // the scale discount group (`GroupBox4`)
-    std::string_view discountTitle = "Discounted Price Command Structure (Scale)";
-    std::array<std::string_view, DiscountPartCount> discountCaptions{"Discount Text", "Discount Code 39",
-                                                                     "Code 39 Text", "Discounted Price"};
+    std::string_view discountTitle = QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discounted Price Command Structure (Scale)");
+    std::array<std::string_view, DiscountPartCount> discountCaptions{
+        QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discount Text"), QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discount Code 39"),
+        QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Code 39 Text"), QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discounted Price")};
     std::span<const std::string_view> notes = {}; // lines of text beside the device controls
 
     // The lines of the fixed reference text of the tab "Page 3"; none: the editor has no Page 3.

@@ -27,25 +27,27 @@ inline constexpr auto Slpt400Rows = std::to_array<LabelField>({
 });
 
 inline constexpr auto Code128Captions = std::to_array<RowCaption>({
-    {F::Code39, "Scanning Code 128"},
-    {F::BarText, "Code 128 Text"},
+    {F::Code39, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning Code 128")},
+    {F::BarText, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Code 128 Text")},
 });
 
 inline constexpr auto ArgoxRCaptions = std::to_array<RowCaption>({
-    {F::Code39, "Scanning Code128"},
-    {F::BarText, "Code 128 Text"},
-    {F::Price, "Price"},
-    {F::Expiry, "Expire Date"},
+    {F::Code39, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning Code128")},
+    {F::BarText, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Code 128 Text")},
+    {F::Price, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Price")},
+    {F::Expiry, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Expire Date")},
 });
 
 inline constexpr auto RingCaptions = std::to_array<RowCaption>({
-    {F::BarText, "Scanning Text"},
+    {F::BarText, QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Scanning Text")},
 });
 
 inline constexpr auto MN4Notes =
-    std::to_array<std::string_view>({"* Edit when different with the hardware", "  eg. e = MN4"});
+    std::to_array<std::string_view>({QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "* Edit when different with the hardware"),
+                                     QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "  eg. e = MN4")});
 inline constexpr auto MI4Notes =
-    std::to_array<std::string_view>({"* Edit when different with the hardware", "  eg. g,c,r = MI4"});
+    std::to_array<std::string_view>({QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "* Edit when different with the hardware"),
+                                     QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "  eg. g,c,r = MI4")});
 
 // The quick reference of the Bixolon command language.
 inline constexpr auto BixolonReference = std::to_array<std::string_view>({
@@ -84,7 +86,7 @@ inline constexpr FormatProfile Sato{};
 // 4012PL
 inline constexpr FormatProfile Ring{
     .rowCaptions = RingCaptions,
-    .currencyCaption = "Currency Symbol",
+    .currencyCaption = QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Currency Symbol"),
     .scaleShown = false,
     .discountShown = false,
 };
@@ -116,7 +118,7 @@ inline constexpr FormatProfile ArgoxR{
     .textRow = TextRowState::Disabled,
     .scaleShown = false,
     .discountShown = false,
-    .discountTitle = "Discounted PriceCommand Structure (Scale)",
+    .discountTitle = QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discounted PriceCommand Structure (Scale)"),
 };
 
 // BSA4T: edited as the Argox R models; its section carries two device keys without controls.
@@ -146,7 +148,10 @@ inline constexpr FormatProfile Monarch9800{
     .column2Hidden = FieldSet::AllExcept({F::PluText, F::BarcodeText, F::AluText, F::SerialNumber}),
     .scaleShown = false,
     .discountShown = false,
-    .discountCaptions = {"Discount Text", "Discount Code 128", "Code 128 Text", "Discounted Price"},
+    .discountCaptions = {QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discount Text"),
+                         QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discount Code 128"),
+                         QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Code 128 Text"),
+                         QT_TRANSLATE_NOOP("zelkon::TfrmFmt", "Discounted Price")},
 };
 
 // OS214, TTP243E, EASYPC4, EASYPD4: the device keys are carried by hidden, disabled edits.

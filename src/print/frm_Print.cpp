@@ -444,7 +444,7 @@ bool TfrmPrint::BitBtn1Click() {
         // the next print; the job goes as it is.
         model_->Print([this, &deliver](const LabelJob& job) {
             const PreflightInput input{&model_->item, &model_->session.format, ScreenTexts()};
-            ShowCheck(PreflightCheckJob(job, model_->session.Options().model, input));
+            ShowCheck(PreflightMessagesOfJob(job, model_->session.Options().model, input));
             deliver(job);
         });
     });
@@ -452,31 +452,32 @@ bool TfrmPrint::BitBtn1Click() {
     return completed;
 }
 
-// The item's texts as the screen shows them (found or typed), before the label's code page.
+// The item's texts as the screen shows them (found or typed), before the label's code page, each
+// named in the user's language for the warnings.
 std::vector<std::pair<std::string, std::string>> TfrmPrint::ScreenTexts() const {
-    const std::pair<const char*, QString> fields[] = {{"company", DBEdit2->text()},
-                                                      {"description", edtDesc->text()},
-                                                      {"second description", edtDesc_2->text()},
-                                                      {"other description", edtODesc->text()},
-                                                      {"short description", edtSDesc->text()},
-                                                      {"department", edtDept->text()},
-                                                      {"category", edtCat->text()},
-                                                      {"group", edtGroup->text()},
-                                                      {"brand", edtBrand->text()},
-                                                      {"attribute", edtColor->text()},
-                                                      {"size", edtSize->text()},
-                                                      {"UOM", edtPack->text()},
-                                                      {"supplier", edtSupplier->currentText()}};
+    const std::pair<const char*, QString> fields[] = {{QT_TR_NOOP("company"), DBEdit2->text()},
+                                                      {QT_TR_NOOP("description"), edtDesc->text()},
+                                                      {QT_TR_NOOP("second description"), edtDesc_2->text()},
+                                                      {QT_TR_NOOP("other description"), edtODesc->text()},
+                                                      {QT_TR_NOOP("short description"), edtSDesc->text()},
+                                                      {QT_TR_NOOP("department"), edtDept->text()},
+                                                      {QT_TR_NOOP("category"), edtCat->text()},
+                                                      {QT_TR_NOOP("group"), edtGroup->text()},
+                                                      {QT_TR_NOOP("brand"), edtBrand->text()},
+                                                      {QT_TR_NOOP("attribute"), edtColor->text()},
+                                                      {QT_TR_NOOP("size"), edtSize->text()},
+                                                      {QT_TR_NOOP("UOM"), edtPack->text()},
+                                                      {QT_TR_NOOP("supplier"), edtSupplier->currentText()}};
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [name, text] : fields)
-        texts.emplace_back(name, text.toStdString());
+        texts.emplace_back(tr(name).toStdString(), text.toStdString());
     return texts;
 }
 
-void TfrmPrint::ShowCheck(const std::vector<std::string>& warnings) {
+void TfrmPrint::ShowCheck(const std::vector<Message>& warnings) {
     QStringList lines;
-    for (const std::string& w : warnings)
-        lines.append(QString::fromStdString(MessageToUtf8(w)));
+    for (const Message& w : warnings)
+        lines.append(QtMessages::Translated(w));
     lblCheck->setText(lines.join('\n'));
     lblCheck->setVisible(!lines.isEmpty());
 }
@@ -489,7 +490,7 @@ void TfrmPrint::BitBtnPreviewClick() {
     if (!previewWindow)
         previewWindow = new TdlgLabelPreview(this);
     previewWindow->preview->ShowJob(prepared.job, std::string(model_->session.Options().model), input);
-    ShowCheck(PreflightCheck(previewWindow->preview->Drawing(), input));
+    ShowCheck(PreflightMessages(previewWindow->preview->Drawing(), input));
     previewWindow->show();
     previewWindow->raise();
 }

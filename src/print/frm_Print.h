@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "engine/Delivery.h"
 #include "print/PrintModel.h"
 
@@ -115,7 +116,7 @@ class TfrmPrint : public QDialog, private PrintView, private PrintingLog {
     // "Pre&view": the label job the print action would build from the values shown, drawn with
     // its pre-flight warnings; nothing is printed and nothing on the screen changes.
     void BitBtnPreviewClick();
-    void ShowCheck(const std::vector<std::string>& warnings);
+    void ShowCheck(const std::vector<Message>& warnings);
     std::vector<std::pair<std::string, std::string>> ScreenTexts() const;
     // Leaving the key: the key search fills the item fields.
     void edtPluExit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Message.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,7 @@ struct LabelDrawing {
 struct JobDrawing {
     int dpi = 203;
     std::vector<LabelDrawing> labels;
-    std::vector<std::string> warnings; // commands the reader does not know, and the like
+    std::vector<Message> warnings; // commands the reader does not know, and the like
 };
 
 // The largest label a picture is made of: 2 m a side at the printer's resolution (no printer

@@ -110,13 +110,15 @@ void PaintFailedBarcode(QPainter& p, const DrawOp& op) {
     p.restore();
 }
 
+// The problems are in the user's language (the translation of context "Messages").
 void PaintBarcode(QPainter& p, const DrawOp& op, QStringList* problems) {
     const int type = ZintSymbology(op);
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     if (type == 0 || !symbol) {
         PaintFailedBarcode(p, op);
         if (problems)
-            problems->append(QStringLiteral("barcode of unknown type: %1").arg(FromJob(op.text)));
+            problems->append(
+                QCoreApplication::translate("Messages", "barcode of unknown type: %1").arg(FromJob(op.text)));
         return;
     }
     const double module = std::max(op.width, 1);
@@ -129,7 +131,7 @@ void PaintBarcode(QPainter& p, const DrawOp& op, QStringList* problems) {
     if (rc >= ZINT_ERROR || !symbol->vector) {
         PaintFailedBarcode(p, op);
         if (problems)
-            problems->append(QStringLiteral("%1 \"%2\" cannot be drawn: %3")
+            problems->append(QCoreApplication::translate("Messages", "%1 \"%2\" cannot be drawn: %3")
                                  .arg(QString::fromUtf8(SymbologyName(op.symbology).data()), FromJob(op.text),
                                       QString::fromUtf8(symbol->errtxt)));
         return;
@@ -200,8 +202,9 @@ QImage PaintLabel(const LabelDrawing& label, QStringList* problems) {
         static_cast<int>(std::clamp<long long>(label.height, 1, std::max(kLabelPixelBudget / width, 1LL)));
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
-        throw UserError("There is not enough memory for a picture of " + std::to_string(width) + " x " +
-                        std::to_string(height) + " dots");
+        throw UserError(
+            Message(QT_TRANSLATE_NOOP("Messages", "There is not enough memory for a picture of %1 x %2 dots"),
+                    {std::to_string(width), std::to_string(height)}));
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);

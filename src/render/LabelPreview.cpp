@@ -1,7 +1,7 @@
 #include "render/LabelPreview.h"
 
-#include "common/CodePage.h"
 #include "render/LabelPainter.h"
+#include "shell/QtMessages.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -41,8 +41,8 @@ void LabelPreview::ShowJob(const std::string& job, const std::string& model, con
     drawing_ = ReadLabelJob(job, model);
     QStringList problems;
     warnings_.clear();
-    for (const std::string& w : PreflightCheck(drawing_, input))
-        warnings_.append(QString::fromStdString(MessageToUtf8(w)));
+    for (const Message& w : PreflightMessages(drawing_, input))
+        warnings_.append(QtMessages::Translated(w));
     if (drawing_.labels.empty()) {
         lblPicture->setPixmap({});
         lblPicture->setText(tr("No label"));
@@ -58,8 +58,8 @@ void LabelPreview::ShowJob(const std::string& job, const std::string& model, con
                              .arg(label.height * mmPerDot, 0, 'f', 1));
     }
     warnings_.append(problems);
-    for (const std::string& w : drawing_.warnings)
-        warnings_.append(QString::fromStdString(MessageToUtf8(w)));
+    for (const Message& w : drawing_.warnings)
+        warnings_.append(QtMessages::Translated(w));
     memoWarnings->setPlainText(warnings_.join('\n'));
 }
 

@@ -105,7 +105,8 @@ void ReadEpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
             op.humanReadable = p.size() > 7 && TrimLine(p[7]) == "B";
             op.text = p.size() > 8 ? p[8] : std::string();
             if (op.symbology == Symbology::Unknown)
-                b.Warn(std::string(dialect) + ": barcode type \"" + sel + "\" is not drawn");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode type \"%2\" is not drawn"),
+                               {std::string(dialect), std::string(sel)}));
             b.Add(std::move(op));
         } else if ((c == 'L' && (rest.starts_with("O") || rest.starts_with("B") || rest.starts_with("W") ||
                                  rest.starts_with("E")))) {
@@ -204,7 +205,8 @@ void ReadTsc(std::string_view job, JobDrawing& out) {
             op.width = Magnification(Param(p, 6, 2));
             op.text = p.size() > 8 ? p.back() : std::string();
             if (op.symbology == Symbology::Unknown)
-                b.Warn("Tsc: barcode type \"" + (p.size() > 2 ? p[2] : std::string()) + "\" is not drawn");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode type \"%2\" is not drawn"),
+                               {"Tsc", p.size() > 2 ? p[2] : std::string()}));
             b.Add(std::move(op));
         } else if (key == "BAR" || key == "REVERSE") {
             DrawOp op;
@@ -286,7 +288,8 @@ void ReadBixolon(std::string_view job, JobDrawing& out) {
             op.humanReadable = Param(p, 7) != 0;
             op.text = p.size() > 8 ? p.back() : std::string();
             if (op.symbology == Symbology::Unknown)
-                b.Warn("Bixolon: barcode selection " + std::to_string(sel) + " is not drawn");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode selection %2 is not drawn"),
+                               {"Bixolon", std::to_string(sel)}));
             b.Add(std::move(op));
         } else if (line.starts_with("P") && line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]))) {
             const auto p = SplitParameters(line.substr(1));

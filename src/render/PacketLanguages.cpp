@@ -162,7 +162,8 @@ void ReadSato(std::string_view job, JobDrawing& out) {
                 op.text.back() == '*')
                 op.text = op.text.substr(1, op.text.size() - 2);
             if (op.symbology == Symbology::Unknown)
-                b.Warn(std::string("Sato: barcode type \"") + type + "\" is not drawn");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode type \"%2\" is not drawn"),
+                               {"Sato", std::string(1, type)}));
             b.Add(std::move(op));
         } else if (cmd.starts_with("FW")) { // lines and boxes
             std::size_t p = 2;
@@ -338,7 +339,8 @@ void ReadDpl(std::string_view job, JobDrawing& out, std::string_view dialect) {
                 op.height = dots(eee.value_or(50));
                 op.text = std::string(data);
                 if (op.symbology == Symbology::Unknown)
-                    b.Warn(std::string(dialect) + ": barcode " + font + " is not drawn");
+                    b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode %2 is not drawn"),
+                                   {std::string(dialect), std::string(1, font)}));
             } else {
                 b.Unknown(line);
                 continue;
@@ -447,7 +449,8 @@ void ReadTec(std::string_view job, JobDrawing& out) {
         } else if (cmd == "RC") {
             const auto f = pending.find(number);
             if (f == pending.end()) {
-                b.Warn("Tec: data for text field " + std::to_string(number) + " that has no format");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: data for text field %2 that has no format"),
+                               {"Tec", std::to_string(number)}));
                 continue;
             }
             DrawOp op = f->second;
@@ -505,7 +508,8 @@ void ReadTec(std::string_view job, JobDrawing& out) {
                 op.height = dots(100);
             op.text = WithoutLineEnds(data);
             if (op.symbology == Symbology::Unknown)
-                b.Warn(std::string("Tec: barcode type \"") + type + "\" is not drawn");
+                b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: barcode type \"%2\" is not drawn"),
+                               {"Tec", std::string(1, type)}));
             b.Add(std::move(op));
         } else if (cmd == "LC") {
             DrawOp op;
@@ -668,7 +672,8 @@ void ReadMonarch(std::string_view job, JobDrawing& out) {
         for (DrawOp& op : label.ops)
             if (op.y < 0)
                 op.y = label.height + op.y;
-        b.Warn("Monarch9800: no format packet: the fields are shown one under another");
+        b.Warn(Message(QT_TRANSLATE_NOOP("Messages", "%1: no format packet: the fields are shown one under another"),
+                       {"Monarch9800"}));
     }
     b.Finish();
 }
@@ -710,7 +715,10 @@ void ReadRing(std::string_view job, JobDrawing& out) {
         any = true;
     }
     if (any)
-        b.Warn("Ring: the layout commands are not interpreted: the fields are shown one under another");
+        b.Warn(Message(
+            QT_TRANSLATE_NOOP("Messages",
+                              "%1: the layout commands are not interpreted: the fields are shown one under another"),
+            {"Ring"}));
     b.Finish();
 }
 

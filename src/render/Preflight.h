@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Message.h"
 #include "data/StockData.h"
 #include "engine/LabelItem.h"
 #include "formats/LabelFormat.h"
@@ -23,9 +24,14 @@ struct PreflightInput {
 // The warnings for a label job before it is sent: barcode data that its symbology cannot carry,
 // text turned into "?" by the code page, a description cut by the first description's length,
 // content outside the label. Looks only: the job is never changed.
+// Each warning is a message, which a screen shows in the user's language.
+std::vector<Message> PreflightMessages(const JobDrawing& drawing, const PreflightInput& input = {});
+// The same warnings as their English texts.
 std::vector<std::string> PreflightCheck(const JobDrawing& drawing, const PreflightInput& input = {});
 
 // Reads `job` as `model`'s printer would and checks it.
+std::vector<Message> PreflightMessagesOfJob(std::string_view job, std::string_view model,
+                                            const PreflightInput& input = {});
 std::vector<std::string> PreflightCheckJob(std::string_view job, std::string_view model,
                                            const PreflightInput& input = {});
 

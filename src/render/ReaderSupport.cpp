@@ -89,7 +89,8 @@ void DrawingBuilder::Unknown(std::string_view command) {
             shown += c;
         }
     }
-    out_.warnings.push_back(dialect_ + ": unknown command \"" + shown + "\" ignored");
+    out_.warnings.emplace_back(QT_TRANSLATE_NOOP("Messages", "%1: unknown command \"%2\" ignored"),
+                               std::vector<std::string>{dialect_, shown});
 }
 
 void DrawingBuilder::Finish() {

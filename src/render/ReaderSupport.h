@@ -36,7 +36,7 @@ class DrawingBuilder {
         started_ = true;
     }
     void Unknown(std::string_view command);
-    void Warn(std::string text) { out_.warnings.push_back(std::move(text)); }
+    void Warn(Message warning) { out_.warnings.push_back(std::move(warning)); }
     // Ends the current label (when it drew anything or has a size) and starts the next.
     void Finish();
     // Turns positions measured from the bottom edge (as some printers count rows) into positions

@@ -43,7 +43,7 @@ std::string TableSource::Value(std::string_view column) const {
 CsvSource::CsvSource(const std::string& path) : path_(path) {
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_)
-        throw UserError("Cannot read " + path);
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Cannot read %1"), {path}));
     Rewind();
 }
 

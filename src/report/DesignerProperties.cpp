@@ -13,7 +13,9 @@
 namespace zelkon::report {
 
 QString ElementKindTitle(ElementKind kind) {
-    const char* titles[] = {"Text", "Field", "Barcode", "Line", "Rectangle", "Image"};
+    const char* titles[] = {QT_TRANSLATE_NOOP("QObject", "Text"),      QT_TRANSLATE_NOOP("QObject", "Field"),
+                            QT_TRANSLATE_NOOP("QObject", "Barcode"),   QT_TRANSLATE_NOOP("QObject", "Line"),
+                            QT_TRANSLATE_NOOP("QObject", "Rectangle"), QT_TRANSLATE_NOOP("QObject", "Image")};
     return QObject::tr(titles[static_cast<int>(kind)]);
 }
 

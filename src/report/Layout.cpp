@@ -76,7 +76,8 @@ std::optional<Page> PageLayout::NextPage() {
         while (have_) {
             if (column == 0 && y + detail->height > footerTop) {
                 if (y == detailTop)
-                    throw UserError("The detail band is higher than the room between the page header and footer");
+                    throw UserError(Message(QT_TRANSLATE_NOOP(
+                        "Messages", "The detail band is higher than the room between the page header and footer")));
                 break;
             }
             Place(page, *detail, tmpl_.ColumnLeft(column), y, true);
@@ -93,7 +94,7 @@ std::optional<Page> PageLayout::NextPage() {
         if (column != 0)
             y += detail->height;
         if (detail->height <= Length{} && have_)
-            throw UserError("The detail band has no height");
+            throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "The detail band has no height")));
         detailsDone_ = !have_;
     }
     if (detailsDone_) {

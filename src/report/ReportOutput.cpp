@@ -6,6 +6,7 @@
 #include "report/ReportPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -361,8 +362,9 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path) {
 }
 
 QString ExportFilter() {
-    return "PDF (*.pdf);;PNG pages (*.png);;JPEG pages (*.jpg *.jpeg);;HTML with CSS (*.html *.htm);;"
-           "Excel workbook (*.xlsx);;CSV (*.csv)";
+    return QCoreApplication::translate("zelkon::report::ReportPreview",
+                                       "PDF (*.pdf);;PNG pages (*.png);;JPEG pages (*.jpg *.jpeg);;HTML with CSS "
+                                       "(*.html *.htm);;Excel workbook (*.xlsx);;CSV (*.csv)");
 }
 
 ExportResult ExportReport(const Report& report, ExportFormat format, const QString& path, double dpi,

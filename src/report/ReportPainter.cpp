@@ -245,16 +245,18 @@ void PagePainter::Paint(QPainter& painter, const Page& page, double s) {
 
 void RequireDrawablePage(const Template& tmpl, double dpi) {
     const double width = tmpl.page.SheetWidth().ToMm(), height = tmpl.page.SheetHeight().ToMm();
-    const QString size = QString("page %1 × %2 mm").arg(width, 0, 'g', 6).arg(height, 0, 'g', 6);
+    // The numbers as the messages show them.
+    const auto shown = [](auto number) { return QString("%1").arg(number).toStdString(); };
+    const std::string sheetWidth = QString("%1").arg(width, 0, 'g', 6).toStdString();
+    const std::string sheetHeight = QString("%1").arg(height, 0, 'g', 6).toStdString();
     if (width > kLargestPageMm || height > kLargestPageMm)
-        throw UserError(QString("%1 is larger than %2 × %2 mm").arg(size).arg(kLargestPageMm).toStdString());
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "page %1 × %2 mm is larger than %3 × %3 mm"),
+                                {sheetWidth, sheetHeight, shown(kLargestPageMm)}));
     const double dotsPerMm = dpi / 25.4;
     if (dpi > 0 && (width * dotsPerMm) * (height * dotsPerMm) > kPagePixelBudget)
-        throw UserError(QString("%1 at %2 dpi is larger than the %3 million pixels a page picture may have")
-                            .arg(size)
-                            .arg(dpi)
-                            .arg(kPagePixelBudget / 1e6)
-                            .toStdString());
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "page %1 × %2 mm at %3 dpi is larger than the %4 million "
+                                                              "pixels a page picture may have"),
+                                {sheetWidth, sheetHeight, shown(dpi), shown(kPagePixelBudget / 1e6)}));
 }
 
 QImage PagePainter::Render(const Template& tmpl, const Page& page, double dpi) {

@@ -274,7 +274,7 @@ void ReportPreview::PrintAll() {
 void ReportPreview::ExportTo(const QString& path) {
     const auto format = ExportFormatOf(path);
     if (!format)
-        throw UserError("Unknown file type: " + path.toStdString());
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "Unknown file type: %1"), {path.toStdString()}));
     LayOutAll();
     const Report report{tmpl_, folder_, source_};
     ExportReport(report, *format, path);

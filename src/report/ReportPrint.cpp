@@ -18,11 +18,12 @@ int PrintReport(const Report& report, const QString& queue, const PageProgress& 
     if (queue.isEmpty()) {
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
         if (standard.isNull())
-            throw UserError("No default printer is set up.");
+            throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "No default printer is set up.")));
         printer.setPrinterName(standard.printerName());
     } else {
         if (!QPrinterInfo::availablePrinterNames().contains(queue))
-            throw UserError("The printer \"" + queue.toStdString() + "\" was not found.");
+            throw UserError(
+                Message(QT_TRANSLATE_NOOP("Messages", "The printer \"%1\" was not found."), {queue.toStdString()}));
         printer.setPrinterName(queue);
     }
     printer.setDocName(report.tmpl.title.empty() ? QString("Report") : Utf8(report.tmpl.title));
@@ -30,7 +31,8 @@ int PrintReport(const Report& report, const QString& queue, const PageProgress& 
     printer.setPageLayout(QPageLayout(SheetSize(report.tmpl), SheetOrientation(report.tmpl), QMarginsF()));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw UserError("Cannot print on " + printer.printerName().toStdString());
+        throw UserError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Cannot print on %1"), {printer.printerName().toStdString()}));
     const int pages = PaintPages(report, printer, painter, progress);
     painter.end();
     return pages;

@@ -61,7 +61,7 @@ int ReportDialogModel::ChooseTemplate(const std::string& index) {
     if (templates_.Selected() < 0) {
         const std::string named =
             index.empty() ? IniFile(ReportIniPath(folder_)).ReadString(layoutName_, "DEFAULT_REPORT", "0") : index;
-        throw UserError("There is no template " + named + " of " + layoutName_);
+        throw UserError(Message(QT_TRANSLATE_NOOP("Messages", "There is no template %1 of %2"), {named, layoutName_}));
     }
     return templates_.Selected();
 }

@@ -19,7 +19,8 @@ Currency Rounded(Currency value, int digits, Rounding rounding) {
     if (digits >= 4)
         return value;
     if (digits < -14)
-        throw UserError("Cannot round to " + std::to_string(digits) + " decimals");
+        throw UserError(
+            Message(QT_TRANSLATE_NOOP("Messages", "Cannot round to %1 decimals"), {std::to_string(digits)}));
     std::int64_t step = 1;
     for (int i = digits; i < 4; ++i)
         step *= 10;

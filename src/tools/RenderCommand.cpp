@@ -83,8 +83,8 @@ int Render(CommandContext& ctx) {
         job = ReadAll(in);
     }
     const JobDrawing drawing = ReadLabelJob(job, model, dpi);
-    for (const std::string& w : drawing.warnings)
-        ctx.err << "warning: " << w << "\n";
+    for (const Message& w : drawing.warnings)
+        ctx.err << "warning: " << w.Text() << "\n";
     for (const std::string& w : PreflightCheck(drawing))
         ctx.err << "check: " << w << "\n";
     if (drawing.labels.empty())

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace zelkon {
 namespace {
@@ -90,6 +91,43 @@ TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
         QString::fromUtf8("description \"Teh Tarik \xe2\x98\x95\" prints as \"Teh Tarik ?\": the printer's code page "
                           "cannot hold some of its characters")));
     EXPECT_EQ(port.written, "");
+}
+
+// With the Malay translation the warnings of the check, under the item and in the preview window,
+// are in Malay, the names of the item's texts among them; the values stay as they are.
+TEST_F(PrintScreen, WarningsInMalay) {
+    QTranslator malay;
+    ASSERT_TRUE(malay.load("zelkon_ms", ZELKON_LANGUAGE_DIR));
+    QApplication::installTranslator(&malay);
+    const std::unique_ptr<QTranslator, void (*)(QTranslator*)> installed(
+        &malay, [](QTranslator* t) { QApplication::removeTranslator(t); });
+    IniFile ini(dir.File("Barcode.Ini"));
+    ini.WriteString("OS214", "1_DESCRIPTION", "121100001000020");
+    ini.WriteString("OS214", "1_BAR_EAN13", "1F2205000200030");
+    auto f = Open();
+    TypeKey(*f, "1001");
+    f->edtDesc->setText(QString::fromUtf8("Teh Tarik \xe2\x98\x95"));
+    f->BitBtnPreview->click();
+    ASSERT_NE(f->previewWindow, nullptr);
+    const QStringList expected{
+        "EAN-13 \"9556001002347\" mempunyai digit semak yang salah (sepatutnya 1)",
+        QString::fromUtf8("keterangan \"Teh Tarik \xe2\x98\x95\" dicetak sebagai \"Teh Tarik ?\": halaman kod pencetak "
+                          "tidak dapat memuatkan sebahagian aksaranya"),
+    };
+    struct Shown {
+        const char* where;
+        QStringList lines;
+    };
+    const Shown shown[] = {
+        {"under the item", f->lblCheck->text().split('\n')},
+        {"preview window", f->previewWindow->preview->Warnings()},
+        {"preview window's box",
+         f->previewWindow->findChild<QPlainTextEdit*>("memoWarnings")->toPlainText().split('\n')},
+    };
+    for (const Shown& s : shown)
+        for (const QString& line : expected)
+            EXPECT_TRUE(s.lines.contains(line)) << s.where << ": " << s.lines.join(" | ").toStdString();
+    EXPECT_EQ(f->previewWindow->windowTitle(), "Pratonton Label");
 }
 
 // The check of a printed job warns on the screen and the job goes all the same; a job without

@@ -102,8 +102,8 @@ TEST_P(ReadJob, TextsBarcodesPositionsAndCount) {
         }
         // A well-formed job of a known language leaves nothing unknown, except the layout note of
         // the readers that cannot place fields.
-        for (const std::string& w : drawing.warnings)
-            EXPECT_EQ(w.find("unknown command"), std::string::npos) << w;
+        for (const Message& w : drawing.warnings)
+            EXPECT_EQ(w.Text().find("unknown command"), std::string::npos) << w.Text();
         // The sample formats are drawn inside their labels and carry readable barcodes.
         EXPECT_TRUE(PreflightCheck(drawing).empty()) << PreflightCheck(drawing)[0];
     }
@@ -172,9 +172,9 @@ TEST_P(Commands, FirstOperationAndLabel) {
     }
     if (*c.warning) {
         ASSERT_FALSE(d.warnings.empty());
-        EXPECT_NE(d.warnings[0].find(c.warning), std::string::npos) << d.warnings[0];
+        EXPECT_NE(d.warnings[0].Text().find(c.warning), std::string::npos) << d.warnings[0].Text();
     } else {
-        EXPECT_TRUE(d.warnings.empty()) << d.warnings[0];
+        EXPECT_TRUE(d.warnings.empty()) << d.warnings[0].Text();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -200,6 +201,33 @@ inline std::vector<std::string> BrokenAccelerators(QWidget* window) {
             found.push_back(all);
         }
     return found;
+}
+
+// Every text a window shows or offers, as its code gives it ("&" included): its title, the texts
+// of its actions (menus and tool bars), labels, buttons, frame titles, tabs, and the entries of
+// drop-down lists and lists. For checks of the language a window speaks.
+inline QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QAction* action : window->findChildren<QAction*>())
+        texts.append(action->text());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.append(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.append(button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts.append(box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.append(tabs->tabText(i));
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                texts.append(combo->itemText(i));
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->item(i)->text());
+    }
+    return texts;
 }
 
 } // namespace zelkon::testing
