@@ -359,6 +359,10 @@ fail pangkalan data %2 tidak wujud</translation>
         <source>%1: unknown command &quot;%2&quot; ignored</source>
         <translation>%1: arahan tidak dikenali &quot;%2&quot; diabaikan</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid label quantity: a number from -%2 to %2 is needed</source>
+        <translation>&apos;%1&apos; bukan kuantiti label yang sah: nombor dari -%2 hingga %2 diperlukan</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1183,6 +1187,18 @@ Sila cuba lagi.</translation>
     <message>
         <source>Preview</source>
         <translation>Pratonton</translation>
+    </message>
+    <message>
+        <source>Control bytes are written by name in angle brackets: &lt;ESC&gt;, &lt;STX&gt;, &lt;CR&gt;, &lt;LF&gt; and so on. A &lt; that would start such a name is written &lt;&lt;. Right-click to insert a control code.</source>
+        <translation>Bait kawalan ditulis dengan namanya dalam kurungan sudut: &lt;ESC&gt;, &lt;STX&gt;, &lt;CR&gt;, &lt;LF&gt; dan seterusnya. Tanda &lt; yang akan memulakan nama sedemikian ditulis &lt;&lt;. Klik kanan untuk menyisipkan kod kawalan.</translation>
+    </message>
+    <message>
+        <source>Insert control code</source>
+        <translation>Sisipkan kod kawalan</translation>
+    </message>
+    <message>
+        <source>Control codes are written &lt;ESC&gt;, &lt;STX&gt;, &lt;CR&gt;, &lt;LF&gt; and so on; right-click a box to insert one.</source>
+        <translation>Kod kawalan ditulis &lt;ESC&gt;, &lt;STX&gt;, &lt;CR&gt;, &lt;LF&gt; dan seterusnya; klik kanan pada kotak untuk menyisipkannya.</translation>
     </message>
 </context>
 <context>
@@ -2249,6 +2265,12 @@ Sila cuba lagi.</translation>
     <message>
         <source>Export</source>
         <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>The report was exported to
+%1</source>
+        <translation>Laporan telah dieksport ke
+%1</translation>
     </message>
 </context>
 </TS>
