@@ -425,15 +425,27 @@ void DocumentModel::Print(BatchRunView& view) {
     const bool serial = target_.SerialNumberScan();
     const bool zero = target_.SetLabelQtyZero();
     const bool untick = target_.UntickPrintLabel();
-    const std::vector<DocumentRow> listed = documents; // the grids may be repainted meanwhile
+    // The marked documents and their lines that ask for labels, read before the first job so that
+    // the progress counts them all ("# Print : n/total", a line counted once it is done).
+    std::vector<std::pair<DocumentRow, std::vector<DocumentLine>>> marked;
+    int total = 0;
+    for (const DocumentRow& document : documents) { // the grids may be repainted meanwhile
+        if (document.printLabel != "T")
+            continue;
+        std::vector<DocumentLine> asking;
+        for (DocumentLine& line : data_.Lines(document.id))
+            if (line.labelQty > 0)
+                asking.push_back(std::move(line));
+        total += static_cast<int>(asking.size());
+        marked.emplace_back(document, std::move(asking));
+    }
+    int done = 0;
+    const auto progress = [&] { view.ShowProgress("# Print : " + std::to_string(done) + "/" + std::to_string(total)); };
+    progress();
     try {
-        for (const DocumentRow& document : listed) {
-            if (document.printLabel != "T")
-                continue;
+        for (const auto& [document, asking] : marked) {
             bool whole = true;
-            for (const DocumentLine& line : data_.Lines(document.id)) {
-                if (!(line.labelQty > 0))
-                    continue;
+            for (const DocumentLine& line : asking) {
                 if (view.StopRequested())
                     return;
                 // A label of an item that cannot be found would carry no code, description or
@@ -442,9 +454,20 @@ void DocumentModel::Print(BatchRunView& view) {
                 if (TrimBlanks(line.linkId).empty() || !line.itemFound) {
                     skipped.push_back({document.refNo, line.seqNo, line.pluCode, line.linkId});
                     whole = false;
+                    ++done;
+                    progress();
                     continue;
                 }
-                PrintLine(document, line, view, serial, zero, untick);
+                // Counted whether or not its labels went out: an error ends the run all the same.
+                try {
+                    PrintLine(document, line, view, serial, zero, untick);
+                } catch (...) {
+                    ++done;
+                    progress();
+                    throw;
+                }
+                ++done;
+                progress();
             }
             const int d = target_.DelayMsec();
             if (d > 0)
@@ -452,6 +475,7 @@ void DocumentModel::Print(BatchRunView& view) {
             if (untick && whole) {
                 data_.SavePrintLabel(document.id, false);
                 MarkSaved(document.id, false);
+                progress(); // the mark shown as it is written back
             }
         }
     } catch (...) {

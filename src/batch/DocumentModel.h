@@ -206,7 +206,8 @@ class DocumentModel {
     // item that can be found is skipped and left as it is; the run goes on, and at its end a
     // UserError lists the skipped lines instead of "Print Completed.". An error ends the run after
     // the wait of the label being printed and is thrown on; "Print Completed." only when every
-    // document was done.
+    // document was done. The progress, "# Print : n/total" over the lines that ask for labels, is
+    // shown before the first and after each line, and after a document's mark is written back.
     void Print(BatchRunView& view);
 
     // A marked line the last run left as it was because its item cannot be found.

@@ -194,6 +194,11 @@ void DocumentGridModel::Reset() {
     endResetModel();
 }
 
+void DocumentGridModel::Refresh() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TdlgCallReceive::TdlgCallReceive(DocumentData& documents, DocumentTarget& target, const DateTime& today,
@@ -279,6 +284,7 @@ void TdlgCallReceive::BuildLayout() {
     BitBtn9 = ui_->BitBtn9;
     BitBtn1 = ui_->BitBtn1;
     BitBtn2 = ui_->BitBtn2;
+    Label15 = ui_->Label15;
 
     // The kinds and the buttons' captions are the model's.
     for (const char* caption : DocumentKindCaptions)
@@ -422,7 +428,16 @@ void TdlgCallReceive::FormClose() {
     RunUserAction(*messages_, [this] { model_.FormClose(); });
 }
 
-void TdlgCallReceive::ShowProgress(const std::string&) { QCoreApplication::processEvents(); }
+void TdlgCallReceive::ShowProgress(const std::string& text) {
+    // The count after the translated fixed part; the grids show what was written back so far.
+    const std::string prefix = QT_TRANSLATE_NOOP("zelkon::TdlgCallReceive", "# Print : ");
+    Label15->setText(text.starts_with(prefix) ? Tr(prefix.c_str()) + QString::fromStdString(text.substr(prefix.size()))
+                                              : QString::fromStdString(text));
+    for (DocumentGridModel* grid : grids_)
+        grid->Refresh();
+    // Shown at once, and the clicks made meanwhile are taken before the next line.
+    QCoreApplication::processEvents();
+}
 
 void TdlgCallReceive::ShowInformation(const Message& message) { messages_->ShowInformation(message); }
 

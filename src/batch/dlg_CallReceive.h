@@ -43,6 +43,8 @@ class DocumentGridModel : public QAbstractTableModel {
 
     // The model's rows were replaced or changed.
     void Reset();
+    // The values of the model's rows changed, not their number (a run's write-backs).
+    void Refresh();
 
   private:
     const std::vector<DocumentColumn>& Columns() const;
@@ -75,6 +77,7 @@ class TdlgCallReceive : public RunDialog {
     QTableView *wwDBGrid1, *wwDBGrid5, *wwDBGrid2;
     QTableView *wwDBGrid3, *wwDBGrid4, *wwDBGrid6;
     QPushButton *BitBtn7, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn8, *BitBtn9, *BitBtn1, *BitBtn2;
+    QLabel* Label15; // a run's progress, "# Print : n/total"
 
     void BitBtn7Click();
     void BitBtn3Click(QPushButton* sender);

@@ -43,6 +43,53 @@ bool Code39Char(char c) {
            std::string_view(" -.$/+%").find(c) != std::string_view::npos;
 }
 
+// Texts and barcodes that cover one another: a barcode over a text cannot be scanned and the text
+// cannot be read. Lines and boxes are left out, which frame texts on purpose.
+void CheckOverlaps(const LabelDrawing& label, std::vector<Message>& out) {
+    const auto placed = [](const DrawOp& op) {
+        return (op.kind == DrawKind::Text || op.kind == DrawKind::Barcode) && !op.text.empty();
+    };
+    const auto where = [](const DrawOp& op) {
+        return std::vector<std::string>{std::to_string(op.x), std::to_string(op.y)};
+    };
+    for (std::size_t i = 0; i < label.ops.size(); ++i) {
+        if (!placed(label.ops[i]))
+            continue;
+        const DrawExtent a = ExtentOf(label.ops[i]);
+        for (std::size_t j = i + 1; j < label.ops.size(); ++j) {
+            if (!placed(label.ops[j]))
+                continue;
+            const DrawExtent b = ExtentOf(label.ops[j]);
+            if (a.left >= b.right || b.left >= a.right || a.top >= b.bottom || b.top >= a.bottom)
+                continue;
+            // A text comes first, then a barcode.
+            const bool swap = label.ops[i].kind == DrawKind::Barcode && label.ops[j].kind == DrawKind::Text;
+            const DrawOp& first = swap ? label.ops[j] : label.ops[i];
+            const DrawOp& second = swap ? label.ops[i] : label.ops[j];
+            std::vector<std::string> values;
+            const auto add = [&values, &where](const DrawOp& op) {
+                if (op.kind == DrawKind::Barcode)
+                    values.push_back(std::string(SymbologyName(op.symbology)));
+                values.push_back(MessageToUtf8(op.text));
+                for (std::string& at : where(op))
+                    values.push_back(std::move(at));
+            };
+            add(first);
+            add(second);
+            if (first.kind == DrawKind::Text && second.kind == DrawKind::Text)
+                out.emplace_back(QT_TRANSLATE_NOOP("Messages", "text \"%1\" at %2,%3 overlaps text \"%4\" at %5,%6"),
+                                 values);
+            else if (first.kind == DrawKind::Text)
+                out.emplace_back(
+                    QT_TRANSLATE_NOOP("Messages", "text \"%1\" at %2,%3 overlaps %4 barcode \"%5\" at %6,%7"), values);
+            else
+                out.emplace_back(
+                    QT_TRANSLATE_NOOP("Messages", "%1 barcode \"%2\" at %3,%4 overlaps %5 barcode \"%6\" at %7,%8"),
+                    values);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Message> PreflightMessages(const JobDrawing& drawing, const PreflightInput& input) {
@@ -127,6 +174,7 @@ std::vector<Message> PreflightMessages(const JobDrawing& drawing, const Prefligh
                 }
             }
         }
+        CheckOverlaps(label, out);
     }
     for (const auto& [name, text] : input.sourceTexts) {
         const std::string bytes = Utf8ToWindows1252(text);

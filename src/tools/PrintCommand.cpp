@@ -253,7 +253,8 @@ int Print(CommandContext& ctx) {
 
 namespace {
 
-// The run on a console: real waits, progress lines on standard error.
+// The run on a console: real waits, progress lines on standard error (a line when the progress
+// changes: the screens show it again after a write-back, which adds nothing here).
 class ConsoleRun : public BatchRunView {
   public:
     ConsoleRun(std::ostream& err, bool pace) : err_(err), pace_(pace) {}
@@ -261,13 +262,19 @@ class ConsoleRun : public BatchRunView {
         if (pace_)
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-    void ShowProgress(const std::string& text) override { err_ << text << '\n' << std::flush; }
+    void ShowProgress(const std::string& text) override {
+        if (text == shown_)
+            return;
+        shown_ = text;
+        err_ << text << '\n' << std::flush;
+    }
     bool StopRequested() override { return false; }
     void ShowInformation(const Message& message) override { err_ << message.Text() << '\n' << std::flush; }
 
   private:
     std::ostream& err_;
     bool pace_;
+    std::string shown_;
 };
 
 // The batch command's range options in the order of BatchCriteria's ranges.

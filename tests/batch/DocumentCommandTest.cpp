@@ -202,7 +202,7 @@ TEST(DocumentsCommand, DryRunWritesTheJobsAndChangesNothing) {
     ToolRun r = Tool(shop, With({"documents", "--kind", "receiving", "--print", "--dry-run"}, kDecember));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "\x02L\r\nK1001\r\nQ0001\r\nE\x02L\r\nK1001\r\nQ0002\r\nE\x02L\r\nK1001\r\nQ0003\r\nE");
-    EXPECT_EQ(r.err, "Print Completed.\n");
+    EXPECT_EQ(r.err, "# Print : 0/3\n# Print : 1/3\n# Print : 2/3\n# Print : 3/3\nPrint Completed.\n");
     EXPECT_EQ(shop.LabelQuantities(), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");
 }
@@ -217,7 +217,8 @@ TEST(DocumentsCommand, AJobTheQueueRefusesIsNotWrittenBack) {
     args.insert(args.end(), kDecember.begin(), kDecember.end());
     ToolRun r = RunLabelTool(args, shop.Folder(), "CUPS_SERVER=" + shop.Folder() + "/no-server.sock");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error 1282 (Label Queue: the print service is not running)\n");
+    // The refusal when it comes, then the line counted as done.
+    EXPECT_EQ(r.err, "# Print : 0/2\nError 1282 (Label Queue: the print service is not running)\n# Print : 1/2\n");
     EXPECT_EQ(shop.LabelQuantities(), (QStringList{"1", "2"}));
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");
 }
@@ -428,12 +429,14 @@ TEST(DocumentsCommand, LinesWithoutAnItemAreSkippedNamedAndLeft) {
     ToolRun r = Tool(shop, With({"documents", "--kind", "receiving", "--print", "--dry-run"}, kDecember));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "\x02L\r\nK1001\r\nQ0001\r\nE");
-    EXPECT_EQ(r.err, skipped);
+    const std::string progress =
+        "# Print : 0/5\n# Print : 1/5\n# Print : 2/5\n# Print : 3/5\n# Print : 4/5\n# Print : 5/5\n";
+    EXPECT_EQ(r.err, progress + skipped);
 
     Workstation station(shop, 1);
     station.Start();
     EXPECT_EQ(station.Wait(), 1);
-    EXPECT_EQ(station.Output(), skipped);
+    EXPECT_EQ(station.Output(), progress + skipped);
     EXPECT_EQ(JobsPerLine(station.printer.Take()), (std::map<int, int>{{1, 1}}));
     EXPECT_EQ(shop.LabelQuantities(), (QStringList{"0", "2", "3", "4", "5"}));
     EXPECT_EQ(shop.Scalar(Alias::Stk, "SELECT S_PRINTLABEL FROM STK_MLEDGER WHERE S_ID = 'C1'"), "T");

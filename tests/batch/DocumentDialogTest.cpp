@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -218,23 +219,31 @@ TEST_F(DocumentDialog, TickButtonsWriteMarksAndQuantities) {
 }
 
 // A whole run: the marked document's lines printed and paced, "Print Completed.", the tick buttons
-// off during the run and on again after it, the grids showing what was written back.
+// off during the run and on again after it, the grids showing what was written back as it is and
+// the progress counting the lines.
 TEST_F(DocumentDialog, PrintRunsTheMarkedDocumentsAndShowsWhatWasWrittenBack) {
     target.delay = 10;
     target.zero = true;
     target.untick = true;
     auto d = Open();
     std::vector<bool> tickButtonsDuringRun;
-    target.failAt = 1;
+    QString progressDuringRun;
+    std::vector<std::string> quantitiesDuringRun;
+    target.failAt = 2; // looks on at the second line's print
     target.failure = [&] {
         for (QPushButton* b : {d->BitBtn3, d->BitBtn4, d->BitBtn5, d->BitBtn6, d->BitBtn8, d->BitBtn9})
             tickButtonsDuringRun.push_back(b->isEnabled());
+        progressDuringRun = d->Label15->text();
+        quantitiesDuringRun = Column(d->wwDBGrid5, 5);
     };
     QString shown;
     AnswerNextMessageBox(&shown);
     d->BitBtn1->click();
     EXPECT_EQ(shown, "Print Completed.");
     EXPECT_EQ(tickButtonsDuringRun, std::vector<bool>(6, false));
+    EXPECT_EQ(progressDuringRun, "# Print : 1/2") << "while the second line prints";
+    EXPECT_EQ(quantitiesDuringRun, (std::vector<std::string>{"0", "0", "2"})) << "the first line written back";
+    EXPECT_EQ(d->Label15->text(), "# Print : 2/2");
     EXPECT_EQ(d->Waits(), (std::vector<int>{30, 20, 10}));
     EXPECT_EQ(Column(d->wwDBGrid5, 5), (std::vector<std::string>{"0", "0", "0"}));
     EXPECT_EQ(d->wwDBGrid1->model()->index(0, 5).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);

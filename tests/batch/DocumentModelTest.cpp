@@ -307,6 +307,25 @@ INSTANTIATE_TEST_SUITE_P(
                               {2},
                               "F"}));
 
+// The progress counts the lines that ask for labels in every marked document, one as each is
+// done, and when it is shown the model's rows (what the grids show) hold what was written back.
+TEST_F(DocumentModelTest, ProgressCountsTheLinesAsTheyAreDoneAndShowsTheWriteBacks) {
+    Receiving("R1", {3, 0, 2});
+    Receiving("R2", {1});
+    Receiving("R3", {4}, "F"); // not marked
+    target.zero = true;
+    target.untick = true;
+    Show();
+    std::vector<std::string> firstLine; // R1's first line and mark as the grids hold them
+    view.onProgress = [&] {
+        firstLine.push_back(QuantityText(model.lines[0].labelQty) + " " + model.documents[0].printLabel);
+    };
+    model.Print(view);
+    EXPECT_EQ(view.progress, (std::vector<std::string>{"# Print : 0/3", "# Print : 1/3", "# Print : 2/3",
+                                                       "# Print : 2/3", "# Print : 3/3", "# Print : 3/3"}));
+    EXPECT_EQ(firstLine, (std::vector<std::string>{"3 T", "0 T", "0 T", "0 F", "0 F", "0 F"}));
+}
+
 TEST_F(DocumentModelTest, UnmarkedDocumentsAreSkippedAndTransfersCarryTheSourceStore) {
     Receiving("R0", {5}, "F");
     Receiving("O1", {1});

@@ -210,7 +210,14 @@ struct LoggingRunView : BatchRunView {
         log_.push_back("wait " + std::to_string(ms));
         ++waits;
     }
-    void ShowProgress(const std::string&) override {}
+    // Each progress text, and what the test looks at when it is shown.
+    std::vector<std::string> progress;
+    std::function<void()> onProgress;
+    void ShowProgress(const std::string& text) override {
+        progress.push_back(text);
+        if (onProgress)
+            onProgress();
+    }
     bool StopRequested() override { return stopAfterWaits >= 0 && waits >= stopAfterWaits; }
     void ShowInformation(const Message& message) override { log_.push_back("info " + message.Text()); }
 

@@ -32,26 +32,26 @@ TEST_P(TemplateText, IsShownByNameAndReadBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, TemplateText,
-    ::testing::Values(
-        ShownCase{"SatoField", "V0020H0040\x1bL0101\x1bXM", "V0020H0040<ESC>L0101<ESC>XM"},
-        ShownCase{"EveryControlByte", std::string("\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16) +
-                                          "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f",
-                  "<NUL><SOH><STX><ETX><EOT><ENQ><ACK><BEL><BS><HT><LF><VT><FF><CR><SO><SI>"
-                  "<DLE><DC1><DC2><DC3><DC4><NAK><SYN><ETB><CAN><EM><SUB><ESC><FS><GS><RS><US><DEL>"},
-        ShownCase{"CrLfEndedLine", "\x02L\r\n", "<STX>L<CR><LF>"},
-        ShownCase{"UndefinedBytesByValue", "\x81\x8d\x8f\x90\x9d", "<81><8D><8F><90><9D>"},
-        ShownCase{"LettersOfTheCodePageStay", "P\xe2t\xe9 \x80\xff\xa0\x80", "P\xe2t\xe9 \x80\xff\xa0\x80"},
-        ShownCase{"LiteralCodeNameIsDoubled", "<ESC>", "<<ESC>"},
-        ShownCase{"LiteralCodeNameInLowerCase", "T<esc>x<8d>", "T<<esc>x<<8d>"},
-        ShownCase{"LoneAngleBracketsStay", "a<b>c<", "a<b>c<"},
-        ShownCase{"LessThanBeforeNumber", "<5 kg >2", "<5 kg >2"},
-        ShownCase{"LessThanBeforeAnotherIsDoubled", "<<5", "<<<5"},
-        ShownCase{"LessThanBeforeACode", "<\x1b", "<<<ESC>"},
-        ShownCase{"CodeThenLessThan", "\x1b<", "<ESC><"},
-        ShownCase{"LiteralDoubledLessThan", "<<ESC>>", "<<<<ESC>>"},
-        ShownCase{"NotACodeName", "<ESCAPE><X><>", "<ESCAPE><X><>"},
-        ShownCase{"CodeNameWithControlByteInside", "<E\x1b>", "<E<ESC>>"},
-        ShownCase{"Empty", "", ""}),
+    ::testing::Values(ShownCase{"SatoField", "V0020H0040\x1bL0101\x1bXM", "V0020H0040<ESC>L0101<ESC>XM"},
+                      ShownCase{"EveryControlByte",
+                                std::string("\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f", 16) +
+                                    "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f",
+                                "<NUL><SOH><STX><ETX><EOT><ENQ><ACK><BEL><BS><HT><LF><VT><FF><CR><SO><SI>"
+                                "<DLE><DC1><DC2><DC3><DC4><NAK><SYN><ETB><CAN><EM><SUB><ESC><FS><GS><RS><US><DEL>"},
+                      ShownCase{"CrLfEndedLine", "\x02L\r\n", "<STX>L<CR><LF>"},
+                      ShownCase{"UndefinedBytesByValue", "\x81\x8d\x8f\x90\x9d", "<81><8D><8F><90><9D>"},
+                      ShownCase{"LettersOfTheCodePageStay", "P\xe2t\xe9 \x80\xff\xa0\x80",
+                                "P\xe2t\xe9 \x80\xff\xa0\x80"},
+                      ShownCase{"LiteralCodeNameIsDoubled", "<ESC>", "<<ESC>"},
+                      ShownCase{"LiteralCodeNameInLowerCase", "T<esc>x<8d>", "T<<esc>x<<8d>"},
+                      ShownCase{"LoneAngleBracketsStay", "a<b>c<", "a<b>c<"},
+                      ShownCase{"LessThanBeforeNumber", "<5 kg >2", "<5 kg >2"},
+                      ShownCase{"LessThanBeforeAnotherIsDoubled", "<<5", "<<<5"},
+                      ShownCase{"LessThanBeforeACode", "<\x1b", "<<<ESC>"},
+                      ShownCase{"CodeThenLessThan", "\x1b<", "<ESC><"},
+                      ShownCase{"LiteralDoubledLessThan", "<<ESC>>", "<<<<ESC>>"},
+                      ShownCase{"NotACodeName", "<ESCAPE><X><>", "<ESCAPE><X><>"},
+                      ShownCase{"CodeNameWithControlByteInside", "<E\x1b>", "<E<ESC>>"}, ShownCase{"Empty", "", ""}),
     [](const auto& row) { return testing::RowName(row.param.name); });
 
 // What staff type: a code in any letter case, "<<" for "<", and a "<" that starts no code kept.

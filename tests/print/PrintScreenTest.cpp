@@ -78,8 +78,12 @@ TEST_F(PrintScreen, PreviewShowsTheLabelOfTheCurrentValues) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Kopi O", "955600100234", "RM 12.50"}));
     EXPECT_EQ(label.ops[0].x, 41); // 0.20 inch at 203 dots an inch
     EXPECT_EQ(label.ops[1].symbology, Symbology::Ean13);
-    EXPECT_EQ(f->previewWindow->preview->Warnings(),
-              QStringList{"EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)"});
+    // The item's warning first; the fixture's one-letter templates leave every field where the
+    // printer puts a field without a place, over one another, which is warned of after it.
+    ASSERT_FALSE(f->previewWindow->preview->Warnings().isEmpty());
+    EXPECT_EQ(f->previewWindow->preview->Warnings().front(),
+              "EAN-13 \"9556001002347\" has a wrong check digit (it should be 1)");
+    EXPECT_TRUE(f->previewWindow->preview->Warnings().back().contains(" overlaps "));
     EXPECT_EQ(port.written, "");
     EXPECT_EQ(f->edtDesc->text(), "Kopi O");
     EXPECT_EQ(f->SedtQty->value(), 2);

@@ -119,8 +119,11 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     dryRun.insert(dryRun.end(), {"--print", "--dry-run"});
     const ToolRun expected = RunLabelTool(dryRun, dir.Path());
     ASSERT_EQ(expected.status, 1) << expected.err;
-    ASSERT_EQ(expected.err.rfind("These marked lines were not printed and were left as they were:\n", 0), 0u)
-        << expected.err;
+    // The progress, then the lines left.
+    ASSERT_EQ(expected.err.rfind("# Print : 0/", 0), 0u) << expected.err;
+    const std::size_t leftAt = expected.err.find("\nThese marked lines were not printed and were left as they were:\n");
+    ASSERT_NE(leftAt, std::string::npos) << expected.err;
+    const std::string left = expected.err.substr(leftAt + 1);
     ASSERT_FALSE(expected.out.empty());
     const ToolRun before = RunLabelTool(listing, dir.Path());
     ASSERT_NE(before.out.find("\tT\n"), std::string::npos) << "a marked document";
@@ -163,12 +166,13 @@ TEST_F(Program, DocumentsFromThePrintScreenSendTheToolsJobsAndClearWhatWasPrinte
     });
     EXPECT_TRUE(opened) << "F6 did not open the document dialog";
     EXPECT_EQ(title, "Retrieve Document For Label Printing [Ibu Pejabat Kuala Lumpur]");
-    EXPECT_EQ(boxes, QStringList{QString::fromStdString(expected.err).chopped(1)});
+    EXPECT_EQ(boxes, QStringList{QString::fromStdString(left).chopped(1)});
     EXPECT_EQ(printer.WaitFor(expected.out.size()), expected.out);
 
     const ToolRun again = RunLabelTool(dryRun, dir.Path());
     EXPECT_EQ(again.out, "") << "printed once";
-    EXPECT_EQ(again.err, expected.err) << "the skipped lines are left as they were";
+    EXPECT_EQ(again.err.substr(again.err.find("These marked lines")), left)
+        << "the skipped lines are left as they were";
 }
 
 // In the shelf tag mode Print opens the shelf tag screen over the demo's databases: Refresh lists

@@ -363,6 +363,18 @@ fail pangkalan data %2 tidak wujud</translation>
         <source>&apos;%1&apos; is not a valid label quantity: a number from -%2 to %2 is needed</source>
         <translation>&apos;%1&apos; bukan kuantiti label yang sah: nombor dari -%2 hingga %2 diperlukan</translation>
     </message>
+    <message>
+        <source>text &quot;%1&quot; at %2,%3 overlaps text &quot;%4&quot; at %5,%6</source>
+        <translation>teks &quot;%1&quot; pada %2,%3 bertindih dengan teks &quot;%4&quot; pada %5,%6</translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot; at %2,%3 overlaps %4 barcode &quot;%5&quot; at %6,%7</source>
+        <translation>teks &quot;%1&quot; pada %2,%3 bertindih dengan kod bar %4 &quot;%5&quot; pada %6,%7</translation>
+    </message>
+    <message>
+        <source>%1 barcode &quot;%2&quot; at %3,%4 overlaps %5 barcode &quot;%6&quot; at %7,%8</source>
+        <translation>kod bar %1 &quot;%2&quot; pada %3,%4 bertindih dengan kod bar %5 &quot;%6&quot; pada %7,%8</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -691,6 +703,10 @@ fail pangkalan data %2 tidak wujud</translation>
     <message>
         <source>Doc.Date To</source>
         <translation>Tarikh Dok. Hingga</translation>
+    </message>
+    <message>
+        <source># Print : </source>
+        <translation># Cetak : </translation>
     </message>
 </context>
 <context>
