@@ -49,9 +49,6 @@ void CheckOverlaps(const LabelDrawing& label, std::vector<Message>& out) {
     const auto placed = [](const DrawOp& op) {
         return (op.kind == DrawKind::Text || op.kind == DrawKind::Barcode) && !op.text.empty();
     };
-    const auto where = [](const DrawOp& op) {
-        return std::vector<std::string>{std::to_string(op.x), std::to_string(op.y)};
-    };
     for (std::size_t i = 0; i < label.ops.size(); ++i) {
         if (!placed(label.ops[i]))
             continue;
@@ -67,12 +64,11 @@ void CheckOverlaps(const LabelDrawing& label, std::vector<Message>& out) {
             const DrawOp& first = swap ? label.ops[j] : label.ops[i];
             const DrawOp& second = swap ? label.ops[i] : label.ops[j];
             std::vector<std::string> values;
-            const auto add = [&values, &where](const DrawOp& op) {
+            // Each element as the messages name it: its symbology (a barcode), its text, where it is.
+            const auto add = [&values](const DrawOp& op) {
                 if (op.kind == DrawKind::Barcode)
                     values.push_back(std::string(SymbologyName(op.symbology)));
-                values.push_back(MessageToUtf8(op.text));
-                for (std::string& at : where(op))
-                    values.push_back(std::move(at));
+                values.insert(values.end(), {MessageToUtf8(op.text), std::to_string(op.x), std::to_string(op.y)});
             };
             add(first);
             add(second);

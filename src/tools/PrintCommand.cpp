@@ -99,11 +99,11 @@ class ConsoleView : public PrintView, public UserMessages {
 };
 
 // A value on the command line that cannot be read is a wrong command line (status 2).
-int QuantityOption(const std::string& text, int largest = kMostLabels) {
+int QuantityOption(const std::string& text) {
     int value = 0;
-    if (!TryToInt(text, value) || value < 1 || value > largest)
-        throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " + std::to_string(largest) +
-                         " is needed"};
+    if (!TryToInt(text, value) || value < 1 || value > kMostLabels)
+        throw UsageError{"'" + text + "' is not a valid quantity: a whole number from 1 to " +
+                         std::to_string(kMostLabels) + " is needed"};
     return value;
 }
 
